@@ -1,0 +1,18 @@
+# robocity_library(NAME DIR [DEPS ...]): a static library of every .cpp in DIR.
+function(robocity_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE robocity_warnings ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# robocity_test(NAME DIR [DEPS ...]): one GoogleTest executable of every .cpp in DIR,
+# each test case registered with CTest.
+function(robocity_test name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE robocity_testsupport ${ARG_DEPS} GTest::gtest_main GTest::gmock robocity_warnings)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+endfunction()

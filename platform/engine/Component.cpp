@@ -1,0 +1,94 @@
+#include "platform/engine/Component.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+
+Transform& Component::transform() const { return gameObject->transform; }
+
+// Reached only when the class does not define the callback: the world drops it from that pass.
+void Component::Update() {
+    class_->skipUpdate = true;
+    ++ClassInfo::skipMarks;
+}
+void Component::FixedUpdate() {
+    class_->skipFixedUpdate = true;
+    ++ClassInfo::skipMarks;
+}
+void Component::LateUpdate() {
+    class_->skipLateUpdate = true;
+    ++ClassInfo::skipMarks;
+}
+
+bool Component::CompareTag(std::string_view tag) const { return gameObject->CompareTag(tag); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!awoken_ || destroyed_ || !gameObject->ActiveInHierarchy()) return;
+    World& w = gameObject->world();
+    if (enabled)
+        w.Activate(*this);
+    else
+        w.Deactivate(*this);
+}
+
+bool Component::CallOperation(const std::string& operation, const OpArg& arg) {
+    const OperationInfo* op = class_->FindOperation(operation);
+    if (!op) return false;
+    if (!op->call(*this, arg))
+        Debug::LogError(class_->name + "." + operation + " takes " + ArgKindName(op->kind) +
+                        "; the call was skipped");
+    return true;
+}
+
+void Component::Invoke(const std::string& operation, float delay) { InvokeRepeating(operation, delay, 0); }
+
+void Component::InvokeRepeating(const std::string& operation, float delay, float interval) {
+    if (!class_->FindOperation(operation)) {
+        Debug::LogError("Invoke: " + class_->name + " has no operation named " + operation);
+        return;
+    }
+    if (interval < 0) {
+        Debug::LogError("InvokeRepeating: " + class_->name + "." + operation + " needs an interval above 0");
+        return;
+    }
+    World& w = gameObject->world();
+    w.delayed_.push_back({this, operation, Time::timeAsDouble() + delay, interval});
+}
+
+void Component::CancelInvoke() {
+    for (auto& d : gameObject->world().delayed_)
+        if (d.owner == this) d.cancelled = true;
+}
+
+void Component::CancelInvoke(const std::string& operation) {
+    for (auto& d : gameObject->world().delayed_)
+        if (d.owner == this && d.operation == operation) d.cancelled = true;
+}
+
+bool Component::IsInvoking() const {
+    for (auto& d : gameObject->world().delayed_)
+        if (d.owner == this && !d.cancelled) return true;
+    return false;
+}
+
+bool Component::IsInvoking(const std::string& operation) const {
+    for (auto& d : gameObject->world().delayed_)
+        if (d.owner == this && !d.cancelled && d.operation == operation) return true;
+    return false;
+}
+
+CoroutineHandle Component::StartCoroutine(Coroutine routine) {
+    return gameObject->world().StartCoroutine(*this, std::move(routine));
+}
+
+void Component::StopCoroutine(const CoroutineHandle& handle) {
+    auto run = handle.Run();
+    if (!run || run->owner != this || run->stopped) return;
+    run->stopped = true;
+    if (!run->running) gameObject->world().Collect(run);
+}
+
+void Component::StopAllCoroutines() { gameObject->world().StopCoroutines(*this); }

@@ -1,0 +1,83 @@
+// Slab allocation of components: one free list per 16-byte size class, filled
+// from 64 KiB slabs. Components are created and destroyed on the main thread
+// only. Sanitizer builds use the ordinary heap so use-after-free stays visible.
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ROBOCITY_PLAIN_HEAP 1
+#endif
+
+namespace {
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kLargest = 2048;  // bigger components use the heap
+constexpr std::size_t kSlabBytes = 64 * 1024;
+
+struct FreeNode {
+    FreeNode* next;
+};
+
+struct SizeClass {
+    FreeNode* free = nullptr;
+};
+
+struct Slabs {
+    SizeClass classes[kLargest / kGranule + 1];
+    std::vector<void*> slabs;
+    ~Slabs() {
+        for (void* s : slabs) std::free(s);
+    }
+};
+
+Slabs& State() {
+    static Slabs* slabs = new Slabs;  // never freed: components may outlive static destruction order
+    return *slabs;
+}
+
+std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
+}  // namespace
+
+void* Component::operator new(std::size_t size) {
+#ifndef ROBOCITY_PLAIN_HEAP
+    if (size <= kLargest) {
+        SizeClass& sc = State().classes[ClassOf(size)];
+        if (!sc.free) {
+            std::size_t stride = ClassOf(size) * kGranule;
+            std::size_t count = kSlabBytes / stride;
+            if (count == 0) count = 1;
+            char* slab = static_cast<char*>(std::aligned_alloc(kGranule, stride * count));
+            if (!slab) throw std::bad_alloc();
+            State().slabs.push_back(slab);
+            // Thread the new slab so that allocation walks it upwards.
+            for (std::size_t i = count; i-- > 0;) {
+                auto* node = reinterpret_cast<FreeNode*>(slab + i * stride);
+                node->next = sc.free;
+                sc.free = node;
+            }
+        }
+        FreeNode* node = sc.free;
+        sc.free = node->next;
+        return node;
+    }
+#endif
+    void* p = std::malloc(size);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+void Component::operator delete(void* p, std::size_t size) {
+    if (!p) return;
+#ifndef ROBOCITY_PLAIN_HEAP
+    if (size <= kLargest) {
+        SizeClass& sc = State().classes[ClassOf(size)];
+        auto* node = static_cast<FreeNode*>(p);
+        node->next = sc.free;
+        sc.free = node;
+        return;
+    }
+#endif
+    std::free(p);
+}

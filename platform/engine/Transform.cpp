@@ -1,0 +1,159 @@
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+
+glm::mat4 Transform::LocalMatrix() const {
+    glm::mat4 m = glm::mat4_cast(localRotation_);
+    m[0] *= localScale_.x;
+    m[1] *= localScale_.y;
+    m[2] *= localScale_.z;
+    m[3] = glm::vec4(localPosition_, 1.0f);
+    return m;
+}
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+    return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+}
+
+Vector3 Transform::Position() const {
+    return parent_ ? Vector3(parent_->LocalToWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? Vector3(parent_->WorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+}
+
+Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+
+void Transform::SetRotation(Quaternion q) {
+    q = glm::normalize(q);
+    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * q) : q;
+}
+
+Vector3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+
+void Transform::DetachFromParent() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(*this)) {
+        Debug::LogError("SetParent: " + gameObject->name + " cannot become a child of its own child " +
+                        parent->gameObject->name);
+        return;
+    }
+    Vector3 pos = Position();
+    Quaternion rot = Rotation();
+    Vector3 scale = LossyScale();
+    DetachFromParent();
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(pos);
+        SetRotation(rot);
+        Vector3 ps = parent_ ? parent_->LossyScale() : Vector3(1);
+        localScale_ = Vector3(ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
+                              ps.z != 0 ? scale.z / ps.z : scale.z);
+    }
+    gameObject->world().RefreshActive(*gameObject);
+}
+
+Transform& Transform::Root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) {
+        Debug::LogError("GetChild: " + gameObject->name + " has no child " + std::to_string(index));
+        return nullptr;
+    }
+    return children_[index];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto& s = parent_->children_;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& s = parent_->children_;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    s.insert(s.begin() + index, this);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* t = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : t->children_)
+            if (c->gameObject->name == part) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        t = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &other) return true;
+    return false;
+}
+
+void Transform::LookAt(Vector3 target, Vector3 worldUp) {
+    Vector3 dir = target - Position();
+    if (Vec3::SqrMagnitude(dir) < 1e-12f) return;
+    SetRotation(Quat::LookRotation(dir, worldUp));
+}
+
+void Transform::Rotate(Vector3 eulers, Space space) {
+    Quaternion q = Quat::Euler(eulers);
+    if (space == Space::Self)
+        localRotation_ = glm::normalize(localRotation_ * q);
+    else
+        SetRotation(q * Rotation());
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space space) {
+    Quaternion q = Quat::AngleAxis(degrees, axis);
+    if (space == Space::Self)
+        localRotation_ = glm::normalize(localRotation_ * q);
+    else
+        SetRotation(q * Rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+    Quaternion q = Quat::AngleAxis(degrees, axis);
+    SetPosition(point + q * (Position() - point));
+    SetRotation(q * Rotation());
+}
+
+void Transform::Translate(Vector3 delta, Space space) {
+    SetPosition(Position() + (space == Space::Self ? TransformDirection(delta) : delta));
+}
+
+Vector3 Transform::TransformPoint(Vector3 p) const { return Vector3(LocalToWorldMatrix() * glm::vec4(p, 1.0f)); }
+
+Vector3 Transform::InverseTransformPoint(Vector3 p) const {
+    return Vector3(WorldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
+
+Vector3 Transform::TransformVector(Vector3 v) const { return Vector3(LocalToWorldMatrix() * glm::vec4(v, 0.0f)); }

@@ -1,0 +1,88 @@
+// Position, rotation and scale of an object, relative to its parent, and the
+// ordered list of its children.
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Mathf.h"
+
+class GameObject;
+
+enum class Space { Self, World };
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : gameObject(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* const gameObject;
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 p);
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion q);
+    Quaternion LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q) { localRotation_ = glm::normalize(q); }
+    Vector3 EulerAngles() const { return Quat::ToEuler(Rotation()); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quat::Euler(e)); }
+    Vector3 LocalEulerAngles() const { return Quat::ToEuler(localRotation_); }
+    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quat::Euler(e); }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    Vector3 LossyScale() const;
+    void SetPositionAndRotation(Vector3 p, Quaternion q) {
+        SetPosition(p);
+        SetRotation(q);
+    }
+
+    Vector3 Forward() const { return Rotation() * Vec3::forward; }
+    Vector3 Right() const { return Rotation() * Vec3::right; }
+    Vector3 Up() const { return Rotation() * Vec3::up; }
+    void SetForward(Vector3 f) { SetRotation(Quat::LookRotation(f)); }
+
+    // Hierarchy. Reparenting keeps the world pose unless told otherwise and
+    // re-evaluates the active state of the moved branch.
+    Transform* Parent() const { return parent_; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& Root();
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    // A child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& other) const;  // true for itself too
+
+    void LookAt(Vector3 target, Vector3 worldUp = Vec3::up);
+    void LookAt(const Transform& target, Vector3 worldUp = Vec3::up) { LookAt(target.Position(), worldUp); }
+    void Rotate(Vector3 eulers, Space space = Space::Self);
+    void Rotate(Vector3 axis, float degrees, Space space = Space::Self);
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
+    void Translate(Vector3 delta, Space space = Space::Self);
+
+    Vector3 TransformPoint(Vector3 p) const;
+    Vector3 InverseTransformPoint(Vector3 p) const;
+    Vector3 TransformDirection(Vector3 d) const { return Rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return glm::inverse(Rotation()) * d; }
+    Vector3 TransformVector(Vector3 v) const;
+    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+private:
+    friend class GameObject;
+    friend class World;
+    void DetachFromParent();
+    glm::mat4 LocalMatrix() const;
+
+    Vector3 localPosition_{0};
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/TestWorld.h"
+
+namespace {
+// Records every life-cycle call as "<name>.<callback>".
+std::vector<std::string>* journal = nullptr;
+
+class Recorder : public Component {
+public:
+    std::string label = "r";
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* what) {
+        if (journal) journal->push_back(label + "." + what);
+    }
+};
+
+class Journal : public ::testing::Test {
+protected:
+    Journal() { journal = &calls; }
+    ~Journal() override { journal = nullptr; }
+    std::vector<std::string> Take() {
+        auto out = calls;
+        calls.clear();
+        return out;
+    }
+    std::vector<std::string> calls;
+    TestWorld w{1.0f / 50.0f};  // one physics step a frame
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(Journal, LifeCycleOrderAcrossFrames) {
+    GameObject& o = w.Create("a");
+    auto& r = o.AddComponent<Recorder>();
+    EXPECT_EQ(Take(), (Calls{"r.Awake", "r.OnEnable"})) << "added to an active object: wakes at once";
+    w.Step();
+    EXPECT_EQ(Take(), (Calls{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+    r.SetEnabled(false);
+    w.Step();
+    EXPECT_EQ(Take(), (Calls{"r.OnDisable"})) << "a disabled component gets no frame callbacks";
+    r.SetEnabled(true);
+    EXPECT_EQ(Take(), (Calls{"r.OnEnable"}));
+    Destroy(o);
+    EXPECT_TRUE(Take().empty()) << "destruction waits for the end of the frame";
+}
+
+TEST_F(Journal, DestroyRequestedDuringFrameEndsAtItsEnd) {
+    GameObject& o = w.Create("a");
+    o.AddComponent<Recorder>();
+    w.Step();
+    Take();
+    Destroy(o);
+    w.Step();
+    EXPECT_EQ(Take(), (Calls{"r.FixedUpdate", "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(w.world.Find("a"), nullptr);
+}
+
+TEST_F(Journal, InactiveObjectWakesOnFirstActivation) {
+    GameObject& o = w.Create("a");
+    o.SetActive(false);
+    o.AddComponent<Recorder>();
+    w.Step(3);
+    EXPECT_TRUE(Take().empty()) << "nothing runs on an inactive object";
+    o.SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"r.Awake", "r.OnEnable"}));
+    w.Step();
+    EXPECT_EQ(Take(), (Calls{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(Journal, DeactivatingParentDisablesTheBranch) {
+    GameObject& parent = w.Create("p");
+    GameObject& child = w.Create("c", &parent.transform);
+    parent.AddComponent<Recorder>().label = "p";
+    child.AddComponent<Recorder>().label = "c";
+    w.Step();
+    Take();
+    parent.SetActive(false);
+    EXPECT_EQ(Take(), (Calls{"p.OnDisable", "c.OnDisable"}));
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    w.Step();
+    EXPECT_TRUE(Take().empty());
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"p.OnEnable", "c.OnEnable"}));
+}
+
+TEST_F(Journal, BuildBatchWakesAfterFieldsAreSet) {
+    Recorder* seen = nullptr;
+    w.Build([&] {
+        GameObject& o = w.Create("a");
+        auto& r = o.AddComponent<Recorder>();
+        EXPECT_TRUE(Take().empty()) << "no Awake inside the batch";
+        r.label = "designer";
+        seen = &r;
+    });
+    EXPECT_EQ(Take(), (Calls{"designer.Awake", "designer.OnEnable"}));
+    ASSERT_NE(seen, nullptr);
+}
+
+class Spawner : public Component {
+public:
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        gameObject->AddComponent<Recorder>().label = "late";
+    }
+    bool spawned = false;
+};
+
+TEST_F(Journal, ComponentAddedDuringFrameStartsNextFrame) {
+    GameObject& o = w.Create("a");
+    o.AddComponent<Spawner>();
+    w.Step();
+    EXPECT_EQ(Take(), (Calls{"r.Awake", "r.OnEnable"})) << "woken at once (label set after), no frame callbacks before its first frame";
+    w.Step();
+    EXPECT_EQ(Take(), (Calls{"late.Start", "late.FixedUpdate", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(Journal, DestroyAfterDelayUsesGameTime) {
+    GameObject& o = w.Create("a");
+    o.AddComponent<Recorder>();
+    w.world.Destroy(o, 1.0f);
+    Time::SetTimeScale(0);
+    w.Step(100);
+    EXPECT_NE(w.world.Find("a"), nullptr) << "a delayed destroy stands still at time scale 0";
+    Time::SetTimeScale(1);
+    w.Step(49);
+    EXPECT_NE(w.world.Find("a"), nullptr);
+    w.Step(1);
+    EXPECT_EQ(w.world.Find("a"), nullptr) << "gone after 1 s of game time";
+}
+
+TEST_F(Journal, ChildrenGoWithTheirParent) {
+    GameObject& parent = w.Create("p");
+    GameObject& child = w.Create("c", &parent.transform);
+    child.AddComponent<Recorder>().label = "c";
+    Ref<GameObject> ref(child);
+    Destroy(parent);
+    w.Step();
+    EXPECT_FALSE(ref) << "a weak reference reads empty once its target is destroyed";
+    auto calls = Take();
+    EXPECT_EQ(calls.back(), "c.OnDestroy");
+}
+}  // namespace
