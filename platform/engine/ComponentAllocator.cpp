@@ -32,12 +32,12 @@ struct Slabs {
     }
 };
 
-Slabs& State() {
+[[maybe_unused]] Slabs& State() {
     static Slabs* slabs = new Slabs;  // never freed: components may outlive static destruction order
     return *slabs;
 }
 
-std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
+[[maybe_unused]] std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
 }  // namespace
 
 void* Component::operator new(std::size_t size) {

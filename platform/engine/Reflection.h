@@ -6,8 +6,7 @@
 //       p.Op("Pause", &GameManager::Pause).Field("Coins", &GameManager::Coins);
 //   }
 //
-// A class that derives from a publishing class calls its base's Publish with
-// p.As<Base>() first.
+// A class that derives from a publishing class starts with p.Inherit<Base>().
 #pragma once
 #include <nlohmann/json.hpp>
 #include <functional>
@@ -195,10 +194,13 @@ public:
         return *this;
     }
 
+    // Publishes a base class's operations and fields on this class too.
     template <class B>
-    Publisher<B> As() {
+    Publisher& Inherit() {
         static_assert(std::is_base_of_v<B, T>);
-        return Publisher<B>(info_);
+        Publisher<B> base(info_);
+        B::Publish(base);
+        return *this;
     }
 
 private:

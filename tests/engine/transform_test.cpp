@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/TestWorld.h"
+
+namespace {
+void ExpectNear(Vector3 a, Vector3 b, const std::string& what, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps) << what;
+    EXPECT_NEAR(a.y, b.y, eps) << what;
+    EXPECT_NEAR(a.z, b.z, eps) << what;
+}
+
+TEST(Transform, EulerAxesFollowTheEngineConvention) {
+    struct Case { Vector3 euler; Vector3 forward; Vector3 up; const char* what; };
+    for (auto c : {Case{{0, 90, 0}, {1, 0, 0}, {0, 1, 0}, "yaw 90 turns forward to the right"},
+                   Case{{90, 0, 0}, {0, -1, 0}, {0, 0, 1}, "pitch 90 looks down"},
+                   Case{{0, 0, 90}, {0, 0, 1}, {-1, 0, 0}, "roll 90 tips up to the left"},
+                   Case{{0, 180, 0}, {0, 0, -1}, {0, 1, 0}, "yaw 180 looks back"}}) {
+        TestWorld w;
+        auto& o = w.Create("o");
+        o.transform.SetEulerAngles(c.euler);
+        ExpectNear(o.transform.Forward(), c.forward, c.what);
+        ExpectNear(o.transform.Up(), c.up, c.what);
+    }
+}
+
+TEST(Transform, EulerRoundTripsInZeroTo360) {
+    struct Case { Vector3 in; Vector3 out; };
+    for (auto c : {Case{{10, 20, 30}, {10, 20, 30}}, Case{{-10, -20, 0}, {350, 340, 0}},
+                   Case{{0, 370, 0}, {0, 10, 0}}, Case{{45, 135, 60}, {45, 135, 60}}}) {
+        ExpectNear(Quat::ToEuler(Quat::Euler(c.in)), c.out, "euler round trip", 1e-2f);
+    }
+}
+
+TEST(Transform, ChildFollowsParentAndKeepsWorldPoseWhenReparented) {
+    TestWorld w;
+    auto& parent = w.Create("p");
+    auto& child = w.Create("c");
+    parent.transform.SetPosition({10, 0, 0});
+    parent.transform.SetEulerAngles({0, 90, 0});
+    child.transform.SetPosition({10, 0, 5});
+    child.transform.SetParent(&parent.transform);
+    ExpectNear(child.transform.Position(), {10, 0, 5}, "world position kept");
+    ExpectNear(child.transform.LocalPosition(), {-5, 0, 0}, "local position in the parent's frame");
+    parent.transform.SetPosition({0, 0, 0});
+    ExpectNear(child.transform.Position(), {0, 0, 5}, "moves with its parent");
+    ExpectNear(parent.transform.TransformPoint({0, 0, 1}), {1, 0, 0}, "point through the parent");
+    ExpectNear(parent.transform.InverseTransformPoint({1, 0, 0}), {0, 0, 1}, "and back");
+    child.transform.SetParent(nullptr, false);
+    ExpectNear(child.transform.Position(), {-5, 0, 0}, "local pose kept when asked");
+}
+
+TEST(Transform, ChildrenByIndexAndName) {
+    TestWorld w;
+    auto& root = w.Create("root");
+    auto& a = w.Create("a", &root.transform);
+    auto& b = w.Create("b", &root.transform);
+    w.Create("deep", &b.transform);
+    EXPECT_EQ(root.transform.ChildCount(), 2);
+    EXPECT_EQ(root.transform.GetChild(0), &a.transform);
+    b.transform.SetSiblingIndex(0);
+    EXPECT_EQ(root.transform.GetChild(0), &b.transform);
+    EXPECT_EQ(a.transform.GetSiblingIndex(), 1);
+    ASSERT_NE(root.transform.Find("b/deep"), nullptr);
+    EXPECT_EQ(root.transform.Find("a/deep"), nullptr);
+    EXPECT_EQ(root.transform.GetChild(5), nullptr);
+    EXPECT_TRUE(w.log.ContainsFragment("has no child 5"));
+}
+
+TEST(Transform, CannotParentUnderOwnChild) {
+    TestWorld w;
+    auto& a = w.Create("a");
+    auto& b = w.Create("b", &a.transform);
+    a.transform.SetParent(&b.transform);
+    EXPECT_EQ(a.transform.Parent(), nullptr);
+    EXPECT_TRUE(w.log.ContainsFragment("cannot become a child of its own child"));
+}
+
+TEST(Transform, LookAtRotateAndRotateAround) {
+    TestWorld w;
+    auto& o = w.Create("o");
+    o.transform.LookAt({5, 0, 0});
+    ExpectNear(o.transform.Forward(), {1, 0, 0}, "look at +x");
+    o.transform.Rotate(Vec3::up, 90, Space::World);
+    ExpectNear(o.transform.Forward(), {0, 0, -1}, "then 90 more about world up");
+    o.transform.SetPosition({1, 0, 0});
+    o.transform.RotateAround(Vector3(0), Vec3::up, 90);
+    ExpectNear(o.transform.Position(), {0, 0, -1}, "rotate around the origin");
+}
+
+TEST(Math, ScalarHelpers) {
+    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350, 10), 20);
+    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(10, 350), -20);
+    EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(350, 10, 5), 355);
+    EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, 10, 3), 3);
+    EXPECT_FLOAT_EQ(Mathf::MoveTowards(9, 10, 3), 10);
+    EXPECT_FLOAT_EQ(Mathf::Lerp(0, 10, 1.5f), 10) << "lerp clamps t";
+    EXPECT_FLOAT_EQ(Mathf::Clamp(5.0f, 0.0f, 1.0f), 1);
+    EXPECT_FLOAT_EQ(Vec3::Angle({1, 0, 0}, {0, 0, 1}), 90);
+    EXPECT_FLOAT_EQ(Vec3::SignedAngle({0, 0, 1}, {1, 0, 0}, Vec3::up), 90) << "right of forward is positive";
+    ExpectNear(Vec3::MoveTowards({0, 0, 0}, {10, 0, 0}, 4), {4, 0, 0}, "move towards");
+    ExpectNear(Vec3::Normalized({0, 0, 0}), {0, 0, 0}, "zero stays zero");
+}
+
+TEST(Math, RandomIsSeededAndInRange) {
+    auto draw = [](uint32_t seed) {
+        TestWorld w(1.0f / 60.0f, seed);
+        std::vector<float> v;
+        for (int i = 0; i < 100; ++i) v.push_back(Random::Range(-2.0f, 3.0f));
+        return v;
+    };
+    EXPECT_EQ(draw(7), draw(7)) << "the same seed gives the same run";
+    EXPECT_NE(draw(7), draw(8));
+    for (float f : draw(9)) {
+        EXPECT_GE(f, -2.0f);
+        EXPECT_LE(f, 3.0f);
+    }
+    TestWorld w;
+    for (int i = 0; i < 1000; ++i) {
+        int n = Random::Range(0, 3);
+        EXPECT_TRUE(n >= 0 && n < 3) << "the integer maximum is excluded";
+        EXPECT_LE(Vec3::Magnitude(Random::InsideUnitSphere()), 1.0f);
+    }
+}
+}  // namespace
