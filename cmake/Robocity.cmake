@@ -5,6 +5,11 @@ function(robocity_library name dir)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE robocity_warnings ${ARG_PRIVATE_DEPS})
+  # Engine libraries are collected so the game links all of them.
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+  if(rel MATCHES "^platform/")
+    set_property(GLOBAL APPEND PROPERTY ROBOCITY_PLATFORM_LIBS ${name})
+  endif()
 endfunction()
 
 # robocity_test(NAME DIR [DEPS ...]): one GoogleTest executable of every .cpp in DIR,
