@@ -1,0 +1,18 @@
+// Keyboard keys, and their names ("W", "Space", "LeftShift", "F1").
+#pragma once
+#include <string_view>
+
+enum class KeyCode {
+    None,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    Space, Return, Escape, Tab, Backspace, Delete,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    UpArrow, DownArrow, LeftArrow, RightArrow,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+const char* KeyName(KeyCode key);
+// Names match without regard to case ("w" and "W" are both W); None for an unknown name.
+KeyCode KeyCodeFromName(std::string_view name);
