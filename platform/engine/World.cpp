@@ -56,7 +56,7 @@ void World::Frame(float step) {
     t.unscaledTime += step;
     t.time += t.deltaTime;
 
-    for (auto& m : modules_) m->BeginFrame();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->BeginFrame();
     RunStarts();
     RunFixedSteps();
     RunPerFrame();
@@ -67,7 +67,7 @@ void World::Frame(float step) {
     RunDestruction();
     ProcessAsyncLoads();
     LoadPendingScene();
-    for (auto& m : modules_) m->EndFrame();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->EndFrame();
 }
 
 void World::RunStarts() {
@@ -93,7 +93,7 @@ void World::RunFixedSteps() {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
         RunPass<&ClassInfo::skipFixedUpdate, &Component::FixedUpdate>(fixedUpdaters_);
-        for (auto& m : modules_) m->FixedStep(t.fixedDeltaTime);
+        for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->FixedStep(t.fixedDeltaTime);
         t.inFixedStep = false;
     }
 }
@@ -111,12 +111,12 @@ void World::RunPass(std::vector<Component*>& callers) {
 
 void World::RunPerFrame() {
     RunPass<&ClassInfo::skipUpdate, &Component::Update>(updaters_);
-    for (auto& m : modules_) m->Update(Time::state.deltaTime);
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->Update(Time::state.deltaTime);
 }
 
 void World::RunLateUpdate() {
     RunPass<&ClassInfo::skipLateUpdate, &Component::LateUpdate>(lateUpdaters_);
-    for (auto& m : modules_) m->LateUpdate();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->LateUpdate();
 }
 
 void World::RunDelayedCalls() {
@@ -488,7 +488,7 @@ void World::LoadPendingScene() {
     if (pendingScene_ < 0) return;
     int index = pendingScene_;
     pendingScene_ = -1;
-    for (auto& m : modules_) m->SceneUnloading();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->SceneUnloading();
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
         if (o->IsAlive() && !o->transform.Parent() && !o->persistent_) roots.push_back(o.get());
@@ -505,7 +505,7 @@ void World::LoadPendingScene() {
     Build([&] {
         if (builder) builder();
     });
-    for (auto& m : modules_) m->SceneLoaded();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->SceneLoaded();
     sceneLoaded.Raise();
 }
 
