@@ -66,9 +66,10 @@ public:
     float GetDeviceAxis(const std::string& name);
 
     // ---- named virtual controls ----
-    // Registration makes a name known; pressing or setting one from a script
-    // registers it too. Reading a name nobody registered is one log line per
-    // name, and it reads as released or 0.
+    // Registration makes a name known (the on-screen controls register theirs
+    // when first enabled); pressing or setting one from a script registers it
+    // too. Reading a name nobody registered is one log line per name, and it
+    // reads as released or 0.
     void RegisterButton(const std::string& name);
     void RegisterAxis(const std::string& name);
     void UnregisterButton(const std::string& name);
@@ -98,6 +99,9 @@ public:
     void BeginFrame() override;
     void SceneUnloading() override;
 
+    // One log line per kind and name for a name nobody registered.
+    void ReportUnknown(const std::string& kind, const std::string& name, const char* reads);
+
 private:
     struct Edge {
         bool held = false;
@@ -109,7 +113,8 @@ private:
     static void Release(Edge& e, int frame);
     bool Down(const Edge& e) const;
     bool Up(const Edge& e) const;
-    void ReportUnknown(const std::string& kind, const std::string& name, const char* reads);
+    void QueuePointer(int kind, int pointerId, Vector2 position);
+    const Edge* FindButton(const std::string& name);
 
     std::array<Edge, static_cast<size_t>(KeyCode::Count)> keys_{};
     std::array<Edge, 3> mouseButtons_{};

@@ -1,5 +1,7 @@
 // An on-screen swipe area: each frame its named axes read how far the touch
 // on it moved since the last frame, times the sensitivity; 0 without movement.
+// It clears the axes after the frame it wrote them, so a script's value stands
+// while the pad is not touched.
 #pragma once
 #include <string>
 
@@ -30,5 +32,7 @@ protected:
 private:
     void Write(float x, float y);
     int pointer_ = -2;
+    Vector2 frameDelta_{0};  // drag gathered this frame, in pixels
+    bool wrote_ = false;     // the axes hold a swipe that LateUpdate clears
     int subscription_ = 0;
 };

@@ -55,4 +55,5 @@ public:
 
 protected:
     void Update() override;
+    void OnDisable() override;
 };

@@ -9,8 +9,9 @@ class Graphic : public Component {
 public:
     Color color = Color::white();
     bool raycastTarget = true;  // takes touches and clicks
+    Color stateTint = Color::white();  // set by a button for its state, on top of `color`
 
-    // The colour times the alpha of every canvas group above it.
+    // The colour times the state tint and the alpha of every canvas group above it.
     Color DrawColor() const;
     // Enabled on an active object and not faded out to nothing by a group.
     bool IsDrawn() const;

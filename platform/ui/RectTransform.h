@@ -25,9 +25,10 @@ public:
 
     // The rectangle in the parent's frame, relative to the parent's pivot.
     Rect rect() const;
-    // The rectangle on screen: the parent's screen rectangle (or the screen,
-    // for a root canvas) laid out through the anchors, offset by the
-    // transform's local position beyond anchoredPosition, and scaled.
+    // The rectangle on screen: the parent's rectangle (the screen, for a root
+    // canvas, in units of its scale factor) laid out through the anchors,
+    // pivot, position and size, and scaled about the pivot by the transform's
+    // local scale.
     Rect ScreenRect() const;
     bool ContainsScreenPoint(Vector2 screenPoint) const { return ScreenRect().Contains(screenPoint); }
 

@@ -28,7 +28,7 @@ public:
     void PointerDown(int pointerId, Vector2 screenPosition);
     void PointerMove(int pointerId, Vector2 screenPosition);
     void PointerUp(int pointerId, Vector2 screenPosition);
-    // Lets every pointer go at once (a pause, a scene change).
+    // Lets every pointer go at once (a pause, a scene change): handlers see the release, no click.
     void ReleaseAllPointers();
     bool IsPointerDown(int pointerId) const { return pressed_.count(pointerId) > 0; }
 
@@ -43,6 +43,7 @@ public:
     void SceneUnloading() override { pressed_.clear(); }
 
 private:
+    void LetGo(int pointerId);
     struct Press {
         Ref<Component> handler;  // the handler that took the press
         PointerEventData data;

@@ -1,0 +1,54 @@
+#include "platform/input/TouchButton.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/input/InputSystem.h"
+
+namespace {
+InputSystem& InputOf(const Component& c) { return c.gameObject->world().GetModule<InputSystem>(); }
+}  // namespace
+
+void TouchButton::OnEnable() {
+    InputSystem& input = InputOf(*this);
+    if (key == KeyCode::None) input.RegisterButton(buttonName);
+    subscription_ = input.releaseNotification.Subscribe([this] { ReleaseAllTouches(); }, this);
+}
+
+void TouchButton::OnDisable() {
+    ReleaseAllTouches();
+    InputOf(*this).releaseNotification.Unsubscribe(subscription_);
+}
+
+void TouchButton::Press() {
+    if (key != KeyCode::None)
+        InputOf(*this).PressKey(key);
+    else
+        InputOf(*this).SetButtonDown(buttonName);
+}
+
+void TouchButton::Release() {
+    if (key != KeyCode::None)
+        InputOf(*this).ReleaseKey(key);
+    else
+        InputOf(*this).SetButtonUp(buttonName);
+}
+
+void TouchButton::OnPointerDown(const PointerEventData& data) {
+    bool first = touches_.empty();
+    touches_.insert(data.pointerId);
+    if (first) Press();
+}
+
+void TouchButton::OnPointerUp(const PointerEventData& data) {
+    if (touches_.erase(data.pointerId) && touches_.empty()) Release();
+}
+
+void TouchButton::ReleaseAllTouches() {
+    // Released even with no touch held: a script may have pressed the name.
+    touches_.clear();
+    Release();
+}
+
+void TouchButton::Publish(Publisher<TouchButton>& p) {
+    p.Op("ReleaseAllTouches", &TouchButton::ReleaseAllTouches).Field("buttonName", &TouchButton::buttonName);
+}

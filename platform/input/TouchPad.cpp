@@ -1,0 +1,62 @@
+#include "platform/input/TouchPad.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/input/InputSystem.h"
+
+namespace {
+constexpr int kNoPointer = -2;
+
+InputSystem& InputOf(const Component& c) { return c.gameObject->world().GetModule<InputSystem>(); }
+}  // namespace
+
+void TouchPad::OnEnable() {
+    InputSystem& input = InputOf(*this);
+    input.RegisterAxis(horizontalAxisName);
+    input.RegisterAxis(verticalAxisName);
+    subscription_ = input.releaseNotification.Subscribe([this] { Release(); }, this);
+}
+
+void TouchPad::OnDisable() {
+    Release();
+    InputOf(*this).releaseNotification.Unsubscribe(subscription_);
+}
+
+void TouchPad::Release() {
+    pointer_ = kNoPointer;
+    frameDelta_ = Vector2(0);
+    if (wrote_) Write(0, 0);
+    wrote_ = false;
+}
+
+void TouchPad::OnPointerDown(const PointerEventData& data) {
+    if (pointer_ == kNoPointer) pointer_ = data.pointerId;
+}
+
+void TouchPad::OnDrag(const PointerEventData& data) {
+    if (data.pointerId != pointer_) return;
+    frameDelta_ += data.delta;
+    Write(frameDelta_.x * Xsensitivity, frameDelta_.y * Ysensitivity);
+    wrote_ = true;
+}
+
+void TouchPad::OnPointerUp(const PointerEventData& data) {
+    if (data.pointerId == pointer_) pointer_ = kNoPointer;
+}
+
+void TouchPad::LateUpdate() {
+    // Every reader has seen this frame's swipe: the next frame starts at rest.
+    frameDelta_ = Vector2(0);
+    if (wrote_) Write(0, 0);
+    wrote_ = false;
+}
+
+void TouchPad::Write(float x, float y) {
+    InputSystem& input = InputOf(*this);
+    input.SetAxis(horizontalAxisName, x);
+    input.SetAxis(verticalAxisName, y);
+}
+
+void TouchPad::Publish(Publisher<TouchPad>& p) {
+    p.Op("Release", &TouchPad::Release).Field("Xsensitivity", &TouchPad::Xsensitivity).Field("Ysensitivity", &TouchPad::Ysensitivity);
+}
