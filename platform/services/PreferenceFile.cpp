@@ -45,7 +45,8 @@ Attempt Fail(Attempt a, Fault fault, std::string reason) {
 int ReadValues(sqlite3* db, std::map<std::string, PreferenceStore::Value>& values, int& skipped) {
     sqlite3_stmt* select = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &select, nullptr);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
         switch (sqlite3_column_type(select, 1)) {
             case SQLITE_INTEGER: {
