@@ -47,6 +47,7 @@ private:
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;  // set while registered
     int32_t slot_ = -1;              // the physics world's entry
+    Ref<Rigidbody> attached_;        // kept by the physics world while registered
 };
 
 class BoxCollider : public Collider {

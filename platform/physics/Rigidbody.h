@@ -82,13 +82,15 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    bool Accepts(ForceMode mode) const;
 
     PhysicsWorld* world_ = nullptr;  // set while registered
     int32_t slot_ = -1;
     // Waiting for the next step.
-    Vector3 force_{0}, torque_{0};            // over the step
-    Vector3 impulse_{0}, angularImpulse_{0};  // velocity changes, m/s and rad/s
+    Vector3 force_{0}, torque_{0};     // over the step, N and N·m
+    Vector3 angularAcceleration_{0};   // over the step, rad/s²
+    Vector3 velocityChange_{0};        // at once, m/s
+    Vector3 torqueImpulse_{0};         // at once, N·m·s
+    Vector3 angularVelocityChange_{0}; // at once, rad/s
     bool hasMove_ = false, hasMoveRotation_ = false;
     Vector3 movePosition_{0};
     Quaternion moveRotation_{1, 0, 0, 0};

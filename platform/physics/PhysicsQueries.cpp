@@ -1,0 +1,209 @@
+// Ray casts, sweeps and overlaps against the registered colliders.
+#include <algorithm>
+#include <map>
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/internal/PhysicsWorldImpl.h"
+
+using namespace physics;
+
+namespace {
+constexpr float kMaxQueryDistance = 1e4f;  // "unlimited": beyond any scene, within float precision
+constexpr float kStartFraction = 1e-6f;    // hits at the very start are shapes the query starts inside
+
+struct RawHit {
+    const btCollisionObject* object;
+    int child;
+    float fraction;
+    btVector3 normal;
+    btVector3 point;
+};
+
+// Leaves out own objects of colliders a query cannot see; compound bodies are
+// sorted out collider by collider afterwards.
+bool Visible(const btBroadphaseProxy* proxy, int layerMask, bool triggers) {
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    auto* p = static_cast<const Participant*>(o->getUserPointer());
+    if (!p) return false;
+    if (o->getUserIndex() < 0) return !p->empty;
+    return LayerMask::Contains(layerMask, p->layer) && (triggers || !p->trigger);
+}
+
+struct RayHits : btCollisionWorld::RayResultCallback {
+    int layerMask;
+    bool triggers;
+    btVector3 from, to;
+    std::vector<RawHit> hits;
+    RayHits(int mask, bool t, btVector3 f, btVector3 e) : layerMask(mask), triggers(t), from(f), to(e) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return Visible(proxy, layerMask, triggers); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        hits.push_back({r.m_collisionObject, child, r.m_hitFraction, n, from.lerp(to, r.m_hitFraction)});
+        m_collisionObject = r.m_collisionObject;
+        return m_closestHitFraction;  // unchanged: every hit is reported
+    }
+};
+
+struct SweepHits : btCollisionWorld::ConvexResultCallback {
+    int layerMask;
+    bool triggers;
+    std::vector<RawHit> hits;
+    SweepHits(int mask, bool t) : layerMask(mask), triggers(t) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return Visible(proxy, layerMask, triggers); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        hits.push_back({r.m_hitCollisionObject, child, r.m_hitFraction, n, r.m_hitPointLocal});
+        return m_closestHitFraction;
+    }
+};
+
+struct OverlapHits : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* probe;
+    int layerMask;
+    bool triggers;
+    std::vector<std::pair<const btCollisionObject*, int>> hits;
+    OverlapHits(const btCollisionObject* p, int mask, bool t) : probe(p), layerMask(mask), triggers(t) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return Visible(proxy, layerMask, triggers); }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (cp.getDistance() > 1e-4f) return 0;
+        if (w0->getCollisionObject() == probe)
+            hits.emplace_back(w1->getCollisionObject(), index1);
+        else
+            hits.emplace_back(w0->getCollisionObject(), index0);
+        return 0;
+    }
+};
+}  // namespace
+
+bool PhysicsWorld::Impl::QueryAccepts(const Collider& c, int layerMask, QueryTriggerInteraction triggers) const {
+    bool seeTriggers = triggers == QueryTriggerInteraction::Collide ||
+                       (triggers == QueryTriggerInteraction::UseGlobal && owner.queriesHitTriggers);
+    return LayerMask::Contains(layerMask, c.gameObject->layer) && (seeTriggers || !c.isTrigger);
+}
+
+RaycastHit PhysicsWorld::Impl::MakeHit(int slot, Vector3 point, Vector3 normal, float distance) const {
+    Collider& c = *colliders[slot]->collider;
+    RaycastHit hit;
+    hit.collider = &c;
+    hit.rigidbody = c.attachedRigidbody();
+    hit.point = point;
+    hit.normal = Vec3::Normalized(normal);
+    hit.distance = distance;
+    return hit;
+}
+
+namespace {
+bool SeesTriggers(const PhysicsWorld& w, QueryTriggerInteraction t) {
+    return t == QueryTriggerInteraction::Collide || (t == QueryTriggerInteraction::UseGlobal && w.queriesHitTriggers);
+}
+}  // namespace
+
+// The nearest hit of each collider the query accepts, nearest first (ties by enabling order).
+static std::vector<RaycastHit> Resolve(const PhysicsWorld::Impl& s, const std::vector<RawHit>& raw, float length,
+                                       int layerMask, QueryTriggerInteraction triggers) {
+    std::map<int, const RawHit*> nearest;
+    for (const RawHit& h : raw) {
+        if (h.fraction <= kStartFraction) continue;
+        int slot = s.ColliderSlotOf(h.object, h.child);
+        if (slot < 0 || !s.QueryAccepts(*s.colliders[slot]->collider, layerMask, triggers)) continue;
+        auto [it, added] = nearest.emplace(slot, &h);
+        if (!added && h.fraction < it->second->fraction) it->second = &h;
+    }
+    std::vector<std::pair<uint64_t, RaycastHit>> hits;
+    for (auto [slot, h] : nearest)
+        hits.emplace_back(s.colliders[slot]->id, s.MakeHit(slot, FromBt(h->point), FromBt(h->normal), h->fraction * length));
+    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
+        return a.second.distance != b.second.distance ? a.second.distance < b.second.distance : a.first < b.first;
+    });
+    std::vector<RaycastHit> out;
+    for (auto& [id, h] : hits) out.push_back(std::move(h));
+    return out;
+}
+
+namespace {
+// The cast's end: the direction made unit, the distance made finite. False for no direction.
+bool CastLine(Vector3 direction, float maxDistance, Vector3& unit, float& length) {
+    unit = Vec3::Normalized(direction);
+    length = std::min(maxDistance, kMaxQueryDistance);
+    return unit != Vec3::zero && length > 0;
+}
+}  // namespace
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction triggers) {
+    Vector3 unit;
+    float length;
+    if (!CastLine(direction, maxDistance, unit, length)) return {};
+    if (autoSyncTransforms || impl_->posesStale) SyncTransforms();
+    btVector3 from = ToBt(origin), to = ToBt(origin + unit * length);
+    RayHits cb(layerMask, SeesTriggers(*this, triggers), from, to);
+    impl_->world.rayTest(from, to, cb);
+    return Resolve(*impl_, cb.hits, length, layerMask, triggers);
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
+                           QueryTriggerInteraction triggers) {
+    auto hits = RaycastAll(origin, direction, maxDistance, layerMask, triggers);
+    if (hits.empty()) return false;
+    if (hit) *hit = hits.front();
+    return true;
+}
+
+namespace {
+bool Sweep(PhysicsWorld& w, PhysicsWorld::Impl& s, const btConvexShape& shape, Vector3 origin, Quaternion orientation,
+           Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    Vector3 unit;
+    float length;
+    if (!CastLine(direction, maxDistance, unit, length)) return false;
+    if (w.autoSyncTransforms || s.posesStale) w.SyncTransforms();
+    SweepHits cb(layerMask, SeesTriggers(w, triggers));
+    s.world.convexSweepTest(&shape, ToBt(origin, orientation), ToBt(origin + unit * length, orientation), cb);
+    auto hits = Resolve(s, cb.hits, length, layerMask, triggers);
+    if (hits.empty()) return false;
+    if (hit) *hit = hits.front();
+    return true;
+}
+}  // namespace
+
+bool PhysicsWorld::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit* hit,
+                           Quaternion orientation, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    Vector3 half = glm::max(glm::abs(halfExtents), Vector3(1e-3f));
+    btBoxShape box(ToBt(half));
+    box.setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.5f));
+    return Sweep(*this, *impl_, box, center, glm::normalize(orientation), direction, hit, maxDistance, layerMask, triggers);
+}
+
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit* hit, float maxDistance,
+                              int layerMask, QueryTriggerInteraction triggers) {
+    btSphereShape sphere(std::max(radius, 1e-3f));
+    return Sweep(*this, *impl_, sphere, origin, Quat::identity, direction, hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 position, float radius, int layerMask,
+                                                   QueryTriggerInteraction triggers) {
+    if (autoSyncTransforms || impl_->posesStale) SyncTransforms();
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(ToBt(position, Quat::identity));
+    OverlapHits cb(&probe, layerMask, SeesTriggers(*this, triggers));
+    impl_->world.contactTest(&probe, cb);
+    std::vector<std::pair<uint64_t, Collider*>> found;
+    for (auto [object, child] : cb.hits) {
+        int slot = impl_->ColliderSlotOf(object, child);
+        if (slot < 0) continue;
+        Collider* c = impl_->colliders[slot]->collider;
+        if (!impl_->QueryAccepts(*c, layerMask, triggers)) continue;
+        found.emplace_back(impl_->colliders[slot]->id, c);
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<Collider*> out;
+    for (auto& [id, c] : found) out.push_back(c);
+    return out;
+}

@@ -1,0 +1,259 @@
+// One physics step: the scene's changes go to Bullet, Bullet steps, the
+// results come back to the objects and bodies, and the contacts go out.
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/internal/PhysicsWorldImpl.h"
+
+using namespace physics;
+
+namespace {
+constexpr float kPoseEpsilon = 1e-5f;
+
+bool SamePose(const btTransform& a, const btTransform& b) {
+    if ((a.getOrigin() - b.getOrigin()).length2() > kPoseEpsilon * kPoseEpsilon) return false;
+    btQuaternion qa = a.getRotation(), qb = b.getRotation();
+    return std::abs(std::abs(qa.dot(qb)) - 1.0f) < kPoseEpsilon;
+}
+
+bool SamePose(Vector3 p, Quaternion q, Vector3 p2, Quaternion q2) {
+    return SamePose(ToBt(p, q), ToBt(p2, q2));
+}
+
+btVector3 Factors(int constraints, int firstBit) {
+    return btVector3((constraints & (firstBit << 0)) ? 0.0f : 1.0f, (constraints & (firstBit << 1)) ? 0.0f : 1.0f,
+                     (constraints & (firstBit << 2)) ? 0.0f : 1.0f);
+}
+}  // namespace
+
+void PhysicsWorld::Simulate(float step) {
+    Impl& s = *impl_;
+    s.world.setGravity(ToBt(gravity));
+    s.CheckStructure();
+    s.SyncPoses();
+    s.ApplyBodyState(step);
+    s.world.stepSimulation(step, 0);
+    s.WriteBack();
+    s.Deliver(s.GatherContacts());
+}
+
+// Changes made by hand since the last step that alter what touches what:
+// a collider moved to another parent, a layer, a shape, a body's kind or mass.
+void PhysicsWorld::Impl::CheckStructure() {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (!bodies[i]) continue;
+        BodyEntry& b = *bodies[i];
+        if (b.rb->isKinematic != b.kinematicSeen || b.rb->mass != b.massSeen || b.rebuild) {
+            RebuildBody(static_cast<int>(i));
+        } else if (b.rb->gameObject->layer != b.layerSeen) {
+            b.layerSeen = b.rb->gameObject->layer;
+            b.participant.layer = b.layerSeen;
+            // Re-inserting drops the pairs found under the old layer.
+            world.removeRigidBody(b.body.get());
+            world.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        }
+    }
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        if (!colliders[i]) continue;
+        int slot = static_cast<int>(i);
+        ColliderEntry& e = *colliders[i];
+        Collider& c = *e.collider;
+        ShapeKey key = KeyOf(c);
+        bool reparented = c.transform().Parent() != e.parentSeen;
+        if (reparented) e.parentSeen = c.transform().Parent();
+        if (key.trigger != e.key.trigger || (reparented && FindBodyFor(c) != c.attached_.get())) {
+            // It now plays another part: its contacts end, as when switched off and on.
+            EndContactsOf(e.id);
+            Detach(slot);
+            Attach(slot);
+            continue;
+        }
+        if (!(key == e.key)) {
+            if (e.object) {
+                world.removeCollisionObject(e.object.get());
+                e.key = key;
+                auto old = std::move(e.shape);
+                e.shape = MakeShape(e);
+                e.object->setCollisionShape(e.shape.get());
+                e.placed = WorldPoseOf(e);
+                e.object->setWorldTransform(e.placed);
+                world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+            } else {
+                e.key = key;
+                auto old = std::move(e.shape);
+                e.shape = MakeShape(e);
+                RebuildBody(e.body);
+            }
+        }
+        if (c.gameObject->layer != e.layerSeen) {
+            e.layerSeen = c.gameObject->layer;
+            RefreshParticipant(slot);
+            if (e.object) {
+                world.removeCollisionObject(e.object.get());
+                world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+            }
+        }
+        if (e.object) {
+            e.object->setFriction(c.friction);
+            e.object->setRestitution(c.bounciness);
+        }
+    }
+}
+
+// Poses from the transforms: bodies moved by hand are placed, kinematic bodies
+// and static colliders follow their objects.
+void PhysicsWorld::Impl::SyncPoses() {
+    for (auto& bp : bodies) {
+        if (!bp) continue;
+        BodyEntry& b = *bp;
+        Rigidbody& rb = *b.rb;
+        Vector3 p = rb.transform().Position();
+        Quaternion q = rb.transform().Rotation();
+        if (rb.isKinematic) {
+            btTransform target = ToBt(p, q);
+            if (!SamePose(target, b.body->getWorldTransform())) {
+                b.body->setWorldTransform(target);
+                world.updateSingleAabb(b.body.get());
+            }
+        } else if (!SamePose(p, q, b.writtenPosition, b.writtenRotation)) {
+            btTransform pose = ToBt(p, q);
+            b.body->setWorldTransform(pose);
+            b.body->setInterpolationWorldTransform(pose);
+            b.body->activate(true);
+            world.updateSingleAabb(b.body.get());
+            b.writtenPosition = p;
+            b.writtenRotation = q;
+        }
+        // Colliders moved within the body (an animated part).
+        if (b.compound) {
+            btTransform inverse = b.body->getWorldTransform().inverse();
+            for (int cs : b.colliders) {
+                ColliderEntry& e = *colliders[cs];
+                btTransform local = inverse * WorldPoseOf(e);
+                if (!SamePose(local, e.childLocal)) {
+                    e.childLocal = local;
+                    b.compound->updateChildTransform(e.child, local, true);
+                    world.updateSingleAabb(b.body.get());
+                }
+            }
+        }
+    }
+    for (auto& ep : colliders) {
+        if (!ep || !ep->object) continue;
+        ColliderEntry& e = *ep;
+        btTransform pose = WorldPoseOf(e);
+        if (SamePose(pose, e.placed)) continue;
+        e.placed = pose;
+        e.object->setWorldTransform(pose);
+        world.updateSingleAabb(e.object.get());
+        if (e.body < 0) {
+            // A static collider that moved looks for contacts in the coming step.
+            e.object->forceActivationState(ACTIVE_TAG);
+            e.awakeThisStep = true;
+        }
+    }
+}
+
+// Fields, velocities set by hand, forces, drag and sleep requests.
+void PhysicsWorld::Impl::ApplyBodyState(float step) {
+    for (auto& bp : bodies) {
+        if (!bp) continue;
+        BodyEntry& b = *bp;
+        Rigidbody& rb = *b.rb;
+        btRigidBody& body = *b.body;
+        if (rb.hasMove_ || rb.hasMoveRotation_) {
+            btTransform target = ToBt(rb.movePosition_, rb.moveRotation_);
+            body.setWorldTransform(target);
+            if (!rb.isKinematic) {
+                body.setInterpolationWorldTransform(target);
+                body.activate(true);
+            }
+            world.updateSingleAabb(&body);
+        }
+        if (rb.isKinematic) {
+            rb.force_ = rb.torque_ = rb.angularAcceleration_ = Vec3::zero;
+            rb.velocityChange_ = rb.torqueImpulse_ = rb.angularVelocityChange_ = Vec3::zero;
+            btTransform now = body.getWorldTransform(), before = body.getInterpolationWorldTransform();
+            b.stepVelocity = FromBt(now.getOrigin() - before.getOrigin()) / step;
+            continue;
+        }
+        body.setGravity(rb.useGravity ? ToBt(owner.gravity) : btVector3(0, 0, 0));
+        btVector3 linearFactor = Factors(rb.constraints, RigidbodyConstraints::FreezePositionX);
+        btVector3 angularFactor = Factors(rb.constraints, RigidbodyConstraints::FreezeRotationX);
+        body.setLinearFactor(linearFactor);
+        body.setAngularFactor(angularFactor);
+
+        btVector3 v = body.getLinearVelocity(), w = body.getAngularVelocity();
+        bool wake = false;
+        if (rb.velocity != b.writtenVelocity) v = ToBt(rb.velocity), wake = true;
+        if (rb.angularVelocity != b.writtenAngularVelocity) w = ToBt(rb.angularVelocity), wake = true;
+        if (rb.velocityChange_ != Vec3::zero) v += ToBt(rb.velocityChange_), wake = true;
+        if (rb.angularVelocityChange_ != Vec3::zero) w += ToBt(rb.angularVelocityChange_), wake = true;
+        if (rb.torqueImpulse_ != Vec3::zero) w += body.getInvInertiaTensorWorld() * ToBt(rb.torqueImpulse_), wake = true;
+        btVector3 angularAcceleration = ToBt(rb.angularAcceleration_);
+        if (!angularAcceleration.isZero()) w += angularAcceleration * step, wake = true;
+        // Drag as the game's designers tuned it: v / (1 + drag * step) each step.
+        v /= 1.0f + std::max(rb.drag, 0.0f) * step;
+        w /= 1.0f + std::max(rb.angularDrag, 0.0f) * step;
+        body.setLinearVelocity(v * linearFactor);
+        body.setAngularVelocity(w * angularFactor);
+        if (rb.force_ != Vec3::zero) body.applyCentralForce(ToBt(rb.force_)), wake = true;
+        if (rb.torque_ != Vec3::zero) body.applyTorque(ToBt(rb.torque_)), wake = true;
+        rb.force_ = rb.torque_ = rb.angularAcceleration_ = Vec3::zero;
+        rb.velocityChange_ = rb.torqueImpulse_ = rb.angularVelocityChange_ = Vec3::zero;
+
+        if (rb.sleepRequest_ == 1) {
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            body.clearForces();
+            body.forceActivationState(ISLAND_SLEEPING);
+        } else if (rb.sleepRequest_ == 2 || wake) {
+            body.activate(true);
+        }
+        rb.sleepRequest_ = 0;
+        b.stepVelocity = FromBt(body.getLinearVelocity());
+    }
+}
+
+// Dynamic bodies' poses and velocities back to their objects and components.
+void PhysicsWorld::Impl::WriteBack() {
+    for (auto& bp : bodies) {
+        if (!bp) continue;
+        BodyEntry& b = *bp;
+        Rigidbody& rb = *b.rb;
+        btRigidBody& body = *b.body;
+        bool moved = rb.hasMove_ || rb.hasMoveRotation_;
+        rb.hasMove_ = rb.hasMoveRotation_ = false;
+        if (rb.isKinematic) {
+            if (moved) {
+                const btTransform& pose = body.getWorldTransform();
+                rb.transform().SetPosition(FromBt(pose.getOrigin()));
+                rb.transform().SetRotation(FromBt(pose.getRotation()));
+            }
+            rb.sleeping_ = false;
+            continue;
+        }
+        rb.sleeping_ = body.getActivationState() == ISLAND_SLEEPING;
+        btVector3 w = body.getAngularVelocity();
+        if (w.length() > rb.maxAngularVelocity && rb.maxAngularVelocity >= 0) {
+            w *= rb.maxAngularVelocity / w.length();
+            body.setAngularVelocity(w);
+        }
+        if (moved || body.isActive()) {
+            const btTransform& pose = body.getWorldTransform();
+            rb.transform().SetPosition(FromBt(pose.getOrigin()));
+            rb.transform().SetRotation(FromBt(pose.getRotation()));
+            b.writtenPosition = rb.transform().Position();
+            b.writtenRotation = rb.transform().Rotation();
+        }
+        rb.velocity = FromBt(body.getLinearVelocity());
+        rb.angularVelocity = FromBt(w);
+        b.writtenVelocity = rb.velocity;
+        b.writtenAngularVelocity = rb.angularVelocity;
+    }
+    for (auto& ep : colliders) {
+        if (!ep || !ep->awakeThisStep) continue;
+        ep->awakeThisStep = false;
+        if (ep->object) ep->object->forceActivationState(ISLAND_SLEEPING);
+    }
+}

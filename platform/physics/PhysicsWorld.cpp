@@ -1,0 +1,384 @@
+// The physics world: registration of colliders and bodies, and the structure
+// (which collider moves with which body) kept in step with the scene.
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/internal/PhysicsWorldImpl.h"
+
+using namespace physics;
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
+    auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
+    auto* a = static_cast<const Participant*>(o0->getUserPointer());
+    auto* b = static_cast<const Participant*>(o1->getUserPointer());
+    if (!a || !b) return true;  // a query's own shape
+    if (a->empty || b->empty) return false;
+    if (a->body < 0 && b->body < 0) return false;  // two static colliders
+    if (a->body == b->body) return false;          // one body's own parts
+    if (!impl->LayersTouch(a->layer, b->layer)) return false;
+    // Two solid colliders matter only when one of them is pushed about.
+    return a->trigger || b->trigger || a->dynamic || b->dynamic;
+}
+
+PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
+    filter.impl = this;
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.setForceUpdateAllAabbs(false);  // static colliders update their boxes when they move
+    world.setGravity(ToBt(owner.gravity));
+}
+
+PhysicsWorld::Impl::~Impl() {
+    for (auto& b : bodies)
+        if (b && b->body) world.removeRigidBody(b->body.get());
+    for (auto& c : colliders)
+        if (c && c->object) world.removeCollisionObject(c->object.get());
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components that outlive the module must not call back into it.
+    for (auto& c : impl_->colliders)
+        if (c) {
+            c->collider->world_ = nullptr;
+            c->collider->slot_ = -1;
+            c->collider->attached_ = nullptr;
+        }
+    for (auto& b : impl_->bodies)
+        if (b) {
+            b->rb->world_ = nullptr;
+            b->rb->slot_ = -1;
+        }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return;
+    auto set = [&](int a, int b) {
+        if (ignore)
+            impl_->ignoredLayers[a] |= 1u << b;
+        else
+            impl_->ignoredLayers[a] &= ~(1u << b);
+    };
+    set(layer1, layer2);
+    set(layer2, layer1);
+    // Pairs already found keep going until their objects are re-inserted: do it now.
+    for (auto& c : impl_->colliders)
+        if (c && c->object) c->layerSeen = -1;
+    for (auto& b : impl_->bodies)
+        if (b) b->layerSeen = -1;
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return false;
+    return !impl_->LayersTouch(layer1, layer2);
+}
+
+int PhysicsWorld::ColliderCount() const {
+    return static_cast<int>(impl_->colliders.size() - impl_->freeColliders.size());
+}
+int PhysicsWorld::BodyCount() const { return static_cast<int>(impl_->bodies.size() - impl_->freeBodies.size()); }
+
+void PhysicsWorld::Register(Collider& c) {
+    if (c.world_) return;
+    impl_->AddCollider(c);
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+    if (c.world_ != this || c.slot_ < 0) return;
+    impl_->RemoveCollider(c.slot_);
+}
+
+void PhysicsWorld::Register(Rigidbody& rb) {
+    if (rb.world_) return;
+    impl_->AddBody(rb);
+}
+
+void PhysicsWorld::Unregister(Rigidbody& rb) {
+    if (rb.world_ != this || rb.slot_ < 0) return;
+    impl_->RemoveBody(rb.slot_);
+}
+
+Vector3 PhysicsWorld::BodyPosition(const Rigidbody& rb) const {
+    if (rb.slot_ < 0) return rb.transform().Position();
+    return FromBt(impl_->bodies[rb.slot_]->body->getWorldTransform().getOrigin());
+}
+
+Quaternion PhysicsWorld::BodyRotation(const Rigidbody& rb) const {
+    if (rb.slot_ < 0) return rb.transform().Rotation();
+    return FromBt(impl_->bodies[rb.slot_]->body->getWorldTransform().getRotation());
+}
+
+void PhysicsWorld::BeginFrame() { impl_->posesStale = true; }
+
+void PhysicsWorld::SyncTransforms() {
+    impl_->CheckStructure();
+    impl_->SyncPoses();
+    impl_->posesStale = false;
+}
+
+// ---- registration ---------------------------------------------------------------
+
+namespace {
+template <class T>
+int TakeSlot(std::vector<std::unique_ptr<T>>& slots, std::vector<int>& free) {
+    if (!free.empty()) {
+        int s = free.back();
+        free.pop_back();
+        slots[s] = std::make_unique<T>();
+        return s;
+    }
+    slots.push_back(std::make_unique<T>());
+    return static_cast<int>(slots.size()) - 1;
+}
+}  // namespace
+
+int PhysicsWorld::Impl::AddCollider(Collider& c) {
+    int slot = TakeSlot(colliders, freeColliders);
+    ColliderEntry& e = *colliders[slot];
+    e.collider = &c;
+    e.id = nextId++;
+    e.parentSeen = c.transform().Parent();
+    e.layerSeen = c.gameObject->layer;
+    c.world_ = &owner;
+    c.slot_ = slot;
+    Attach(slot);
+    return slot;
+}
+
+void PhysicsWorld::Impl::RemoveCollider(int slot) {
+    ColliderEntry& e = *colliders[slot];
+    EndContactsOf(e.id);
+    Detach(slot);
+    e.collider->world_ = nullptr;
+    e.collider->slot_ = -1;
+    colliders[slot].reset();
+    freeColliders.push_back(slot);
+}
+
+Rigidbody* PhysicsWorld::Impl::FindBodyFor(const Collider& c) const {
+    for (const Transform* t = &c.transform(); t; t = t->Parent())
+        for (auto& comp : t->gameObject->Components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->world_ == &owner && rb->slot_ >= 0)
+                return rb;
+    return nullptr;
+}
+
+void PhysicsWorld::Impl::Attach(int slot) {
+    ColliderEntry& e = *colliders[slot];
+    Collider& c = *e.collider;
+    Rigidbody* rb = FindBodyFor(c);
+    e.body = rb ? rb->slot_ : -1;
+    c.attached_ = rb;
+    e.key = KeyOf(c);
+    e.shape = MakeShape(e);
+    bool inCompound = rb && !c.isTrigger && e.key.kind != static_cast<int>(Collider::ShapeKind::Mesh);
+    if (inCompound) {
+        bodies[e.body]->colliders.push_back(slot);
+        RefreshParticipant(slot);
+        RebuildBody(e.body);
+        return;
+    }
+    e.child = -1;
+    e.object = std::make_unique<btCollisionObject>();
+    e.object->setCollisionShape(e.shape.get());
+    int flags = rb ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    e.object->setCollisionFlags(flags);
+    e.object->setFriction(c.friction);
+    e.object->setRestitution(c.bounciness);
+    e.placed = WorldPoseOf(e);
+    e.object->setWorldTransform(e.placed);
+    RefreshParticipant(slot);
+    e.object->setUserPointer(&e.participant);
+    e.object->setUserIndex(slot);
+    world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    // A collider on a body follows it and always looks for contacts; a static
+    // one rests until it is moved.
+    e.object->forceActivationState(rb ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    e.awakeThisStep = false;
+    world.updateSingleAabb(e.object.get());
+}
+
+void PhysicsWorld::Impl::Detach(int slot) {
+    ColliderEntry& e = *colliders[slot];
+    if (e.object) {
+        world.removeCollisionObject(e.object.get());
+        e.object.reset();
+    } else if (e.body >= 0) {
+        auto& list = bodies[e.body]->colliders;
+        list.erase(std::remove(list.begin(), list.end(), slot), list.end());
+        int body = e.body;
+        e.body = -1;
+        RebuildBody(body);  // before the shape goes: the compound holds it
+    }
+    e.body = -1;
+    e.child = -1;
+    e.collider->attached_ = nullptr;
+    e.shape.reset();
+    e.meshArray.reset();
+}
+
+void PhysicsWorld::Impl::RefreshParticipant(int slot) {
+    ColliderEntry& e = *colliders[slot];
+    e.participant.body = e.body;
+    e.participant.dynamic = e.body >= 0 && !bodies[e.body]->rb->isKinematic;
+    e.participant.trigger = e.collider->isTrigger;
+    e.participant.layer = e.collider->gameObject->layer;
+    e.participant.empty = false;
+}
+
+int PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
+    int slot = TakeSlot(bodies, freeBodies);
+    BodyEntry& b = *bodies[slot];
+    b.rb = &rb;
+    b.id = nextId++;
+    rb.world_ = &owner;
+    rb.slot_ = slot;
+    RebuildBody(slot);
+    // Colliders below it that were static or on a body higher up now move with it.
+    for (Collider* c : rb.gameObject->GetComponentsInChildren<Collider>(true)) {
+        if (c->world_ != &owner || c->slot_ < 0) continue;
+        if (FindBodyFor(*c) == c->attached_.get()) continue;
+        int cs = c->slot_;
+        EndContactsOf(colliders[cs]->id);
+        Detach(cs);
+        Attach(cs);
+    }
+    return slot;
+}
+
+void PhysicsWorld::Impl::RemoveBody(int slot) {
+    BodyEntry& b = *bodies[slot];
+    if (b.body) world.removeRigidBody(b.body.get());
+    b.rb->world_ = nullptr;
+    b.rb->slot_ = -1;
+    std::vector<int> moving;
+    for (size_t i = 0; i < colliders.size(); ++i)
+        if (colliders[i] && colliders[i]->body == slot) moving.push_back(static_cast<int>(i));
+    // Take them out of the body first so that it is not rebuilt for each.
+    for (int cs : moving) {
+        ColliderEntry& e = *colliders[cs];
+        EndContactsOf(e.id);
+        if (e.object) world.removeCollisionObject(e.object.get());
+        e.object.reset();
+        e.body = -1;
+        e.child = -1;
+    }
+    b.body.reset();
+    b.compound.reset();
+    for (int cs : moving) {
+        colliders[cs]->shape.reset();
+        colliders[cs]->meshArray.reset();
+        colliders[cs]->collider->attached_ = nullptr;
+        Attach(cs);
+    }
+    bodies[slot].reset();
+    freeBodies.push_back(slot);
+}
+
+void PhysicsWorld::Impl::RebuildBody(int slot) {
+    BodyEntry& b = *bodies[slot];
+    Rigidbody& rb = *b.rb;
+    // Between steps the component's velocities are the body's (or newer, set by hand).
+    btVector3 velocity = ToBt(rb.velocity), spin = ToBt(rb.angularVelocity);
+    if (b.body) world.removeRigidBody(b.body.get());
+    std::sort(b.colliders.begin(), b.colliders.end(),
+              [&](int x, int y) { return colliders[x]->id < colliders[y]->id; });
+    btTransform pose = ToBt(rb.transform().Position(), rb.transform().Rotation());
+    btTransform inverse = pose.inverse();
+    auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.colliders.size()));
+    for (size_t i = 0; i < b.colliders.size(); ++i) {
+        ColliderEntry& e = *colliders[b.colliders[i]];
+        e.child = static_cast<int>(i);
+        e.childLocal = inverse * WorldPoseOf(e);
+        compound->addChildShape(e.childLocal, e.shape.get());
+    }
+    if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.5f);
+    btCollisionShape* shape = b.colliders.empty() ? static_cast<btCollisionShape*>(b.placeholder.get()) : compound.get();
+
+    float mass = std::max(rb.mass, 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    shape->calculateLocalInertia(mass, inertia);
+    if (!b.body) b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
+    b.body->setCollisionShape(shape);
+    b.compound = std::move(compound);  // the old compound goes only now that the body no longer uses it
+    int flags = btCollisionObject::CF_DYNAMIC_OBJECT;
+    if (rb.isKinematic) {
+        b.body->setMassProps(0, btVector3(0, 0, 0));
+        flags = btCollisionObject::CF_KINEMATIC_OBJECT;
+    } else {
+        b.body->setMassProps(mass, inertia);
+    }
+    b.body->setCollisionFlags(flags);
+    b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    b.body->setGravity(rb.useGravity && !rb.isKinematic ? ToBt(owner.gravity) : btVector3(0, 0, 0));
+    b.body->setDamping(0, 0);
+    b.body->setSleepingThresholds(0.1f, 0.1f);
+    if (!b.colliders.empty()) {
+        Collider& first = *colliders[b.colliders[0]]->collider;
+        b.body->setFriction(first.friction);
+        b.body->setRestitution(first.bounciness);
+    }
+    b.body->setWorldTransform(pose);
+    b.body->setInterpolationWorldTransform(pose);
+    b.body->updateInertiaTensor();
+    b.participant = {slot, !rb.isKinematic, false, b.colliders.empty(), rb.gameObject->layer};
+    b.body->setUserPointer(&b.participant);
+    b.body->setUserIndex(-1 - slot);
+    world.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    if (rb.isKinematic) {
+        b.body->forceActivationState(DISABLE_DEACTIVATION);
+        b.body->setLinearVelocity(btVector3(0, 0, 0));
+        b.body->setAngularVelocity(btVector3(0, 0, 0));
+    } else {
+        b.body->forceActivationState(ACTIVE_TAG);
+        b.body->setLinearVelocity(velocity);
+        b.body->setAngularVelocity(spin);
+    }
+    b.body->setDeactivationTime(0);
+    b.kinematicSeen = rb.isKinematic;
+    b.massSeen = rb.mass;
+    b.layerSeen = rb.gameObject->layer;
+    b.writtenPosition = rb.transform().Position();
+    b.writtenRotation = rb.transform().Rotation();
+    b.writtenVelocity = rb.velocity;
+    b.writtenAngularVelocity = rb.angularVelocity;
+    b.rebuild = false;
+    // The colliders that follow it see whether it is pushed about.
+    for (size_t i = 0; i < colliders.size(); ++i)
+        if (colliders[i] && colliders[i]->body == slot) RefreshParticipant(static_cast<int>(i));
+}
+
+void PhysicsWorld::Impl::EndContactsOf(uint64_t id) {
+    for (auto it = live.begin(); it != live.end();) {
+        if (it->first.first != id && it->first.second != id) {
+            ++it;
+            continue;
+        }
+        LivePair ended = it->second;
+        // The side switched off hears nothing; the other hears Exit if it heard Enter.
+        if (ended.idA == id) ended.announcedA = false;
+        if (ended.idB == id) ended.announcedB = false;
+        if (ended.announcedA || ended.announcedB) endedPairs.push_back(std::move(ended));
+        it = live.erase(it);
+    }
+}
+
+bool PhysicsWorld::Impl::Registered(const Collider* c, uint64_t id) const {
+    if (!c || c->slot_ < 0 || c->world_ != &owner) return false;
+    return colliders[c->slot_] && colliders[c->slot_]->id == id;
+}
+
+// A collider's own object carries its slot; a body's object carries -1 - its
+// slot, and the compound child index names the collider.
+int PhysicsWorld::Impl::ColliderSlotOf(const btCollisionObject* object, int childIndex) const {
+    if (!object->getUserPointer()) return -1;  // a query's own shape
+    int index = object->getUserIndex();
+    if (index >= 0) return index;
+    const auto& list = bodies[-1 - index]->colliders;
+    if (childIndex < 0 || childIndex >= static_cast<int>(list.size())) return list.size() == 1 ? list[0] : -1;
+    return list[childIndex];
+}

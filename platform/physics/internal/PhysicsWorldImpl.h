@@ -1,0 +1,169 @@
+// The Bullet side of PhysicsWorld. Private to platform/physics: nothing outside
+// this folder includes it, so no other file sees a Bullet type.
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace physics {
+
+inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform ToBt(Vector3 p, Quaternion q) { return btTransform(ToBt(q), ToBt(p)); }
+
+// What the pair filter knows of each Bullet object.
+struct Participant {
+    int body = -1;         // body slot, -1 for a static collider
+    bool dynamic = false;  // belongs to a non-kinematic body
+    bool trigger = false;
+    bool empty = false;    // a body without colliders: touches nothing
+    int layer = 0;
+};
+
+// The shape a collider was last built with; a change rebuilds it.
+struct ShapeKey {
+    int kind = -1;
+    Vector3 dims{0};    // box half extents, or radius / half height / axis
+    Vector3 offset{0};  // the scaled centre
+    Vector3 scale{1};
+    uint32_t meshVersion = 0;
+    bool trigger = false;
+    bool operator==(const ShapeKey&) const = default;
+};
+
+struct ColliderEntry {
+    Collider* collider = nullptr;
+    uint64_t id = 0;  // enabling order: fixes the order of contacts and overlaps
+    int body = -1;    // the attached body's slot
+    int child = -1;   // index in the body's compound, or -1 with an object of its own
+    Transform* parentSeen = nullptr;
+    int layerSeen = 0;
+    ShapeKey key;
+    std::unique_ptr<btCollisionShape> shape;
+    // Triangle data of a mesh, kept while the shape uses it.
+    std::vector<btVector3> meshVertices;
+    std::vector<int> meshIndices;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    // A collider outside a body's compound (static, trigger or mesh) has its own object.
+    std::unique_ptr<btCollisionObject> object;
+    Participant participant;
+    btTransform placed;         // the pose last given to its own object
+    btTransform childLocal;     // its pose in the body, when in a compound
+    bool awakeThisStep = false; // a static collider that moved: active for one step
+};
+
+struct BodyEntry {
+    Rigidbody* rb = nullptr;
+    uint64_t id = 0;
+    std::vector<int> colliders;  // compound child i is colliders[i]
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btSphereShape> placeholder;  // the shape of a body without colliders
+    std::unique_ptr<btRigidBody> body;
+    Participant participant;
+    bool rebuild = true;
+    bool kinematicSeen = false;
+    float massSeen = -1;
+    int layerSeen = 0;
+    // The pose and velocities last written to the object and the component, to see changes by hand.
+    Vector3 writtenPosition{0};
+    Quaternion writtenRotation{1, 0, 0, 0};
+    Vector3 writtenVelocity{0}, writtenAngularVelocity{0};
+    Vector3 stepVelocity{0};  // at the start of the last step, for the relative velocity of contacts
+};
+
+struct ContactSample {
+    Vector3 point{0};
+    Vector3 normalOnA{0};  // from b toward a
+    float separation = 0;
+    float impulse = 0;
+};
+
+// One touching pair of colliders in a step; a has the lower id.
+struct TouchingPair {
+    uint64_t idA = 0, idB = 0;
+    int slotA = -1, slotB = -1;
+    bool trigger = false;
+    std::vector<ContactSample> samples;
+};
+
+// A contact in progress, between steps.
+struct LivePair {
+    Ref<Collider> a, b;
+    uint64_t idA = 0, idB = 0;
+    bool trigger = false;
+    bool announcedA = false, announcedB = false;  // each side has had its Enter
+};
+
+using PairKey = std::pair<uint64_t, uint64_t>;
+
+struct PairFilter : btOverlapFilterCallback {
+    const PhysicsWorld::Impl* impl = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+}  // namespace physics
+
+struct PhysicsWorld::Impl {
+    explicit Impl(PhysicsWorld& owner);
+    ~Impl();
+
+    PhysicsWorld& owner;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    physics::PairFilter filter;
+
+    std::vector<std::unique_ptr<physics::ColliderEntry>> colliders;  // by slot; null when free
+    std::vector<std::unique_ptr<physics::BodyEntry>> bodies;
+    std::vector<int> freeColliders, freeBodies;
+    uint64_t nextId = 1;
+    uint32_t ignoredLayers[32] = {};  // bit j of row i: layers i and j do not touch
+    bool posesStale = true;
+
+    std::map<physics::PairKey, physics::LivePair> live;
+    std::vector<physics::LivePair> endedPairs;  // ended by switching off, waiting for their Exit
+
+    // Registration.
+    int AddCollider(Collider& c);
+    void RemoveCollider(int slot);
+    int AddBody(Rigidbody& rb);
+    void RemoveBody(int slot);
+    Rigidbody* FindBodyFor(const Collider& c) const;
+    void Attach(int colliderSlot);  // resolves the body and builds the shape
+    void Detach(int colliderSlot);
+    void RebuildBody(int bodySlot);
+    void RefreshParticipant(int colliderSlot);
+    void EndContactsOf(uint64_t colliderId);
+
+    // Shapes.
+    physics::ShapeKey KeyOf(const Collider& c) const;
+    std::unique_ptr<btCollisionShape> MakeShape(physics::ColliderEntry& e);
+    btTransform WorldPoseOf(const physics::ColliderEntry& e) const;  // object pose with the centre applied
+
+    // Steps.
+    void CheckStructure();  // parents, layers, shapes changed by hand
+    void SyncPoses();
+    void ApplyBodyState(float step);
+    void WriteBack();
+    std::vector<physics::TouchingPair> GatherContacts();
+    void Deliver(const std::vector<physics::TouchingPair>& touching);
+    Collision MakeCollision(Collider& self, Collider& other, const physics::TouchingPair* touch, bool selfIsA) const;
+
+    // Lookups from Bullet objects.
+    int ColliderSlotOf(const btCollisionObject* object, int childIndex) const;
+    bool LayersTouch(int a, int b) const { return !(ignoredLayers[a & 31] & (1u << (b & 31))); }
+    bool Registered(const Collider* c, uint64_t id) const;
+    bool QueryAccepts(const Collider& c, int layerMask, QueryTriggerInteraction triggers) const;
+    RaycastHit MakeHit(int slot, Vector3 point, Vector3 normal, float distance) const;
+};
