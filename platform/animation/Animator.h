@@ -1,7 +1,8 @@
 // Plays an AnimatorController on its object: parameters, the current state
 // and its playhead, transitions and clip events. The animation module steps
 // every enabled animator once a frame after the per-frame callbacks, on game
-// time times `speed` times the state's speed.
+// time (or unscaled time, as updateMode says) times `speed` times the state's
+// speed. The state and parameters stay as they were across a disable.
 //
 // In a step, the animator first takes the transitions whose conditions hold
 // (a trigger a transition uses is consumed by it), then advances the
@@ -16,11 +17,14 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/Component.h"
 
+enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
 class Animator : public Component {
 public:
     std::shared_ptr<const AnimatorController> runtimeAnimatorController;
     float speed = 1;
     bool applyRootMotion = false;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;  // unscaled: plays on in a pause
 
     // Parameters by name. An unknown name is one log line per name and no change (or 0, false).
     void SetFloat(const std::string& name, float value);
@@ -47,7 +51,7 @@ public:
     // How many times the current state has been entered since the animator began.
     int StateEntries(const std::string& stateName) const;
 
-    // Runs the animator forward by this many seconds of game time (before `speed`).
+    // Runs the animator forward by this many seconds (before `speed`); the module calls it.
     void Step(float seconds);
     // Calls an event's operation now, as the playhead would.
     void FireEvent(const AnimationEvent& event);
@@ -82,6 +86,7 @@ private:
     float stateTime_ = 0;
     bool freshEntry_ = true;  // events at the entry time still fire
     std::map<std::string, int> entries_;
+    int entryCount_ = 0;  // every entry into any state, so an event can tell a jump happened
     mutable std::set<std::string> reported_;
     const AnimatorController* initialisedFor_ = nullptr;
 };

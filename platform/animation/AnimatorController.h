@@ -78,6 +78,7 @@ public:
     std::vector<AnimatorTransition> transitions;
     std::string defaultState;
 
+    // The Add calls return the new entry for chaining; the reference holds until the next Add of its kind.
     AnimatorControllerParameter& AddParameter(std::string name, AnimatorControllerParameterType type);
     AnimatorState& AddState(std::string name, float length, bool loop = false);
     // From a state, or from any state when `from` is empty.

@@ -31,7 +31,7 @@ public:
     // Playing the clip or a one-shot (a paused source is not).
     bool isPlaying() const;
     // Seconds into the clip; setting it seeks (clamped to the clip).
-    float time() const { return static_cast<float>(position_); }
+    float time() const;
     void SetTime(float seconds);
 
     // Advances the play positions by seconds of real time (the audio module calls it).
@@ -53,15 +53,13 @@ private:
         float volumeScale = 1;
         double position = 0;  // seconds into the clip by the play clock
         double mixed = 0;     // seconds into the clip the mixer has rendered
-        bool main = false;
-        bool looping = false;
+        bool main = false;  // the source's clip (it loops when the source does)
     };
-    void Start(Voice& v);
-    double Length(const Voice& v) const;
+    Voice* MainVoice();
+    const Voice* MainVoice() const;
 
-    double position_ = 0;
-    bool playing_ = false;  // the main clip
     bool paused_ = false;
+    bool delayedPlay_ = false;
     double delay_ = 0;  // seconds before a delayed play starts
     std::vector<Voice> voices_;
 };

@@ -1,0 +1,252 @@
+#include "platform/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/animation/AnimationSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+
+namespace {
+constexpr float kTimeEpsilon = 1e-5f;  // sums of frame steps land a hair short of round times
+
+const char* TypeName(AnimatorControllerParameterType t) {
+    switch (t) {
+        case AnimatorControllerParameterType::Float: return "Float";
+        case AnimatorControllerParameterType::Int: return "Int";
+        case AnimatorControllerParameterType::Bool: return "Bool";
+        case AnimatorControllerParameterType::Trigger: return "Trigger";
+    }
+    return "?";
+}
+}  // namespace
+
+// ---- life cycle ------------------------------------------------------------------
+
+void Animator::Awake() { Init(); }
+
+void Animator::OnEnable() {
+    Init();
+    gameObject->world().GetModule<AnimationSystem>().Add(*this);
+}
+
+void Animator::OnDisable() { gameObject->world().GetModule<AnimationSystem>().Remove(*this); }
+
+void Animator::Init() {
+    const AnimatorController* c = runtimeAnimatorController.get();
+    if (c == initialisedFor_) return;
+    initialisedFor_ = c;
+    params_.clear();
+    state_.clear();
+    stateTime_ = 0;
+    if (!c) return;
+    for (const AnimatorControllerParameter& p : c->parameters)
+        params_[p.name] = Value{p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
+    if (const AnimatorState* s = c->DefaultState()) Enter(s->name, 0);
+}
+
+void Animator::Rebind() {
+    initialisedFor_ = nullptr;
+    Init();
+}
+
+// ---- parameters ------------------------------------------------------------------
+
+Animator::Value* Animator::Param(const std::string& name, const char* action) {
+    Init();
+    auto it = params_.find(name);
+    if (it != params_.end()) return &it->second;
+    if (reported_.insert(name).second)
+        Debug::LogWarning("Animator '" + gameObject->name + "': parameter '" + name + "' does not exist (" + action + ")");
+    return nullptr;
+}
+
+const Animator::Value* Animator::Param(const std::string& name) const {
+    return const_cast<Animator*>(this)->Param(name, "read");
+}
+
+namespace {
+// A parameter written with the wrong kind of call: one log line per name.
+bool Fits(const std::string& object, std::set<std::string>& reported, const std::string& name,
+          AnimatorControllerParameterType have, std::initializer_list<AnimatorControllerParameterType> want) {
+    for (auto w : want)
+        if (w == have) return true;
+    if (reported.insert(name).second)
+        Debug::LogWarning("Animator '" + object + "': parameter '" + name + "' is a " + TypeName(have));
+    return false;
+}
+}  // namespace
+
+void Animator::SetFloat(const std::string& name, float value) {
+    Value* v = Param(name, "SetFloat");
+    if (v && Fits(gameObject->name, reported_, name, v->type, {AnimatorControllerParameterType::Float})) v->f = value;
+}
+
+void Animator::SetInteger(const std::string& name, int value) {
+    Value* v = Param(name, "SetInteger");
+    if (v && Fits(gameObject->name, reported_, name, v->type, {AnimatorControllerParameterType::Int})) v->i = value;
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+    Value* v = Param(name, "SetBool");
+    if (v && Fits(gameObject->name, reported_, name, v->type,
+                  {AnimatorControllerParameterType::Bool, AnimatorControllerParameterType::Trigger}))
+        v->b = value;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    Value* v = Param(name, "SetTrigger");
+    if (v && Fits(gameObject->name, reported_, name, v->type, {AnimatorControllerParameterType::Trigger})) v->b = true;
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    Value* v = Param(name, "ResetTrigger");
+    if (v && Fits(gameObject->name, reported_, name, v->type, {AnimatorControllerParameterType::Trigger})) v->b = false;
+}
+
+float Animator::GetFloat(const std::string& name) const {
+    const Value* v = Param(name);
+    return v ? v->f : 0.0f;
+}
+
+int Animator::GetInteger(const std::string& name) const {
+    const Value* v = Param(name);
+    return v ? v->i : 0;
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    const Value* v = Param(name);
+    return v && v->b;
+}
+
+bool Animator::IsTriggerSet(const std::string& name) const {
+    const Value* v = Param(name);
+    return v && v->type == AnimatorControllerParameterType::Trigger && v->b;
+}
+
+bool Animator::HasParameter(const std::string& name) const {
+    const_cast<Animator*>(this)->Init();
+    return params_.count(name) > 0;
+}
+
+// ---- states ----------------------------------------------------------------------
+
+void Animator::Play(const std::string& stateName, float normalizedTime) {
+    Init();
+    if (!runtimeAnimatorController || !runtimeAnimatorController->FindState(stateName)) {
+        Debug::LogWarning("Animator '" + gameObject->name + "': state '" + stateName + "' could not be found");
+        return;
+    }
+    Enter(stateName, normalizedTime);
+}
+
+void Animator::Enter(const std::string& stateName, float normalizedTime) {
+    const AnimatorState* s = runtimeAnimatorController->FindState(stateName);
+    state_ = stateName;
+    stateTime_ = s ? normalizedTime * s->length : 0;
+    freshEntry_ = true;
+    entries_[stateName]++;
+    entryCount_++;
+}
+
+float Animator::CurrentNormalizedTime() const {
+    const AnimatorState* s = runtimeAnimatorController ? runtimeAnimatorController->FindState(state_) : nullptr;
+    return s && s->length > 0 ? stateTime_ / s->length : 0.0f;
+}
+
+int Animator::StateEntries(const std::string& stateName) const {
+    auto it = entries_.find(stateName);
+    return it == entries_.end() ? 0 : it->second;
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+    for (const AnimatorCondition& c : t.conditions) {
+        auto it = params_.find(c.parameter);
+        if (it == params_.end()) return false;
+        const Value& v = it->second;
+        float number = v.type == AnimatorControllerParameterType::Int ? static_cast<float>(v.i) : v.f;
+        bool holds = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If: holds = v.b; break;
+            case AnimatorConditionMode::IfNot: holds = !v.b; break;
+            case AnimatorConditionMode::Greater: holds = number > c.threshold; break;
+            case AnimatorConditionMode::Less: holds = number < c.threshold; break;
+            case AnimatorConditionMode::Equals: holds = v.i == static_cast<int>(c.threshold); break;
+            case AnimatorConditionMode::NotEqual: holds = v.i != static_cast<int>(c.threshold); break;
+        }
+        if (!holds) return false;
+    }
+    return true;
+}
+
+bool Animator::TakeTransition() {
+    for (const AnimatorTransition& t : runtimeAnimatorController->transitions) {
+        bool fromAny = t.from.empty();
+        if (!fromAny && t.from != state_) continue;
+        if (fromAny && t.to == state_ && !t.canTransitionToSelf) continue;
+        if (t.hasExitTime && CurrentNormalizedTime() + kTimeEpsilon < t.exitTime) continue;
+        if (!t.hasExitTime && t.conditions.empty()) continue;  // would fire every step
+        if (!ConditionsHold(t)) continue;
+        // The triggers this transition used are spent, however often they were set.
+        for (const AnimatorCondition& c : t.conditions) {
+            Value& v = params_[c.parameter];
+            if (v.type == AnimatorControllerParameterType::Trigger) v.b = false;
+        }
+        Enter(t.to, 0);
+        return true;
+    }
+    return false;
+}
+
+void Animator::Step(float seconds) {
+    Init();
+    if (!runtimeAnimatorController || state_.empty()) return;
+    TakeTransition();
+    const AnimatorState* s = runtimeAnimatorController->FindState(state_);
+    if (!s) return;
+    float dt = seconds * speed * s->speed;
+    if (dt <= 0) return;
+    float from = stateTime_;
+    bool includeFrom = freshEntry_;
+    freshEntry_ = false;
+    stateTime_ += dt;
+    FireEventsBetween(*s, from, stateTime_, includeFrom);
+}
+
+// ---- events ----------------------------------------------------------------------
+
+void Animator::FireEventsBetween(const AnimatorState& state, float from, float to, bool includeFrom) {
+    if (state.events.empty() || state.length <= 0) return;
+    int entry = entryCount_;
+    // An event fires when the playhead passes it: in (from, to], or [from, to]
+    // right after entering the state. A looping clip passes each event once a loop.
+    int firstLoop = state.loop ? static_cast<int>(std::floor((from - kTimeEpsilon) / state.length)) : 0;
+    int lastLoop = state.loop ? static_cast<int>(std::floor((to + kTimeEpsilon) / state.length)) : 0;
+    for (int loop = std::max(firstLoop, 0); loop <= lastLoop; ++loop) {
+        for (const AnimationEvent& e : state.events) {
+            float at = loop * state.length + e.time;
+            bool after = includeFrom ? at + kTimeEpsilon >= from : at > from + kTimeEpsilon;
+            if (!after || at > to + kTimeEpsilon) continue;
+            FireEvent(e);
+            if (entryCount_ != entry || !IsActiveAndEnabled()) return;  // the event moved the animator on
+        }
+    }
+}
+
+void Animator::FireEvent(const AnimationEvent& event) {
+    if (!gameObject->SendMessage(event.functionName, event.parameter))
+        Debug::LogWarning("AnimationEvent '" + event.functionName + "' on '" + gameObject->name + "' has no receiver");
+}
+
+void Animator::FireEvent(const std::string& functionName, OpArg parameter) {
+    FireEvent(AnimationEvent{0, functionName, std::move(parameter)});
+}
+
+void Animator::Publish(Publisher<Animator>& p) {
+    p.Op("SetTrigger", &Animator::SetTrigger)
+        .Op("ResetTrigger", &Animator::ResetTrigger)
+        .Field("speed", &Animator::speed)
+        .Field("applyRootMotion", &Animator::applyRootMotion)
+        .Field("state", &Animator::state_);
+}
