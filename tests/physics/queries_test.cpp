@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "tests/physics/PhysicsScene.h"
+
+using namespace physics_test;
+
+namespace {
+// Along +z from the origin: a trigger at 5, a wall (Building) at 10, a crate
+// (Player layer) at 15, a box on "Ignore Raycast" at 20.
+struct Lane {
+    TestWorld w{kStep};
+    Lane() {
+        Box(w, "Trigger", {.position = {0, 0, 5}, .size = {2, 2, 1}, .trigger = true});
+        Box(w, "Wall", {.position = {0, 0, 10}, .size = {2, 2, 1}, .layer = Layers::Building});
+        Body(Box(w, "Crate", {.position = {0, 0, 15}, .size = {2, 2, 1}, .layer = Layers::Player}), 1, false);
+        Box(w, "Hidden", {.position = {0, 0, 20}, .size = {2, 2, 1}, .layer = Layers::IgnoreRaycast});
+    }
+};
+}  // namespace
+
+TEST(Queries, RaycastHonoursLayerMasksAndTriggers) {
+    using Q = QueryTriggerInteraction;
+    struct Case { int mask; Q triggers; float maxDistance; const char* hit; };
+    Case cases[] = {
+        {Physics::DefaultRaycastLayers, Q::UseGlobal, Mathf::Infinity, "Trigger"},
+        {Physics::DefaultRaycastLayers, Q::Ignore, Mathf::Infinity, "Wall"},
+        {LayerMask::GetMask({"Player"}), Q::Collide, Mathf::Infinity, "Crate"},
+        {~LayerMask::GetMask({"Building"}) & Physics::DefaultRaycastLayers, Q::Ignore, Mathf::Infinity, "Crate"},
+        {LayerMask::Of(Layers::IgnoreRaycast), Q::Ignore, Mathf::Infinity, "Hidden"},
+        {LayerMask::GetMask({"Player"}), Q::Ignore, 14.0f, ""},
+        {LayerMask::Nothing, Q::Collide, Mathf::Infinity, ""},
+    };
+    Lane lane;
+    for (auto& c : cases) {
+        RaycastHit hit;
+        bool found = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, c.maxDistance, c.mask, c.triggers);
+        std::string name = found ? hit.collider->gameObject->name : "";
+        EXPECT_EQ(name, c.hit) << "mask " << c.mask << " triggers " << static_cast<int>(c.triggers);
+        EXPECT_EQ(found, Physics::Raycast({0, 0, 0}, {0, 0, 1}, c.maxDistance, c.mask, c.triggers));
+    }
+    lane.w.world.GetModule<PhysicsWorld>().queriesHitTriggers = false;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->gameObject->name, "Wall") << "UseGlobal follows the world's setting";
+}
+
+TEST(Queries, AHitNamesTheColliderItsBodyThePointAndTheNormal) {
+    Lane lane;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.5f, 0.5f, 0}, {0, 0, 2}, hit, Mathf::Infinity, LayerMask::GetMask({"Player"})));
+    EXPECT_EQ(hit.collider->gameObject->name, "Crate");
+    EXPECT_EQ(hit.rigidbody.get(), hit.collider->attachedRigidbody());
+    EXPECT_EQ(hit.gameObject(), hit.collider->gameObject);
+    EXPECT_NEAR(hit.distance, 14.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 14.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.x, 0.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-3f);
+}
+
+TEST(Queries, RaycastAllListsEveryColliderNearestFirst) {
+    Lane lane;
+    auto hits = Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100, Physics::AllLayers, QueryTriggerInteraction::Collide);
+    std::vector<std::string> names;
+    std::vector<float> distances;
+    for (auto& h : hits) names.push_back(h.collider->gameObject->name), distances.push_back(h.distance);
+    EXPECT_EQ(names, (std::vector<std::string>{"Trigger", "Wall", "Crate", "Hidden"}));
+    std::vector<float> expected{4.5f, 9.5f, 14.5f, 19.5f};
+    for (size_t i = 0; i < expected.size() && i < distances.size(); ++i) EXPECT_NEAR(distances[i], expected[i], 1e-3f);
+}
+
+TEST(Queries, ARayStartingInsideAColliderDoesNotHitIt) {
+    Lane lane;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 10}, {0, 0, 1}, hit, 100, Physics::DefaultRaycastLayers,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->gameObject->name, "Crate");
+}
+
+TEST(Queries, ABoxCastIsStoppedByAWallAndTurnsWithItsOrientation) {
+    struct Case { Quaternion orientation; bool hitsPillar; };
+    // A wide flat box (4 m across x) swept along +z; a pillar stands 1.5 m to the side.
+    for (auto [orientation, hitsPillar] : {Case{Quat::identity, true}, {Quat::Euler(0, 90, 0), false}}) {
+        TestWorld w{kStep};
+        Box(w, "Pillar", {.position = {1.5f, 0, 6}, .size = {0.4f, 4, 0.4f}});
+        Box(w, "Wall", {.position = {0, 0, 12}, .size = {10, 4, 1}});
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::BoxCast({0, 0, 0}, {2, 0.5f, 0.05f}, {0, 0, 1}, hit, orientation, 50));
+        if (hitsPillar) {
+            EXPECT_EQ(hit.collider->gameObject->name, "Pillar");
+            EXPECT_NEAR(hit.distance, 6 - 0.2f - 0.05f, 0.02f);
+        } else {
+            // Turned, the box is 4 m long along z: it reaches the wall sooner.
+            EXPECT_EQ(hit.collider->gameObject->name, "Wall");
+            EXPECT_NEAR(hit.distance, 12 - 0.5f - 2, 0.02f);
+        }
+        EXPECT_NEAR(hit.normal.z, -1, 1e-2f);
+    }
+}
+
+TEST(Queries, ABoxCastIgnoresWhatItStartsInsideAndStopsAtMaxDistance) {
+    TestWorld w{kStep};
+    Box(w, "Player", {.position = {0, 0, 0}, .size = {1, 2, 1}, .tag = "Player"});
+    Box(w, "Wall", {.position = {0, 0, 8}, .size = {10, 4, 1}});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::BoxCast({0, 0, 0}, {0.5f, 0.3f, 0}, {0, 0, 1}, hit, Quat::identity, 20));
+    EXPECT_EQ(hit.collider->gameObject->name, "Wall");
+    EXPECT_NEAR(hit.distance, 7.5f, 0.02f);
+    EXPECT_FALSE(Physics::BoxCast({0, 0, 0}, {0.5f, 0.3f, 0}, {0, 0, 1}, hit, Quat::identity, 7));
+}
+
+TEST(Queries, ASphereCastStopsItsRadiusShortOfTheWall) {
+    TestWorld w{kStep};
+    Box(w, "Wall", {.position = {0, 0, 10}, .size = {10, 10, 1}});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 1, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 8.5f, 0.02f);
+    EXPECT_NEAR(hit.point.z, 9.5f, 0.02f);
+}
+
+TEST(Queries, OverlapSphereFindsWhatItTouchesInEnablingOrder) {
+    TestWorld w{kStep};
+    Box(w, "Far", {.position = {5, 0, 0}});
+    Sphere(w, "Touching", {.position = {1.9f, 0, 0}, .size = {2, 2, 2}});
+    Box(w, "Inside", {.position = {0, 0, 0}, .size = {0.2f, 0.2f, 0.2f}});
+    Box(w, "Zone", {.position = {0, 0, 1}, .trigger = true});
+    Box(w, "Other layer", {.position = {-0.5f, 0, 0}, .layer = Layers::Enemy});
+    auto names = [](const std::vector<Collider*>& cs) {
+        std::vector<std::string> out;
+        for (auto* c : cs) out.push_back(c->gameObject->name);
+        return out;
+    };
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 1)),
+              (std::vector<std::string>{"Touching", "Inside", "Zone", "Other layer"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 1, LayerMask::Of(Layers::Default), QueryTriggerInteraction::Ignore)),
+              (std::vector<std::string>{"Touching", "Inside"}));
+}
+
+TEST(Queries, AMeshColliderIsSolidGround) {
+    TestWorld w{kStep};
+    GameObject& ground = w.Create("Ground");
+    ground.transform.SetPosition({0, 2, 0});
+    ground.AddComponent<MeshCollider>().SetMesh({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}},
+                                                 {0, 2, 1, 0, 3, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({3, 10, 3}, Vec3::down, hit));
+    EXPECT_NEAR(hit.point.y, 2, 1e-3f);
+    EXPECT_NEAR(std::abs(hit.normal.y), 1, 1e-3f);
+    GameObject& ball = Sphere(w, "Ball", {.position = {0, 5, 0}});
+    Body(ball);
+    w.Step(150);
+    EXPECT_NEAR(ball.transform.Position().y, 2.5f, 0.05f) << "rests on the mesh";
+}
+
+TEST(Queries, ABrokenMeshIsReportedAndCollidesWithNothing) {
+    TestWorld w{kStep};
+    GameObject& ground = w.Create("Broken");
+    auto& mesh = ground.AddComponent<MeshCollider>();
+    mesh.SetEnabled(false);
+    mesh.SetMesh({{0, 0, 0}, {1, 0, 0}}, {0, 1, 7});
+    mesh.SetEnabled(true);
+    EXPECT_TRUE(w.log.Contains("MeshCollider on 'Broken' has a broken triangle list; it collides with nothing"));
+    EXPECT_FALSE(Physics::Raycast({0.5f, 1, 0}, Vec3::down));
+}
+
+TEST(Queries, QueriesSeeObjectsMovedByHand) {
+    TestWorld w{kStep};
+    GameObject& wall = Box(w, "Wall", {.position = {0, 0, 10}});
+    w.Step();
+    wall.transform.SetPosition({0, 0, 4});
+    w.Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3f) << "at the first query of a frame";
+    wall.transform.SetPosition({0, 0, 8});
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f) << "within the frame after SyncTransforms";
+    wall.SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1})) << "an inactive object is not there";
+}
+
+TEST(Queries, ColliderBoundsFollowTheTransform) {
+    TestWorld w{kStep};
+    GameObject& o = Box(w, "Box", {.position = {1, 2, 3}, .size = {2, 4, 6}});
+    o.transform.SetLocalScale({2, 1, 1});
+    Bounds b = o.GetComponent<Collider>()->bounds();
+    EXPECT_NEAR(b.center.x, 1, 1e-4f);
+    EXPECT_NEAR(b.extents.x, 2, 1e-4f);
+    EXPECT_NEAR(b.extents.y, 2, 1e-4f);
+    EXPECT_NEAR(b.extents.z, 3, 1e-4f);
+}
+
+TEST(Queries, LayerNamesAndMasks) {
+    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_EQ(LayerMask::NameToLayer("Player"), Layers::Player);
+    EXPECT_EQ(LayerMask::NameToLayer("No such layer"), -1);
+    EXPECT_EQ(LayerMask::LayerToName(Layers::Enemy), "Enemy");
+    EXPECT_EQ(LayerMask::LayerToName(40), "");
+    EXPECT_EQ(LayerMask::GetMask({"Default", "Player", "Nope"}), 1 | (1 << Layers::Player));
+}
