@@ -1,8 +1,9 @@
 // Plays a timeline on its object. Each frame after the per-frame callbacks
 // (in the timeline module) a playing director advances its time, sets every
 // clip's input weight, calls the behaviours and the mixers with each track's
-// bound object, and fires the markers its time passed. At the end it holds
-// the last frame, loops, or stops (the default), as wrapMode says.
+// bound object, and fires the markers its time passed. The first frame after
+// Play evaluates the start time itself. At the end it holds the last frame,
+// loops, or stops (the default), as extrapolationMode says.
 #pragma once
 #include <map>
 #include <memory>
@@ -66,13 +67,12 @@ private:
         TrackAsset* track;
         Playable mixer;
         std::vector<Playable> clips;
-        std::vector<bool> inside;
-        std::vector<bool> activationBefore;  // for the activation track's revert
-        bool hadObjectState = false;
+        std::vector<bool> inside;  // which clips' behaviours are playing
     };
     void BuildGraph();
     void DestroyGraph();
-    void EvaluateAt(double time, float deltaTime, bool firePlay);
+    void EvaluateAt(double time, float deltaTime);
+    void PauseBehaviours();
     void FireMarkers(double from, double to, bool includeFrom);
     void FireMarker(const Marker& marker, Object* target);
     void StopInternal(bool raise);
@@ -85,4 +85,6 @@ private:
     bool playing_ = false;
     bool started_ = false;  // a graph exists
     bool firstStep_ = true;
+    bool evaluating_ = false;     // inside a behaviour's or marker's call
+    bool stopRequested_ = false;  // a Stop made during evaluation, done once it returns
 };
