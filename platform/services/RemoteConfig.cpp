@@ -45,7 +45,9 @@ std::unique_ptr<RemoteConfig> RemoteConfig::Install(std::unique_ptr<RemoteConfig
 RemoteConfig::RemoteConfig(std::string serverUrl, std::string caCertificateFile)
     : serverUrl_(std::move(serverUrl)), caCertificateFile_(std::move(caCertificateFile)) {}
 
-RemoteConfig::~RemoteConfig() = default;
+RemoteConfig::~RemoteConfig() {
+    if (job_) job_->Abandon();
+}
 
 void RemoteConfig::NoteSuccess() {
     if (!job_ || !job_->Poll() || job_->fromCache) return;

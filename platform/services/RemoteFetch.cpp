@@ -29,7 +29,7 @@ std::shared_ptr<FetchJob> FetchJob::Start(const std::string& url, const std::str
     return job;
 }
 
-FetchJob::~FetchJob() {
+void FetchJob::Abandon() {
     Cancel("the fetch was abandoned");
     if (worker_.joinable()) worker_.join();
 }
@@ -47,8 +47,7 @@ bool FetchJob::Poll() {
         std::lock_guard lock(mutex);
         finished = done;
     }
-    if (!finished && Clock::now() > deadline_)
-        Cancel("no complete answer within " + std::to_string(timeout_.count()) + " ms");
+    if (!finished && Clock::now() >= deadline_) Cancel(TimeoutMessage());
     if (!finished || reported_) return finished;
     reported_ = true;
     std::lock_guard lock(mutex);
@@ -59,6 +58,10 @@ bool FetchJob::Poll() {
         Debug::LogError("Remote config fetch failed: " + error);
     }
     return true;
+}
+
+std::string FetchJob::TimeoutMessage() const {
+    return "no complete answer within " + std::to_string(timeout_.count()) + " ms";
 }
 
 void FetchJob::Finish(bool ok, std::string why, std::map<std::string, std::string> fetched) {
@@ -81,7 +84,7 @@ std::string Describe(httplib::Error err, const std::string& origin) {
     switch (err) {
         case httplib::Error::Connection: return "could not connect to " + origin;
         case httplib::Error::ConnectionTimeout: return "connecting to " + origin + " timed out";
-        case httplib::Error::Read: return "the connection broke or went silent while reading the answer";
+        case httplib::Error::Read: return "the connection broke while reading the answer";
         case httplib::Error::Write: return "the connection broke while sending the request";
         case httplib::Error::SSLConnection: return "the secure connection to " + origin + " failed";
         case httplib::Error::SSLLoadingCerts: return "the trusted certificates could not be loaded";
@@ -96,9 +99,11 @@ void FetchJob::Run(std::string urlText, std::string caFile) {
     if (!url) return Finish(false, "\"" + urlText + "\" is not an http or https URL");
 
     httplib::Client client(url->Origin());
+    // The socket limits sit a little past the deadline, so a silent server is
+    // reported as a time-out whichever side notices first.
     client.set_connection_timeout(timeout_);
-    client.set_read_timeout(timeout_);
-    client.set_write_timeout(timeout_);
+    client.set_read_timeout(timeout_ + std::chrono::seconds(1));
+    client.set_write_timeout(timeout_ + std::chrono::seconds(1));
     client.set_follow_location(false);
     client.enable_server_certificate_verification(true);
     if (!caFile.empty()) client.set_ca_cert_path(caFile);
@@ -113,7 +118,7 @@ void FetchJob::Run(std::string urlText, std::string caFile) {
         std::lock_guard lock(mutex);
         stopRequest_ = nullptr;
     }
-    if (!res) return Finish(false, Describe(res.error(), url->Origin()));
+    if (!res) return Finish(false, Clock::now() >= deadline_ ? TimeoutMessage() : Describe(res.error(), url->Origin()));
     if (res->status != 200) return Finish(false, "the server answered with status " + std::to_string(res->status));
 
     jsontext::ObjectResult body = jsontext::ParseObject(res->body);

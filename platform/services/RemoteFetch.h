@@ -18,8 +18,10 @@ struct FetchJob {
     // Starts a worker thread that GETs `url`; the whole fetch is cut off after `timeout`.
     static std::shared_ptr<FetchJob> Start(const std::string& url, const std::string& caFile,
                                            std::chrono::milliseconds timeout);
-    ~FetchJob();  // cuts the fetch short and waits for the worker
+    ~FetchJob() { Abandon(); }
 
+    // Cuts the fetch short and waits for the worker; it ends failed.
+    void Abandon();
     // Main thread: true once finished. Cuts off a fetch past its deadline, and
     // logs the outcome the first time it sees it.
     bool Poll();
@@ -35,6 +37,7 @@ struct FetchJob {
 
 private:
     void Run(std::string url, std::string caFile);
+    std::string TimeoutMessage() const;
     void Finish(bool ok, std::string why, std::map<std::string, std::string> fetched = {});
 
     std::chrono::milliseconds timeout_{0};
