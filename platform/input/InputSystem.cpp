@@ -72,6 +72,7 @@ void InputSystem::BeginFrame() {
         it = gone ? fingers_.erase(it) : std::next(it);
     }
 
+    frameStarted.Raise();
     if (routePointersToUI && !pointerEvents_.empty()) {
         std::vector<PointerEvent> events;
         events.swap(pointerEvents_);

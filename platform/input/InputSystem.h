@@ -91,6 +91,9 @@ public:
     // Raised to put every on-screen button and axis into its released state;
     // the on-screen controls subscribe while enabled.
     Notification releaseNotification;
+    // Raised at the start of each frame's input step, before pointers reach
+    // the UI (a swipe pad clears last frame's swipe here).
+    Notification frameStarted;
 
     // ---- cursor, for desktop play; the app applies it to the window ----
     CursorLockMode cursorLockState = CursorLockMode::None;

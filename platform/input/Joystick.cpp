@@ -10,13 +10,16 @@ constexpr int kNoPointer = -2;
 InputSystem& InputOf(const Component& c) { return c.gameObject->world().GetModule<InputSystem>(); }
 }  // namespace
 
-void Joystick::OnEnable() {
+// Names are registered at the first frame, once the scene has set them.
+void Joystick::Start() {
     InputSystem& input = InputOf(*this);
-    if (!reportAsKeys) {
-        if (axesToUse != JoystickAxes::OnlyVertical) input.RegisterAxis(horizontalAxisName);
-        if (axesToUse != JoystickAxes::OnlyHorizontal) input.RegisterAxis(verticalAxisName);
-    }
-    subscription_ = input.releaseNotification.Subscribe([this] { Release(); }, this);
+    if (reportAsKeys) return;
+    if (axesToUse != JoystickAxes::OnlyVertical) input.RegisterAxis(horizontalAxisName);
+    if (axesToUse != JoystickAxes::OnlyHorizontal) input.RegisterAxis(verticalAxisName);
+}
+
+void Joystick::OnEnable() {
+    subscription_ = InputOf(*this).releaseNotification.Subscribe([this] { Release(); }, this);
 }
 
 void Joystick::OnDisable() {

@@ -35,6 +35,7 @@ public:
     static void Publish(Publisher<Joystick>& p);
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -8,10 +8,13 @@ namespace {
 InputSystem& InputOf(const Component& c) { return c.gameObject->world().GetModule<InputSystem>(); }
 }  // namespace
 
+// The name is registered at the first frame, once the scene has set it (a press registers it too).
+void TouchButton::Start() {
+    if (key == KeyCode::None) InputOf(*this).RegisterButton(buttonName);
+}
+
 void TouchButton::OnEnable() {
-    InputSystem& input = InputOf(*this);
-    if (key == KeyCode::None) input.RegisterButton(buttonName);
-    subscription_ = input.releaseNotification.Subscribe([this] { ReleaseAllTouches(); }, this);
+    subscription_ = InputOf(*this).releaseNotification.Subscribe([this] { ReleaseAllTouches(); }, this);
 }
 
 void TouchButton::OnDisable() {

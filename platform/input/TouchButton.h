@@ -24,6 +24,7 @@ public:
     static void Publish(Publisher<TouchButton>& p);
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 

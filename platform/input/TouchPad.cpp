@@ -10,16 +10,24 @@ constexpr int kNoPointer = -2;
 InputSystem& InputOf(const Component& c) { return c.gameObject->world().GetModule<InputSystem>(); }
 }  // namespace
 
-void TouchPad::OnEnable() {
+// Names are registered at the first frame, once the scene has set them.
+void TouchPad::Start() {
     InputSystem& input = InputOf(*this);
     input.RegisterAxis(horizontalAxisName);
     input.RegisterAxis(verticalAxisName);
+}
+
+void TouchPad::OnEnable() {
+    InputSystem& input = InputOf(*this);
     subscription_ = input.releaseNotification.Subscribe([this] { Release(); }, this);
+    frameSubscription_ = input.frameStarted.Subscribe([this] { NewFrame(); }, this);
 }
 
 void TouchPad::OnDisable() {
     Release();
-    InputOf(*this).releaseNotification.Unsubscribe(subscription_);
+    InputSystem& input = InputOf(*this);
+    input.releaseNotification.Unsubscribe(subscription_);
+    input.frameStarted.Unsubscribe(frameSubscription_);
 }
 
 void TouchPad::Release() {
@@ -44,8 +52,8 @@ void TouchPad::OnPointerUp(const PointerEventData& data) {
     if (data.pointerId == pointer_) pointer_ = kNoPointer;
 }
 
-void TouchPad::LateUpdate() {
-    // Every reader has seen this frame's swipe: the next frame starts at rest.
+void TouchPad::NewFrame() {
+    // Every reader has seen last frame's swipe: this frame starts at rest.
     frameDelta_ = Vector2(0);
     if (wrote_) Write(0, 0);
     wrote_ = false;

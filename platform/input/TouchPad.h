@@ -1,7 +1,7 @@
 // An on-screen swipe area: each frame its named axes read how far the touch
 // on it moved since the last frame, times the sensitivity; 0 without movement.
-// It clears the axes after the frame it wrote them, so a script's value stands
-// while the pad is not touched.
+// It clears the axes only after a frame it wrote them, so a script's value
+// stands while the pad is not touched.
 #pragma once
 #include <string>
 
@@ -25,14 +25,16 @@ public:
     static void Publish(Publisher<TouchPad>& p);
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
 
 private:
     void Write(float x, float y);
     int pointer_ = -2;
     Vector2 frameDelta_{0};  // drag gathered this frame, in pixels
-    bool wrote_ = false;     // the axes hold a swipe that LateUpdate clears
+    bool wrote_ = false;     // the axes hold a swipe that the next frame clears
+    void NewFrame();
     int subscription_ = 0;
+    int frameSubscription_ = 0;
 };
