@@ -21,7 +21,7 @@ public:
     float radius = 0.5f;
     float height = 2.0f;
     float baseOffset = 0;        // the object stands this high above the mesh
-    bool autoBraking = true;     // slows down for the destination
+    // It slows down within two radii of its destination, and stops `stoppingDistance` short of it.
     bool updatePosition = true;  // false: the agent plans and steers, something else moves the object
     bool updateRotation = true;
     bool isStopped = false;      // holds the agent where it is; the path is kept

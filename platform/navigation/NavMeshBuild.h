@@ -22,7 +22,9 @@ struct NavMeshBuildSource {
     std::vector<Vector3> vertices;  // world space
     std::vector<int> triangles;     // three indices a triangle
     int area = NavMeshAreas::Walkable;
+    // A closed volume (a building block): nothing is walkable inside it, only on top.
+    bool solid = false;
 
-    // A box as twelve triangles, world space.
+    // A box as twelve triangles, world space, marked solid.
     static NavMeshBuildSource Box(Vector3 center, Vector3 size, Quaternion rotation, int area);
 };
