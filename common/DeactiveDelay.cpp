@@ -1,0 +1,15 @@
+#include "common/DeactiveDelay.h"
+
+#include "platform/engine/GameObject.h"
+
+void DeactiveDelay::Awake() { _LifeTime = LifeTime; }
+
+void DeactiveDelay::OnEnable() { Invoke("Deactivate", LifeTime); }
+
+void DeactiveDelay::OnDisable() { LifeTime = _LifeTime; }
+
+void DeactiveDelay::Deactivate() { gameObject->SetActive(false); }
+
+void DeactiveDelay::Publish(Publisher<DeactiveDelay>& p) {
+    p.Op("Deactivate", &DeactiveDelay::Deactivate).Field("LifeTime", &DeactiveDelay::LifeTime);
+}

@@ -1,0 +1,3 @@
+#include "quests/QuestPlayer.h"
+
+void QuestPlayer::EnableCollectablePopup(const std::string& Instruction, std::shared_ptr<AudioClip> VoiceOver) {}

@@ -1,0 +1,86 @@
+// The city's look: the sun, the four skies of the sky button (day, night,
+// rain, storm), the weather layers that ride with the player, the road
+// material with its dry and wet textures, and the skins of the forms.
+#include "platform/engine/GameObject.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "scenes/CityParts.h"
+#include "scenes/city/CityGenerator.h"
+#include "session/GameManager.h"
+
+namespace {
+std::shared_ptr<Material> Sky(const std::string& name, Color tint) {
+    auto sky = Material::Create("Skybox/Procedural", name);
+    sky->SetColor("_Tint", tint);
+    return sky;
+}
+
+// A weather layer: particles falling around the player, hidden until a sky asks for it.
+GameObject& WeatherLayer(const std::string& name, Transform& parent, float rate, float speed, Color color) {
+    GameObject& layer = GameObject::Create(name, &parent);
+    layer.transform.SetLocalPosition({0, 12, 0});
+    auto& particles = layer.AddComponent<ParticleSystem>();
+    particles.main.startSpeed = speed;
+    particles.main.startLifetime = 1.5f;
+    particles.main.startSize = 0.08f;
+    particles.main.startColor = color;
+    particles.main.gravityModifier = 1;
+    particles.shape.radius = 15;
+    particles.emission.rateOverTime = rate;
+    layer.SetActive(false);
+    return layer;
+}
+
+std::vector<std::string> Numbered(const std::string& stem, int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back(stem + std::to_string(i));
+    return names;
+}
+}  // namespace
+
+void BuildCityEnvironment(GameManager& hub, const CityLayout& city) {
+    GameObject& sun = GameObject::Create("Light");
+    sun.transform.SetEulerAngles({50, -30, 0});
+    auto& light = sun.AddComponent<Light>();
+    light.type = LightType::Directional;
+    light.intensity = 1.1f;
+    light.color = Color(1, 0.96f, 0.88f, 1);
+    hub.Light = &sun;
+
+    hub.SkyboxMaterial = {Sky("DaySky", Color(0.45f, 0.68f, 0.95f, 1)), Sky("NightSky", Color(0.03f, 0.04f, 0.12f, 1)),
+                          Sky("RainSky", Color(0.45f, 0.5f, 0.56f, 1)), Sky("StormSky", Color(0.2f, 0.22f, 0.28f, 1))};
+    hub.SkyboxString = {"Day", "Night", "Rain", "Storm"};
+    hub.Skyboxsprite = {"SkyDay", "SkyNight", "SkyRain", "SkyStorm"};
+
+    // Children 0, 1 and 2: drizzle, downpour, and the storm's spray.
+    GameObject& weather = GameObject::Create("RainEffects");
+    WeatherLayer("Drizzle", weather.transform, 150, 8, Color(0.7f, 0.75f, 0.85f, 0.6f));
+    WeatherLayer("Downpour", weather.transform, 600, 14, Color(0.65f, 0.7f, 0.8f, 0.7f));
+    WeatherLayer("StormSpray", weather.transform, 250, 20, Color(0.85f, 0.88f, 0.95f, 0.5f));
+    hub.RainEffects = &weather;
+
+    // One road material for every road piece, so the sky can wet them all at once.
+    auto road = Material::Create("Standard", "Road");
+    road->SetColor(Color(0.22f, 0.22f, 0.24f, 1));
+    hub.Road = road;
+    hub.RoadTexture = {"RoadDry", "RoadWet"};
+    if (GameObject* root = city.root.get()) {
+        for (Renderer* piece : root->GetComponentsInChildren<Renderer>(true))
+            if (piece->gameObject->CompareTag(CityTags::Road)) piece->SetSharedMaterial(road);
+    }
+
+    // Skins: one texture per selectable robot and vehicle.
+    constexpr int kRobots = 4, kVehicles = 4;
+    hub.RobotBodyMaterial = Material::Create("Standard", "RobotBody");
+    hub.RobotHeadMaterial = Material::Create("Standard", "RobotHead");
+    hub.RobotBodyTextures = Numbered("RobotBody", kRobots);
+    hub.RobotHeadTextures = Numbered("RobotHead", kRobots);
+    hub.CarBodyMaterial = Material::Create("Standard", "CarBody");
+    hub.CarBodyTextures = Numbered("CarBody", kVehicles);
+    hub.FlyingBodyMaterial = Material::Create("Standard", "FlyingBody");
+    hub.FlyingTailMaterial = Material::Create("Standard", "FlyingTail");
+    hub.FlyingBodyTextures = Numbered("FlyingBody", kVehicles);
+    hub.FlyingTailTextures = Numbered("FlyingTail", kVehicles);
+}

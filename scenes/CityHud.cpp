@@ -1,0 +1,121 @@
+// The city's HUD on a 1920x1080 canvas: health and energy bars top left,
+// coins, experience, pause and sky buttons top right, the robot's controls
+// along the bottom.
+#include "common/DeactiveDelay.h"
+#include "platform/input/Joystick.h"
+#include "platform/input/TintAnimator.h"
+#include "platform/input/TouchButton.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "scenes/CityParts.h"
+#include "scenes/UiBuilder.h"
+#include "session/GameManager.h"
+
+using ui::At;
+
+namespace {
+// A notice that shows for `seconds` and then hides itself.
+GameObject& Notice(const std::string& name, Transform& parent, ui::Place place, const std::string& text, Color color,
+                   float seconds) {
+    Text& label = ui::Label(name, parent, place, text, 36, color);
+    label.gameObject->AddComponent<DeactiveDelay>().LifeTime = seconds;
+    label.gameObject->SetActive(false);
+    return *label.gameObject;
+}
+
+TouchButton& TouchControl(const std::string& name, Transform& parent, ui::Place place, const std::string& button,
+                          const std::string& label, Color color) {
+    Image& picture = ui::Picture(name, parent, place, color, "RoundButton");
+    ui::Label(name + "Label", picture.transform(), At(0.5f, 0.5f, 0, 0, place.size.x, place.size.y), label, 28);
+    auto& touch = picture.gameObject->AddComponent<TouchButton>();
+    touch.buttonName = button;
+    return touch;
+}
+
+void BuildPlayerInterface(GameManager& hub, Transform& parent) {
+    GameObject& player = ui::Layer("PlayerInterface", parent);
+    hub.PlayerInterface = &player;
+    Transform& p = player.transform;
+
+    ui::Label("HealthLabel", p, At(0, 1, 40, -30, 80, 40), "HP", 30, Color::white(), TextAnchor::MiddleLeft);
+    hub.HealthFiller = &ui::Bar("HealthFiller", p, At(0, 1, 110, -30, 520, 40), Color(0.2f, 0.85f, 0.3f, 1));
+    ui::Label("EnergyLabel", p, At(0, 1, 40, -82, 80, 30), "EN", 26, Color::white(), TextAnchor::MiddleLeft);
+    hub.EnergyFiller = &ui::Bar("EnergyFiller", p, At(0, 1, 110, -82, 520, 30), Color(0.2f, 0.6f, 1.0f, 1));
+
+    ui::Picture("CoinsIcon", p, At(1, 1, -470, -36, 48, 48), Color(1, 0.8f, 0.1f, 1), "Coin");
+    hub.CoinsText = &ui::Label("CoinsText", p, At(1, 1, -170, -30, 280, 60), "0", 44, Color(1, 0.85f, 0.2f, 1),
+                               TextAnchor::MiddleRight);
+    ui::Label("XpLabel", p, At(1, 1, -400, -100, 100, 50), "XP", 34, Color(0.6f, 0.9f, 1, 1), TextAnchor::MiddleLeft);
+    hub.XpText = &ui::Label("XpText", p, At(1, 1, -170, -100, 280, 50), "0", 38, Color(0.6f, 0.9f, 1, 1),
+                            TextAnchor::MiddleRight);
+
+    Button& pause = ui::PushButton("PauseButton", p, At(1, 1, -30, -30, 110, 110), "II");
+    pause.onClick.AddListener(hub, "Pause");
+
+    Button& sky = ui::PushButton("SkyboxButton", p, At(1, 1, -30, -170, 110, 110), "");
+    sky.onClick.AddListener(hub, "ChangeSkybox");
+    hub.Skyboxchange = dynamic_cast<Image*>(sky.targetGraphic.get());
+    hub.Skyboxtext = &ui::Label("Skyboxtext", p, At(1, 1, -30, -285, 160, 40), "Day", 28);
+
+    Image& crosshairPicture = ui::Picture("Crosshair", p, At(0.5f, 0.5f, 0, 0, 56, 56), Color(1, 1, 1, 0.9f), "Crosshair");
+    crosshairPicture.raycastTarget = false;
+    GameObject& crosshair = *crosshairPicture.gameObject;
+    crosshair.SetActive(false);
+    hub.Crosshair = &crosshair;
+
+    hub.CoinsFlashText = &Notice("CoinsFlashText", p, At(1, 1, -170, -150, 360, 44), "+100 Coins", Color(1, 0.85f, 0.2f, 1), 1.5f);
+    hub.XPFlashText = &Notice("XPFlashText", p, At(1, 1, -170, -195, 360, 44), "+ XP", Color(0.6f, 0.9f, 1, 1), 1.5f);
+    hub.HealthUpTextFlash = &Notice("HealthUpTextFlash", p, At(0, 1, 650, -30, 360, 44), "+ Health", Color(0.3f, 1, 0.4f, 1), 1.5f);
+    hub.EnergyUpTextFlash = &Notice("EnergyUpTextFlash", p, At(0, 1, 650, -78, 360, 44), "Energy Restored", Color(0.4f, 0.7f, 1, 1), 1.5f);
+    hub.RespectFlashText = &Notice("RespectFlashText", p, At(0.5f, 1, 0, -160, 600, 60), "+ Respect", Color(1, 0.5f, 0.2f, 1), 2);
+}
+
+void BuildRobotControls(GameManager& hub, Transform& parent) {
+    GameObject& robot = ui::Layer("RobotControls", parent);
+    hub.RobotControls = &robot;
+    Transform& r = robot.transform;
+
+    Image& pad = ui::Picture("Joystick", r, At(0, 0, 80, 80, 320, 320), Color(1, 1, 1, 0.15f), "JoystickPad");
+    pad.gameObject->AddComponent<Joystick>().MovementRange = 120;
+
+    hub.ShootButton = &TouchControl("ShootButton", r, At(1, 0, -60, 260, 170, 170), "RobotGunFire", "FIRE", Color(0.85f, 0.25f, 0.2f, 0.85f));
+    TouchControl("MeleeButton", r, At(1, 0, -60, 60, 170, 170), "MeeleButton", "PUNCH", Color(0.9f, 0.55f, 0.15f, 0.85f));
+    hub.SprintButton = &TouchControl("SprintButton", r, At(1, 0, -260, 250, 130, 130), "Sprint", "RUN", Color(0.3f, 0.5f, 0.9f, 0.85f));
+
+    // The jump button: the touch control, and over it the picture that the energy rules tint.
+    TouchButton& jump = TouchControl("JumpButton", r, At(1, 0, -260, 60, 150, 150), "Jump", "", Color(1, 1, 1, 0.01f));
+    hub.JumpButton = jump.gameObject;
+    Image& jumpPicture = ui::Picture("JumpButtonSprite", jump.transform(), At(0.5f, 0.5f, 0, 0, 150, 150),
+                                     Color::white(), "JumpButton");
+    jumpPicture.raycastTarget = false;  // the touch button below takes the touches
+    jumpPicture.gameObject->AddComponent<TintAnimator>().fadeDuration = 0.2f;
+    ui::Label("JumpLabel", jumpPicture.transform(), At(0.5f, 0.5f, 0, 0, 150, 150), "JUMP", 28, Color::black());
+    hub.JumpButtonSprite = jumpPicture.gameObject;
+
+    hub.GroundSmashButton = &ui::PushButton("GroundSmashButton", r, At(1, 0, -430, 60, 130, 130), "SMASH");
+    hub.EnergyLightningButton = &ui::PushButton("EnergyLightningButton", r, At(1, 0, -430, 220, 130, 130), "BOLT");
+}
+}  // namespace
+
+void BuildCityHud(GameManager& hub, Transform& canvas) {
+    GameObject& userInterface = ui::Layer("UserInterface", canvas);
+    hub.UserInterface = &userInterface;
+    // The master user interface opens after the start popup.
+    GameObject& master = ui::Layer("MasterUserInterface", userInterface.transform, false);
+    hub.MasterUserInterface = &master;
+
+    BuildPlayerInterface(hub, master.transform);
+
+    GameObject& controls = ui::Layer("AllControls", master.transform);
+    hub.AllControls = &controls;
+    BuildRobotControls(hub, controls.transform);
+
+    GameObject& navigation = ui::Layer("NavigationInterface", master.transform);
+    hub.NavigationInterface = &navigation;
+    hub.MiniMap = ui::Picture("MiniMap", navigation.transform, At(0, 1, 40, -140, 260, 260),
+                              Color(0.1f, 0.15f, 0.1f, 0.7f), "MiniMap").gameObject;
+    GameObject& bigMap = ui::Layer("BigMap", navigation.transform, false);
+    hub.BigMap = &bigMap;
+
+    hub.IndicatorCanvas = &ui::Layer("IndicatorCanvas", master.transform);
+}

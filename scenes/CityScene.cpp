@@ -1,0 +1,53 @@
+// Build index 5: the city and its session hub.
+#include "frontend/Loading.h"
+#include "frontend/SplashMusic.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "quests/QuestData.h"
+#include "scenes/CityParts.h"
+#include "scenes/GameScenes.h"
+#include "scenes/SceneParts.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/city/CityGenerator.h"
+#include "session/GameManager.h"
+#include "session/QuorvaneDataManager.h"
+
+void BuildCityScene() {
+    // Started directly (a test, the headless runner), the city brings the
+    // remote data's scene values itself.
+    if (!QuorvaneDataManager::Instance) MakeRemoteDataManager();
+    GameObject::Create("DisableSplashBGM").AddComponent<DisableSplashBGM>();
+
+    CityLayout city = BuildCity(CityOptions{});
+
+    GameObject& hubObject = GameObject::Create("GameManager");
+    GameManager& hub = hubObject.AddComponent<GameManager>();
+    auto& hubSound = hubObject.AddComponent<AudioSource>();
+    hubSound.playOnAwake = false;
+    hub.InteractableTutorialAudioSource = &hubSound;
+    hub.TutorialActive = false;
+    hub.DeveloperTutorialWindowOverride = false;
+    hub.MobActive = true;
+
+    // The fly-through's cameras come before the robot's, so they lead while they are shown.
+    BuildCityFlyThrough(hub, city);
+
+    GameObject& hud = ui::Canvas("HUD", 0);
+    BuildCityHud(hub, hud.transform);
+    GameObject& screens = ui::Canvas("Screens", 10);
+    BuildCityScreens(hub, screens.transform);
+
+    BuildCityEnvironment(hub, city);
+    BuildCityPlayer(hub, city);
+    BuildCitySound(hub);
+
+    // The quest list (empty until the quests come) and the population root,
+    // which the master user interface switches on.
+    hub.QuestDataHolder = &GameObject::Create("QuestDataHolder").AddComponent<QuestContainer>();
+    GameObject& bots = GameObject::Create("BotsSpawner");
+    bots.SetActive(false);
+    hub.BotsSpawner = &bots;
+
+    Loading& loader = MakeLoader(GameScenes::City, false);
+    hub.Loader = loader.gameObject;
+}

@@ -1,0 +1,17 @@
+#include "scenes/GameScenes.h"
+
+#include "platform/engine/Scenes.h"
+#include "scenes/SceneParts.h"
+
+void RegisterGameScenes() {
+    SceneManager::Register(GameScenes::Start, "Start", BuildStartScene);
+    SceneManager::Register(GameScenes::Splash, "Splash", BuildSplashScene);
+    // The intro, the menu, the tutorial and the secret mode hand straight on
+    // until their own scenes are built.
+    SceneManager::Register(GameScenes::Intro, "Intro", [] { BuildStandInScene("Robo City", GameScenes::MainMenu); });
+    SceneManager::Register(GameScenes::MainMenu, "MainMenu", [] { BuildStandInScene("Main Menu", GameScenes::City); });
+    SceneManager::Register(GameScenes::Tutorial, "Tutorial", [] { BuildStandInScene("Tutorial", GameScenes::City); });
+    SceneManager::Register(GameScenes::City, "City", BuildCityScene);
+    SceneManager::Register(GameScenes::SecretMode, GameScenes::SecretModeName,
+                           [] { BuildStandInScene("Secret Mode", GameScenes::City); });
+}

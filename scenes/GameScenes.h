@@ -1,0 +1,22 @@
+// The game's scenes, registered by build index in the current world:
+// 0 start, 1 splash, 2 intro, 3 main menu, 4 guided tutorial, 5 the city,
+// and the secret mode (by name, "SecretMode").
+#pragma once
+
+namespace GameScenes {
+constexpr int Start = 0;
+constexpr int Splash = 1;
+constexpr int Intro = 2;
+constexpr int MainMenu = 3;
+constexpr int Tutorial = 4;
+constexpr int City = 5;
+constexpr int SecretMode = 6;
+constexpr const char* SecretModeName = "SecretMode";
+}  // namespace GameScenes
+
+void RegisterGameScenes();
+
+// The builders, for tests and tools that build one scene into the current world.
+void BuildStartScene();
+void BuildSplashScene();
+void BuildCityScene();

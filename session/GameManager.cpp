@@ -1,0 +1,254 @@
+// The hub's creation, start-up and per-frame checks, and what it publishes.
+#include "session/GameManager.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/PlayerPrefs.h"
+#include "platform/ui/Text.h"
+#include "quests/QuestData.h"
+#include "quests/mapPathCreator.h"
+#include "session/PrefKeys.h"
+#include "session/QuorvaneDataManager.h"
+#include "session/SceneRefs.h"
+
+namespace {
+// The texture of a slot, or null with a log line when the scene has no such slot.
+const std::string* TextureSlot(const std::vector<std::string>& textures, int slot, const char* what) {
+    if (slot >= 0 && slot < static_cast<int>(textures.size())) return &textures[slot];
+    Debug::LogError(std::string("GameManager: no texture ") + std::to_string(slot) + " in " + what);
+    return nullptr;
+}
+
+void SetTextures(const std::shared_ptr<Material>& material, const std::string* texture,
+                 std::initializer_list<const char*> properties) {
+    if (!material || !texture) return;
+    for (const char* property : properties) material->SetTexture(property, *texture);
+}
+}  // namespace
+
+void GameManager::Awake() {
+    Instance = this;
+    Time::SetTimeScale(1);
+    if (!TutorialActive) {
+        InitializeVisuals();
+        InitializeGame();
+    }
+}
+
+void GameManager::InitializeVisuals() {
+    int r = PlayerPrefs::GetInt(PrefKeys::SelectedRobot, 0);
+    int c = PlayerPrefs::GetInt(PrefKeys::SelectedCar, 0);
+    SetTextures(RobotBodyMaterial, TextureSlot(RobotBodyTextures, r, "RobotBodyTextures"),
+                {"_MainTex", "_EmissionMap", "_DetailAlbedoMap"});
+    SetTextures(RobotHeadMaterial, TextureSlot(RobotHeadTextures, r, "RobotHeadTextures"),
+                {"_MainTex", "_EmissionMap", "_DetailAlbedoMap"});
+    // The car and the flying car are one vehicle in two forms: one key serves both.
+    SetTextures(CarBodyMaterial, TextureSlot(CarBodyTextures, c, "CarBodyTextures"), {"_MainTex"});
+    SetTextures(FlyingBodyMaterial, TextureSlot(FlyingBodyTextures, c, "FlyingBodyTextures"), {"_MainTex", "_EmissionMap"});
+    SetTextures(FlyingTailMaterial, TextureSlot(FlyingTailTextures, c, "FlyingTailTextures"), {"_MainTex", "_EmissionMap"});
+}
+
+void GameManager::InitializeGame() {
+    ServerGameData data;
+    if (QuorvaneDataManager* remote = QuorvaneDataManager::Instance.get())
+        data = remote->_ServerGameData;
+    else
+        Debug::LogError("GameManager: no QuorvaneDataManager; the session starts without remote game data");
+    Health = data.PlayerHealth;
+    Energy = 1000;
+    EnergyUnit = 0.001f;
+    HealthUnit = data.PlayerHealth != 0 ? 1.0f / static_cast<float>(data.PlayerHealth) : 0.0f;
+
+    Coins = PlayerPrefs::GetInt(PrefKeys::Coins, 0);
+    XP = PlayerPrefs::GetInt(PrefKeys::XP, 0);
+    UpdateCounterTexts();
+
+    CurrentQuest = PlayerPrefs::GetInt(PrefKeys::CurrentQuest, 0);
+    if (QuestContainer* holder = QuestDataHolder.get()) {
+        TotalNumberOfQuests = static_cast<int>(holder->QuestDataContainer.size());
+        if (CurrentQuest >= 0 && CurrentQuest < TotalNumberOfQuests)
+            CurrentQuestData = holder->QuestDataContainer[CurrentQuest];
+        else
+            Debug::LogError("GameManager: saved quest " + std::to_string(CurrentQuest) + " is not in the quest list");
+    }
+
+    CallScreenTimeFirstTime = static_cast<float>(data.FirstCallTime);
+    CallScreenTime = static_cast<float>(data.SecondCallTime);
+    _CallScreenTimeDefault = static_cast<float>(data.SecondCallTime);
+}
+
+void GameManager::Start() {
+    if (!SkyboxMaterial.empty()) RenderSettings::Current().skybox = SkyboxMaterial[0];
+    SetActive(Light, true);
+
+    if (!TutorialActive) {
+        if (PlayerPrefs::GetInt(PrefKeys::GamePlayFirstRun, 0) != 0)
+            SkipInteractableTutorial();
+        else
+            flyThrough_ = StartCoroutine(ActivateInteractableTutorial());
+        Analytics::LogEvent("Gameplay");
+        ActivateGun(0);
+    } else {
+        ActivateGun(5);
+    }
+
+    PlayerRobotMode = true;
+
+    // The weather rides along with the player; each transformation moves it on.
+    if (RainEffects && RobotPlayer) {
+        RainEffects->transform.SetPosition(RobotPlayer->transform.Position());
+        RainEffects->transform.SetParent(&RobotPlayer->transform);
+    }
+
+    AudioListener::SetVolume(1);
+
+    if (PlayerPrefs::GetInt(PrefKeys::Skyboxinform, 0) != 1) {
+        PlayerPrefs::SetInt(PrefKeys::Skyboxinform, 1);
+        PlayerPrefs::Save();
+    }
+
+    if (Road && !RoadTexture.empty()) Road->SetTexture("_MainTex", RoadTexture[0]);
+}
+
+void GameManager::Update() {
+    if (!TutorialActive) {
+        if (!InteractableTutorialPlaying) {
+            CheckHurtScreenTimer();
+            WantedLevelTimer();
+            CheckCallFirstTime();
+            CheckCallTime();
+        }
+        if (!AnalyticsTimeFreeze) CalculateGameTime();
+    }
+
+    mapPathCreator* path = mapPathCreator::Instance.get();
+    GameObject* end = path ? path->endTransform.get() : nullptr;
+    if (!end) return;  // no target this frame: no re-targeting and no arrow
+    if (MapNavigationActive && !TutorialActive && OnQuest) path->SetTarget(end);
+    if (PlayerFlightMode && OnQuest && !TutorialActive && DirectionArrow) {
+        DirectionArrow->SetActive(true);
+        DirectionArrow->transform.LookAt(end->transform.Position());
+    }
+}
+
+void GameManager::CalculateGameTime() {
+    // Unscaled: play time keeps counting in pause and on the failed screen.
+    AnalyticsTime -= Time::unscaledDeltaTime();
+    if (AnalyticsTime > 0) return;
+    AnalyticsTimeFreeze = true;
+    AnalyticsTime = 60;
+    CurrentAnalyticMinutes += 1;
+    Analytics::LogEvent("PlayMins" + std::to_string(CurrentAnalyticMinutes));
+    AnalyticsTimeFreeze = false;
+}
+
+void GameManager::UpdateCounterTexts() {
+    if (CoinsText) CoinsText->text = std::to_string(Coins);
+    if (XpText) XpText->text = std::to_string(XP);
+}
+
+void GameManager::PlayOnHubSource(const std::shared_ptr<AudioClip>& clip) {
+    if (clip && InteractableTutorialAudioSource) InteractableTutorialAudioSource->PlayOneShot(clip);
+}
+
+namespace {
+// Publishes a field that lives in one of the hub's per-subject structs.
+template <class M, class B>
+void Show(Publisher<GameManager>& p, const char* name, M B::*member) {
+    p.Field(name, static_cast<M GameManager::*>(member));
+}
+}  // namespace
+
+void GameManager::Publish(Publisher<GameManager>& p) {
+    PublishSession(p);
+    PublishVitals(p);
+    PublishForms(p);
+    PublishTutorial(p);
+}
+
+void GameManager::PublishSession(Publisher<GameManager>& p) {
+    p.Op("InitializeVisuals", &GameManager::InitializeVisuals)
+        .Op("InitializeGame", &GameManager::InitializeGame)
+        .Op("CalculateGameTime", &GameManager::CalculateGameTime)
+        .Op("Pause", &GameManager::Pause)
+        .Op("Resume", &GameManager::Resume)
+        .Op("Restart", &GameManager::Restart)
+        .Op("Home", &GameManager::Home)
+        .Op("ActivateMasterUIDelay", &GameManager::ActivateMasterUIDelay)
+        .Op("ActivateMasterUI", &GameManager::ActivateMasterUI)
+        .Op("ChangeSkybox", &GameManager::ChangeSkybox)
+        .Op("DisableAllInputs", &GameManager::DisableAllInputs)
+        .Op("UpBGVolume", &GameManager::UpBGVolume)
+        .Op("ActivateGun", &GameManager::ActivateGun)
+        .Op("NextQuestApproaching", &GameManager::NextQuestApproaching)
+        .Op("WantedLevelTimer", &GameManager::WantedLevelTimer);
+    Show(p, "TutorialActive", &SessionFields::TutorialActive);
+    Show(p, "InteractableTutorialPlaying", &SessionFields::InteractableTutorialPlaying);
+    Show(p, "OnQuest", &SessionFields::OnQuest);
+    Show(p, "MapNavigationActive", &SessionFields::MapNavigationActive);
+    Show(p, "PlayerRobotMode", &SessionFields::PlayerRobotMode);
+    Show(p, "PlayerCarMode", &SessionFields::PlayerCarMode);
+    Show(p, "PlayerFlightMode", &SessionFields::PlayerFlightMode);
+    Show(p, "PlayerTigerMode", &SessionFields::PlayerTigerMode);
+    Show(p, "PlayerBikeMode", &SessionFields::PlayerBikeMode);
+    Show(p, "PlayerRickshawMode", &SessionFields::PlayerRickshawMode);
+    Show(p, "Dead", &SessionFields::Dead);
+    Show(p, "PlayerInvincible", &SessionFields::PlayerInvincible);
+    Show(p, "Coins", &SessionFields::Coins);
+    Show(p, "XP", &SessionFields::XP);
+    Show(p, "KillPoints", &SessionFields::KillPoints);
+    Show(p, "EnemyKillCount", &SessionFields::EnemyKillCount);
+    Show(p, "CurrentGun", &SessionFields::CurrentGun);
+    Show(p, "AnalyticsTime", &SessionFields::AnalyticsTime);
+    Show(p, "CurrentAnalyticMinutes", &SessionFields::CurrentAnalyticMinutes);
+    Show(p, "index", &SessionFields::index);
+    Show(p, "CurrentQuest", &QuestFields::CurrentQuest);
+    Show(p, "TotalNumberOfQuests", &QuestFields::TotalNumberOfQuests);
+    Show(p, "CallScreenTimeFirstTime", &QuestFields::CallScreenTimeFirstTime);
+    Show(p, "CallScreenTime", &QuestFields::CallScreenTime);
+    Show(p, "activateWantedSystem", &WantedLevelFields::activateWantedSystem);
+    Show(p, "MaximumNumberOfPoliceCars", &WantedLevelFields::MaximumNumberOfPoliceCars);
+    Show(p, "ActivePlayer", &FormFields::ActivePlayer);
+}
+
+void GameManager::PublishVitals(Publisher<GameManager>& p) {
+    p.Op("PlayerDamage", &GameManager::PlayerDamage)
+        .Op("AddHealth", &GameManager::AddHealth)
+        .Op("AddEnergy", &GameManager::AddEnergy)
+        .Op("ConsumeEnergy", &GameManager::ConsumeEnergy)
+        .Op("ToggleEnergyFunctions", &GameManager::ToggleEnergyFunctions)
+        .Op("ActivateHurtScreen", &GameManager::ActivateHurtScreen)
+        .Op("CheckHurtScreenTimer", &GameManager::CheckHurtScreenTimer)
+        .Op("CheckDeath", &GameManager::CheckDeath)
+        .Op("Die", &GameManager::Die)
+        .Op("ActivateFailedScreen", &GameManager::ActivateFailedScreen)
+        .Op("FlashRespectText", &GameManager::FlashRespectText)
+        .Op("ShowPlayerPowerUp", &GameManager::ShowPlayerPowerUp)
+        .Op("FlashPowerUpText", &GameManager::FlashPowerUpText)
+        .Op("Celebration", &GameManager::Celebration)
+        .Op("EnableDisableCelCam", &GameManager::EnableDisableCelCam);
+    Show(p, "Health", &VitalsFields::Health);
+    Show(p, "HealthUnit", &VitalsFields::HealthUnit);
+    Show(p, "HurtScreenTimer", &VitalsFields::HurtScreenTimer);
+    Show(p, "Energy", &VitalsFields::Energy);
+    Show(p, "EnergyUnit", &VitalsFields::EnergyUnit);
+}
+
+void GameManager::PublishForms(Publisher<GameManager>& p) {
+    p.Op("DisconnectStickyInput", &GameManager::DisconnectStickyInput)
+        .Op("EnableDisablePlayerMainCameras", &GameManager::EnableDisablePlayerMainCameras)
+        .Op("ResetCamera", &GameManager::ResetCamera);
+}
+
+void GameManager::PublishTutorial(Publisher<GameManager>& p) {
+    p.Op("ActivateInteractableTutorial", &GameManager::ActivateInteractableTutorial)
+        .Op("InteractableTutorialNextStep", &GameManager::InteractableTutorialNextStep)
+        .Op("SkipInteractableTutorial", &GameManager::SkipInteractableTutorial)
+        .Op("ShowInteractableTutorialBox", &GameManager::ShowInteractableTutorialBox);
+    Show(p, "InteractableWindowCounter", &InteractableTutorialFields::InteractableWindowCounter);
+}

@@ -1,0 +1,110 @@
+// The hub of one play session: one per gameplay scene (the city, and the
+// tutorial scene with TutorialActive set), reached through Instance. Its
+// fields live in one struct per subject; each subject defines its own
+// operations in its own folder (session/, forms/, combat/, quests/, ...).
+#pragma once
+#include <memory>
+#include <string>
+
+#include "forms/FormFields.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Coroutine.h"
+#include "police/WantedLevelFields.h"
+#include "quests/QuestFields.h"
+#include "session/SessionFields.h"
+#include "session/VitalsFields.h"
+#include "tutorial/InteractableTutorialFields.h"
+
+class Transform;
+
+class GameManager : public Component,
+                    public SessionFields,
+                    public VitalsFields,
+                    public FormFields,
+                    public QuestFields,
+                    public WantedLevelFields,
+                    public InteractableTutorialFields {
+public:
+    static inline Ref<GameManager> Instance;  // the newest hub; empty once its scene is gone
+
+    // ---- session (session/) ----
+    void InitializeVisuals();
+    void InitializeGame();
+    void CalculateGameTime();  // one step of the play-time counter, on unscaled time
+    void Pause();
+    void Resume();
+    void Restart();  // reloads the city
+    void Home();     // the main menu
+    void ActivateMasterUIDelay();
+    void ActivateMasterUI();
+    void ChangeSkybox();
+    void DisableAllInputs();  // releases every on-screen control
+    void UpBGVolume();
+
+    // ---- vitals and HUD (session/) ----
+    void PlayerDamage(int Damage);  // the only way the player loses health
+    void AddHealth(int HealthPoints);
+    void AddEnergy(int EnergyPoints);
+    void ConsumeEnergy(int EnergyPoints);
+    void ToggleEnergyFunctions(bool State);
+    void UpdateHealthFiller(int Value, bool Positive);
+    void UpdateEnergyFiller(int Value, bool Positive);
+    void ActivateHurtScreen();
+    void CheckHurtScreenTimer();
+    void CheckDeath();
+    void Die();
+    void ActivateFailedScreen();
+    void FlashRespectText();
+    // Shows a notice object unless it is already showing (it hides itself).
+    void ShowNotice(const Ref<GameObject>& notice);
+    // Rewrites the coin and experience counters.
+    void UpdateCounterTexts();
+    Coroutine ShowPlayerPowerUp();
+    void FlashPowerUpText(int ignored);
+    Coroutine Celebration();
+    void EnableDisableCelCam(bool state);
+    Coroutine EnableCollectablePopup(std::string message, std::shared_ptr<AudioClip> playableClip, float timeToWait);
+
+    // ---- forms (forms/) ----
+    void DisconnectStickyInput();
+    void EnableDisablePlayerMainCameras(bool state);
+    void ResetCamera();
+    void HideBigMap();
+    // Shows or hides the control set of every form whose flag is set.
+    void ShowActiveFormControls(bool state);
+
+    // ---- guns (combat/) ----
+    void ActivateGun(int index);
+
+    // ---- quests (quests/) ----
+    void NextQuestApproaching();
+    void CheckCallFirstTime();
+    void CheckCallTime();
+    void RotateTowardEnemies(Transform& rotateToTransform);
+
+    // ---- wanted level (police/) ----
+    void WantedLevelTimer();
+
+    // ---- interactable tutorial and hint box (tutorial/) ----
+    Coroutine ActivateInteractableTutorial();
+    Coroutine InteractableTutorialNextStep();
+    void SkipInteractableTutorial();
+    void ShowInteractableTutorialBox(int MessageIdentifier);
+
+    static void Publish(Publisher<GameManager>& p);
+
+protected:
+    void Awake() override;  // creation: registration and the session's initial values
+    void Start() override;  // the session start-up
+    void Update() override; // the per-frame checks
+
+private:
+    static void PublishSession(Publisher<GameManager>& p);
+    static void PublishVitals(Publisher<GameManager>& p);
+    static void PublishForms(Publisher<GameManager>& p);
+    static void PublishTutorial(Publisher<GameManager>& p);
+    void LoadFromMenu(int sceneIndex);
+    void PlayOnHubSource(const std::shared_ptr<AudioClip>& clip);
+    void ShowTutorialLine(int shot);  // the shot's line in the dialog box
+    CoroutineHandle flyThrough_;
+};

@@ -1,0 +1,106 @@
+#include "tests/session/SessionWorld.h"
+
+#include <cstdlib>
+
+#include "frontend/Loading.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/services/PreferenceStore.h"
+#include "quests/QuestData.h"
+#include "scenes/CityParts.h"
+#include "scenes/SceneParts.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/city/CityGenerator.h"
+#include "session/QuorvaneDataManager.h"
+
+ScratchDirectory::ScratchDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "robocity-session-XXXXXX").string();
+    if (char* made = mkdtemp(pattern.data())) path = made;
+}
+
+ScratchDirectory::~ScratchDirectory() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+ServerGameData HubOptions::DefaultRemoteData() {
+    ServerGameData d;
+    d.PlayerHealth = 100;
+    d.FirstCallTime = 30;
+    d.SecondCallTime = 60;
+    d.SecretModeTimer = 600;
+    return d;
+}
+
+SessionWorld::SessionWorld(const std::filesystem::path& dataDirectory, const std::string& remoteUrl) {
+    std::filesystem::path dir = dataDirectory;
+    if (dir.empty()) {
+        scratch_ = std::make_unique<ScratchDirectory>();
+        dir = scratch_->path;
+    }
+    services = std::make_unique<ServiceScope>(ServiceOptions{dir, remoteUrl, ""});
+}
+
+SessionWorld::~SessionWorld() = default;
+
+void SessionWorld::Press(const std::string& button) { InputSystem::Current().SetButtonDown(button); }
+void SessionWorld::Release(const std::string& button) { InputSystem::Current().SetButtonUp(button); }
+void SessionWorld::Axis(const std::string& axis, float value) { InputSystem::Current().SetAxis(axis, value); }
+
+int SessionWorld::SavedInt(const std::string& key, int fallback) const {
+    auto store = PreferenceStore::Open(services->DataDirectory() / Services::PreferenceFileName);
+    return store->HasKey(key) ? store->GetInt(key, fallback) : fallback;
+}
+
+std::string SessionWorld::SavedString(const std::string& key, const std::string& fallback) const {
+    auto store = PreferenceStore::Open(services->DataDirectory() / Services::PreferenceFileName);
+    return store->HasKey(key) ? store->GetString(key, fallback) : fallback;
+}
+
+GameManager& SessionWorld::BuildHub(const HubOptions& options) {
+    GameManager* made = nullptr;
+    test.Build([&] {
+        MakeRemoteDataManager()._ServerGameData = options.remote;
+
+        GameObject& hubObject = GameObject::Create("GameManager");
+        GameManager& hub = hubObject.AddComponent<GameManager>();
+        hub.TutorialActive = options.tutorialActive;
+        auto& source = hubObject.AddComponent<AudioSource>();
+        source.playOnAwake = false;
+        hub.InteractableTutorialAudioSource = &source;
+
+        CityLayout noStreets;
+        noStreets.size = {200, 60, 200};
+        BuildCityFlyThrough(hub, noStreets);
+        GameObject& hud = ui::Canvas("HUD", 0);
+        BuildCityHud(hub, hud.transform);
+        GameObject& screens = ui::Canvas("Screens", 10);
+        BuildCityScreens(hub, screens.transform);
+        BuildCityEnvironment(hub, noStreets);
+        hub.SkyboxMaterial.resize(options.skies);
+        hub.SkyboxString.resize(options.skies);
+        hub.Skyboxsprite.resize(options.skies);
+        BuildCitySound(hub);
+        if (options.withRobot) {
+            GameObject& ground = GameObject::Create("Ground");
+            ground.AddComponent<BoxCollider>().size = {200, 1, 200};
+            ground.transform.SetPosition({0, -0.5f, 0});
+            BuildCityPlayer(hub, noStreets);
+        }
+
+        auto& holder = GameObject::Create("QuestDataHolder").AddComponent<QuestContainer>();
+        for (int i = 0; i < options.quests; ++i) {
+            auto& quest = GameObject::Create("Quest" + std::to_string(i + 1)).AddComponent<QuestData>();
+            quest.QuestDescriptionText = "Quest " + std::to_string(i + 1);
+            holder.QuestDataContainer.push_back(&quest);
+        }
+        hub.QuestDataHolder = &holder;
+        GameObject& bots = GameObject::Create("BotsSpawner");
+        bots.SetActive(false);
+        hub.BotsSpawner = &bots;
+        hub.Loader = MakeLoader(5, false).gameObject;
+        made = &hub;
+    });
+    return *made;
+}

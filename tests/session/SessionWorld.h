@@ -1,0 +1,67 @@
+// The session tests' world: a test world on a temporary data directory (its
+// preference store and analytics file), an analytics capture, scripted named
+// input, and the city's hub with its HUD, screens, sky and sounds but without
+// the city's streets.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/services/Analytics.h"
+#include "platform/services/Services.h"
+#include "session/GameManager.h"
+#include "session/ServerGameData.h"
+#include "tests/support/TestWorld.h"
+
+// A directory of its own under the system's temporary one, removed at the end.
+struct ScratchDirectory {
+    std::filesystem::path path;
+    ScratchDirectory();
+    ~ScratchDirectory();
+};
+
+struct HubOptions {
+    bool tutorialActive = false;
+    bool withRobot = false;  // the robot form with its camera, on a ground plane
+    int skies = 4;           // how many of the city's skies the sky button cycles
+    int quests = 2;          // QuestData entries in the quest list
+    ServerGameData remote = DefaultRemoteData();
+
+    static ServerGameData DefaultRemoteData();
+};
+
+class SessionWorld {
+public:
+    // The services start on `dataDirectory` (a fresh temporary one when empty)
+    // with the remote configuration at `remoteUrl` (none when empty).
+    explicit SessionWorld(const std::filesystem::path& dataDirectory = {}, const std::string& remoteUrl = "");
+    ~SessionWorld();
+
+private:
+    std::unique_ptr<ScratchDirectory> scratch_;  // outlives the services on it
+
+public:
+    std::unique_ptr<ServiceScope> services;  // outlives the world below
+    TestWorld test;
+    AnalyticsCapture analytics;
+
+    World& world() { return test.world; }
+    LogCapture& log() { return test.log; }
+    void Step(int frames = 1) { test.Step(frames); }
+    void StepSeconds(float seconds) { test.StepSeconds(seconds); }
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 100000) {
+        return test.StepUntil(condition, maxFrames);
+    }
+
+    // Scripted named controls, as the on-screen package or a script sets them.
+    void Press(const std::string& button);
+    void Release(const std::string& button);
+    void Axis(const std::string& axis, float value);
+
+    // What the store's file holds now, read through a second store: only saved values.
+    int SavedInt(const std::string& key, int fallback = -1) const;
+    std::string SavedString(const std::string& key, const std::string& fallback = "<absent>") const;
+
+    // Builds the hub scene (awakened, not yet started: the next Step starts it).
+    GameManager& BuildHub(const HubOptions& options = {});
+};

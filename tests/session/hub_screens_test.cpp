@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "frontend/Loading.h"
+#include "platform/input/CrossPlatformInputManager.h"
+#include "platform/input/TouchButton.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/services/PlayerPrefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
+#include "session/PrefKeys.h"
+#include "tests/session/SessionWorld.h"
+
+namespace {
+TEST(HubScreens, PauseAndResumeSwapTheScreensAndTheTimeScale) {
+    SessionWorld w;
+    GameManager& hub = w.BuildHub({.withRobot = true});
+    w.Step();
+    hub.Pause();
+    EXPECT_TRUE(hub.PauseScreen->ActiveSelf());
+    for (GameObject* o : {hub.IndicatorCanvas.get(), hub.AllControls.get(), hub.NavigationInterface.get()})
+        EXPECT_FALSE(o->ActiveSelf()) << o->name;
+    EXPECT_EQ(Time::timeScale(), 0);
+    hub.Resume();
+    EXPECT_FALSE(hub.PauseScreen->ActiveSelf());
+    for (GameObject* o : {hub.IndicatorCanvas.get(), hub.AllControls.get(), hub.NavigationInterface.get()})
+        EXPECT_TRUE(o->ActiveSelf()) << o->name;
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST(HubScreens, PausingWhileShootingLeavesNoShotHeldAfterResume) {
+    SessionWorld w;
+    PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);
+    GameManager& hub = w.BuildHub({.withRobot = true});
+    w.StepSeconds(4);  // the master user interface is open
+    ASSERT_TRUE(hub.MasterUserInterface->ActiveSelf());
+    Vector2 fire = hub.ShootButton->gameObject->GetComponent<RectTransform>()->ScreenRect().center();
+    UISystem::Current().PointerDown(1, fire);
+    w.Step(2);
+    ASSERT_TRUE(hub.ShootButton->IsPressed());
+    ASSERT_TRUE(CrossPlatformInputManager::GetButton("RobotGunFire"));
+    hub.Pause();
+    w.Step();
+    hub.Resume();
+    w.Step(2);
+    EXPECT_FALSE(hub.ShootButton->IsPressed());
+    EXPECT_FALSE(CrossPlatformInputManager::GetButton("RobotGunFire"));
+}
+
+TEST(HubScreens, RestartAndHomeLoadTheirScenesThroughTheLoader) {
+    struct Case {
+        const char* operation;
+        int scene;
+    };
+    for (auto [operation, scene] : {Case{"Restart", 5}, Case{"Home", 3}}) {
+        SessionWorld w;
+        SceneManager::Register(3, "MainMenu", [] { GameObject::Create("MenuMarker"); });
+        SceneManager::Register(5, "City", [] { GameObject::Create("CityMarker"); });
+        GameManager& hub = w.BuildHub();
+        w.Step();
+        PlayerPrefs::SetInt(PrefKeys::Coins, 42);
+        ASSERT_TRUE(hub.CallOperation(operation));
+        EXPECT_TRUE(hub.Loader->ActiveSelf());
+        EXPECT_EQ(hub.Loader->GetComponent<Loading>()->DefaultSceneIndex, scene);
+        ASSERT_TRUE(w.StepUntil([&] { return SceneManager::ActiveSceneIndex() == scene; }, 30)) << operation;
+        EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 42) << "what play saved stays";
+    }
+}
+
+// The sky button: k = index; at or past the end nothing changes; the first
+// press shows sky 0 again.
+TEST(HubScreens, SkyButtonCyclesTheSkies) {
+    struct Case {
+        int skies;
+        std::vector<int> shown;  // sky after each press
+    };
+    for (const auto& [skies, shown] : {Case{3, {0, 1, 2, 0, 1}}, Case{4, {0, 1, 2, 3, 0}}}) {
+        SCOPED_TRACE(std::to_string(skies) + " skies");
+        SessionWorld w;
+        GameManager& hub = w.BuildHub({.withRobot = true, .skies = skies});
+        std::vector<std::string> labels{"Day", "Night", "Rain", "Storm"};
+        for (int i = 0; i < skies; ++i) {
+            hub.SkyboxMaterial[i] = Material::Create("Skybox", labels[i]);
+            hub.SkyboxString[i] = labels[i];
+            hub.Skyboxsprite[i] = "Sky" + labels[i];
+        }
+        w.Step();
+        for (int k : shown) {
+            hub.ChangeSkybox();
+            EXPECT_EQ(RenderSettings::Current().skybox->name, labels[k]);
+            EXPECT_EQ(hub.Skyboxtext->text, labels[k]);
+            EXPECT_EQ(hub.Skyboxchange->sprite, "Sky" + labels[k]);
+        }
+    }
+}
+
+TEST(HubScreens, EachSkyBringsItsWeatherLightAndRoad) {
+    struct Case {
+        int sky;
+        bool light;
+        bool layers[3];
+        const char* road;
+    };
+    SessionWorld w;
+    GameManager& hub = w.BuildHub({.withRobot = true});
+    w.Step();
+    Transform& weather = hub.RainEffects->transform;
+    auto layer = [&](int i) { return weather.GetChild(i)->gameObject->ActiveSelf(); };
+    // One press after another: 0, 1, 2, 3, then 0 again clears the weather.
+    for (const Case& c : {Case{0, true, {false, false, false}, "RoadDry"}, Case{1, false, {false, false, false}, "RoadDry"},
+                          Case{2, true, {true, false, false}, "RoadDry"}, Case{3, true, {false, true, true}, "RoadWet"},
+                          Case{0, true, {false, false, false}, "RoadDry"}}) {
+        hub.ChangeSkybox();
+        SCOPED_TRACE("sky " + std::to_string(c.sky));
+        EXPECT_EQ(hub.Light->ActiveSelf(), c.light);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(layer(i), c.layers[i]) << "layer " << i;
+        EXPECT_EQ(hub.Road->mainTexture(), c.road);
+    }
+    hub.index = 7;
+    hub.ChangeSkybox();
+    EXPECT_EQ(hub.index, 7) << "an index past the end changes nothing";
+}
+
+TEST(HubScreens, PlayTimeCountsRealTimeEvenInPause) {
+    SessionWorld w;
+    GameManager& hub = w.BuildHub({.withRobot = true});
+    w.Step();
+    hub.Pause();
+    w.StepSeconds(59.5f);
+    EXPECT_FALSE(w.analytics.Contains("PlayMins1"));
+    w.StepSeconds(1);
+    EXPECT_EQ(w.analytics.Count("PlayMins1"), 1) << "60 s of real time in pause";
+    EXPECT_EQ(hub.CurrentAnalyticMinutes, 1);
+    w.StepSeconds(60);
+    EXPECT_TRUE(w.analytics.Contains("PlayMins2"));
+    EXPECT_FALSE(hub.AnalyticsTimeFreeze);
+}
+
+TEST(HubScreens, DisableAllInputsPutsEveryOnScreenControlUp) {
+    SessionWorld w;
+    PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);
+    GameManager& hub = w.BuildHub({.withRobot = true});
+    w.StepSeconds(4);
+    Vector2 sprint = hub.SprintButton->gameObject->GetComponent<RectTransform>()->ScreenRect().center();
+    UISystem::Current().PointerDown(2, sprint);
+    w.Step(2);
+    ASSERT_TRUE(CrossPlatformInputManager::GetButton("Sprint"));
+    ASSERT_TRUE(CrossPlatformInputManager::ReleaseNotification().HasListeners());
+    hub.DisableAllInputs();
+    w.Step();
+    EXPECT_FALSE(CrossPlatformInputManager::GetButton("Sprint"));
+}
+}  // namespace
