@@ -26,7 +26,8 @@ AnalyticsState& State() {
 void ReportFailure(AnalyticsState& s, const std::string& what) {
     if (s.failureReported) return;
     s.failureReported = true;
-    Debug::LogError("Analytics: cannot write " + s.path.string() + " (" + what + "); events are not recorded");
+    Debug::LogError("Analytics: cannot write " + s.path.string() + " (" + what +
+                    "); events are not recorded");
 }
 }  // namespace
 
@@ -43,7 +44,9 @@ void Analytics::SetOutputFile(const std::filesystem::path& file) {
     if (!s.file) ReportFailure(s, std::strerror(errno));
 }
 
-const std::filesystem::path& Analytics::OutputFile() { return State().path; }
+const std::filesystem::path& Analytics::OutputFile() {
+    return State().path;
+}
 
 void Analytics::LogEvent(std::string_view name) {
     auto& s = State();
@@ -61,7 +64,9 @@ void Analytics::LogEvent(std::string_view name) {
         ReportFailure(s, errno ? std::strerror(errno) : "short write");
 }
 
-AnalyticsCapture::AnalyticsCapture() { State().captures.push_back(this); }
+AnalyticsCapture::AnalyticsCapture() {
+    State().captures.push_back(this);
+}
 
 AnalyticsCapture::~AnalyticsCapture() {
     auto& captures = State().captures;
@@ -75,6 +80,6 @@ std::vector<std::string> AnalyticsCapture::Names() const {
 }
 
 int AnalyticsCapture::Count(std::string_view name) const {
-    return static_cast<int>(
-        std::count_if(events_.begin(), events_.end(), [&](const AnalyticsEvent& e) { return e.name == name; }));
+    return static_cast<int>(std::count_if(events_.begin(), events_.end(),
+                                          [&](const AnalyticsEvent& e) { return e.name == name; }));
 }

@@ -28,12 +28,17 @@ void Application::Quit() {
     PlayerPrefs::Save();
 }
 
-bool Application::QuitRequested() { return quitRequested; }
-void Application::ClearQuitRequest() { quitRequested = false; }
+bool Application::QuitRequested() {
+    return quitRequested;
+}
+void Application::ClearQuitRequest() {
+    quitRequested = false;
+}
 
 bool Application::OpenURL(std::string_view url) {
     if (!ParseHttpUrl(url)) {
-        Debug::LogWarning("Application.OpenURL refused \"" + std::string(url) + "\": only http and https links open");
+        Debug::LogWarning("Application.OpenURL refused \"" + std::string(url) +
+                          "\": only http and https links open");
         return false;
     }
     // The link is one argument of xdg-open, never a shell's command line.

@@ -4,7 +4,8 @@
 //       int PlayerHealth = 0;
 //       std::vector<int> QuestOrder;
 //       static void Describe(JsonRecord<ServerGameData>& r) {
-//           r.Member("PlayerHealth", &ServerGameData::PlayerHealth).Member("QuestOrder", &ServerGameData::QuestOrder);
+//           r.Member("PlayerHealth", &ServerGameData::PlayerHealth).Member("QuestOrder",
+//           &ServerGameData::QuestOrder);
 //       }
 //   };
 //
@@ -28,8 +29,7 @@ class JsonRecord {
 public:
     template <class M>
     JsonRecord& Member(std::string name, M T::*member) {
-        members_.push_back({std::move(name),
-                            [member](const T& r) { return jsontext::Write(r.*member); },
+        members_.push_back({std::move(name), [member](const T& r) { return jsontext::Write(r.*member); },
                             [member](const jsontext::Json& v, T& r) { return jsontext::Read(v, r.*member); },
                             [member](T& r) { r.*member = M{}; }});
         return *this;

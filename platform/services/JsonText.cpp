@@ -40,7 +40,9 @@ bool ToInt(const Json& value, int& out) {
 }
 }  // namespace
 
-const char* Read(const Json& value, int& out) { return ToInt(value, out) ? nullptr : "a 32-bit integer"; }
+const char* Read(const Json& value, int& out) {
+    return ToInt(value, out) ? nullptr : "a 32-bit integer";
+}
 
 const char* Read(const Json& value, float& out) {
     if (!value.is_number()) return "a number";
@@ -72,7 +74,9 @@ const char* Read(const Json& value, std::vector<int>& out) {
     return nullptr;
 }
 
-Json Write(int value) { return value; }
+Json Write(int value) {
+    return value;
+}
 
 Json Write(float value) {
     // The shortest text that reads back as this float, carried as the double it names.
@@ -83,8 +87,14 @@ Json Write(float value) {
     return shortest;
 }
 
-Json Write(bool value) { return value; }
-Json Write(const std::string& value) { return value; }
-Json Write(const std::vector<int>& value) { return Json(value); }
+Json Write(bool value) {
+    return value;
+}
+Json Write(const std::string& value) {
+    return value;
+}
+Json Write(const std::vector<int>& value) {
+    return Json(value);
+}
 
 }  // namespace jsontext

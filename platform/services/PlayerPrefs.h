@@ -20,6 +20,6 @@ public:
 
     static PreferenceStore& Store();
     // Makes `store` the current one and hands back the one it replaces (empty
-    // when none was installed); an empty `store` goes back to a fresh in-memory one.
+    // when none was made yet); an empty `store` goes back to a fresh in-memory one.
     static std::unique_ptr<PreferenceStore> Install(std::unique_ptr<PreferenceStore> store);
 };

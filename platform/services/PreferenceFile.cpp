@@ -58,12 +58,15 @@ int ReadValues(sqlite3* db, std::map<std::string, PreferenceStore::Value>& value
                 }
                 break;
             }
-            case SQLITE_FLOAT: values[key] = static_cast<float>(sqlite3_column_double(select, 1)); break;
+            case SQLITE_FLOAT:
+                values[key] = static_cast<float>(sqlite3_column_double(select, 1));
+                break;
             case SQLITE_TEXT:
                 values[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
                                           static_cast<size_t>(sqlite3_column_bytes(select, 1)));
                 break;
-            default: ++skipped;
+            default:
+                ++skipped;
         }
     }
     sqlite3_finalize(select);
@@ -79,7 +82,9 @@ Attempt TryOpen(const fs::path& path) {
     Attempt a;
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    if (ec) return Fail(std::move(a), Fault::Unusable, "cannot create " + path.parent_path().string() + ": " + ec.message());
+    if (ec)
+        return Fail(std::move(a), Fault::Unusable,
+                    "cannot create " + path.parent_path().string() + ": " + ec.message());
     int rc = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Fail(std::move(a), Fault::Unusable, Message(a.db, rc));
     sqlite3_busy_timeout(a.db, 2000);
@@ -101,11 +106,12 @@ Attempt TryOpen(const fs::path& path) {
     char* err = nullptr;
     rc = sqlite3_exec(a.db,
                       "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"
-                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)",
+                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
                       nullptr, nullptr, &err);
     std::string execError = err ? err : "";
     sqlite3_free(err);
-    if (rc != SQLITE_OK) return Fail(std::move(a), IsDamage(rc) ? Fault::Damaged : Fault::Unusable, execError);
+    if (rc != SQLITE_OK)
+        return Fail(std::move(a), IsDamage(rc) ? Fault::Damaged : Fault::Unusable, execError);
 
     int skipped = 0;
     rc = ReadValues(a.db, a.values, skipped);
@@ -154,8 +160,8 @@ PreferenceFile::Opened PreferenceFile::Open(const fs::path& path) {
             a.fault = Fault::Unusable;
             a.reason += "; it could not be moved aside";
         } else {
-            Debug::LogError("Preference store " + path.string() + " is damaged (" + a.reason + "); kept it as " +
-                            aside.string() + " and started an empty store");
+            Debug::LogError("Preference store " + path.string() + " is damaged (" + a.reason +
+                            "); kept it as " + aside.string() + " and started an empty store");
             a = TryOpen(path);
         }
     }
@@ -184,8 +190,10 @@ bool PreferenceFile::Exec(const char* sql, std::string& error) {
 }
 
 bool PreferenceFile::Write(bool clearFirst, const std::vector<Entry>& entries, std::string& error) {
-    if (!upsert_ && sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", -1, &upsert_,
-                                       nullptr) != SQLITE_OK) {
+    if (!upsert_ && sqlite3_prepare_v2(db_,
+                                       "INSERT INTO prefs(key, value) VALUES(?, ?) ON CONFLICT(key) DO "
+                                       "UPDATE SET value = excluded.value",
+                                       -1, &upsert_, nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(db_);
         return false;
     }

@@ -20,7 +20,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
     return std::unique_ptr<PreferenceStore>(new PreferenceStore());
 }
 
-PreferenceStore::~PreferenceStore() { Save(); }
+PreferenceStore::~PreferenceStore() {
+    Save();
+}
 
 template <class T>
 const T* PreferenceStore::Find(const std::string& key) const {
@@ -48,11 +50,19 @@ void PreferenceStore::Put(const std::string& key, Value value) {
     changed_.insert(key);
 }
 
-void PreferenceStore::SetInt(const std::string& key, int value) { Put(key, value); }
-void PreferenceStore::SetFloat(const std::string& key, float value) { Put(key, value); }
-void PreferenceStore::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+void PreferenceStore::SetInt(const std::string& key, int value) {
+    Put(key, value);
+}
+void PreferenceStore::SetFloat(const std::string& key, float value) {
+    Put(key, value);
+}
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    Put(key, value);
+}
 
-bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
 
 void PreferenceStore::DeleteAll() {
     values_.clear();

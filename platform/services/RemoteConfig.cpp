@@ -14,7 +14,9 @@ std::unique_ptr<RemoteConfig>& Installed() {
 }
 }  // namespace
 
-bool FetchTask::IsCompleted() const { return !job_ || job_->Poll(); }
+bool FetchTask::IsCompleted() const {
+    return !job_ || job_->Poll();
+}
 
 bool FetchTask::IsSucceeded() const {
     if (!IsCompleted() || !job_) return false;
@@ -22,7 +24,9 @@ bool FetchTask::IsSucceeded() const {
     return job_->succeeded;
 }
 
-bool FetchTask::IsFaulted() const { return IsCompleted() && !IsSucceeded(); }
+bool FetchTask::IsFaulted() const {
+    return IsCompleted() && !IsSucceeded();
+}
 
 std::string FetchTask::Error() const {
     if (!job_) return "no fetch was started";

@@ -45,7 +45,7 @@ class RemoteConfig {
 public:
     // The service the game reaches; one without a server URL until the app installs its own.
     static RemoteConfig& DefaultInstance();
-    // Makes `config` the default and hands back the one it replaces (empty when none was installed).
+    // Makes `config` the default and hands back the one it replaces (empty when none was made yet).
     static std::unique_ptr<RemoteConfig> Install(std::unique_ptr<RemoteConfig> config);
 
     // `serverUrl`: http:// or https:// (empty: no server, every fetch fails).

@@ -52,7 +52,8 @@ bool FetchJob::Poll() {
     reported_ = true;
     std::lock_guard lock(mutex);
     if (succeeded) {
-        Debug::Log(fromCache ? "Remote config used the " + std::to_string(values.size()) + " values of the last fetch"
+        Debug::Log(fromCache ? "Remote config used the " + std::to_string(values.size()) +
+                                   " values of the last fetch"
                              : "Remote config fetched " + std::to_string(values.size()) + " values");
     } else {
         Debug::LogError("Remote config fetch failed: " + error);
@@ -82,14 +83,22 @@ void FetchJob::Finish(bool ok, std::string why, std::map<std::string, std::strin
 namespace {
 std::string Describe(httplib::Error err, const std::string& origin) {
     switch (err) {
-        case httplib::Error::Connection: return "could not connect to " + origin;
-        case httplib::Error::ConnectionTimeout: return "connecting to " + origin + " timed out";
-        case httplib::Error::Read: return "the connection broke while reading the answer";
-        case httplib::Error::Write: return "the connection broke while sending the request";
-        case httplib::Error::SSLConnection: return "the secure connection to " + origin + " failed";
-        case httplib::Error::SSLLoadingCerts: return "the trusted certificates could not be loaded";
-        case httplib::Error::SSLServerVerification: return "the certificate of " + origin + " could not be verified";
-        default: return "the request failed (" + httplib::to_string(err) + ")";
+        case httplib::Error::Connection:
+            return "could not connect to " + origin;
+        case httplib::Error::ConnectionTimeout:
+            return "connecting to " + origin + " timed out";
+        case httplib::Error::Read:
+            return "the connection broke while reading the answer";
+        case httplib::Error::Write:
+            return "the connection broke while sending the request";
+        case httplib::Error::SSLConnection:
+            return "the secure connection to " + origin + " failed";
+        case httplib::Error::SSLLoadingCerts:
+            return "the trusted certificates could not be loaded";
+        case httplib::Error::SSLServerVerification:
+            return "the certificate of " + origin + " could not be verified";
+        default:
+            return "the request failed (" + httplib::to_string(err) + ")";
     }
 }
 }  // namespace
@@ -118,8 +127,11 @@ void FetchJob::Run(std::string urlText, std::string caFile) {
         std::lock_guard lock(mutex);
         stopRequest_ = nullptr;
     }
-    if (!res) return Finish(false, Clock::now() >= deadline_ ? TimeoutMessage() : Describe(res.error(), url->Origin()));
-    if (res->status != 200) return Finish(false, "the server answered with status " + std::to_string(res->status));
+    if (!res)
+        return Finish(false,
+                      Clock::now() >= deadline_ ? TimeoutMessage() : Describe(res.error(), url->Origin()));
+    if (res->status != 200)
+        return Finish(false, "the server answered with status " + std::to_string(res->status));
 
     jsontext::ObjectResult body = jsontext::ParseObject(res->body);
     if (!body.error.empty()) return Finish(false, "the answer is " + body.error);

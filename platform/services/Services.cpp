@@ -19,7 +19,8 @@ fs::path Services::DefaultDataDirectory() {
     // A relative XDG_DATA_HOME is ignored, as the XDG rules say.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
         return fs::path(xdg) / "robocity";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/robocity";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/robocity";
     return {};
 }
 
@@ -29,15 +30,18 @@ std::string Services::RemoteConfigUrl(const std::string& commandLineUrl) {
     return env ? env : "";
 }
 
-const fs::path& Services::DataDirectory() { return CurrentDirectory(); }
+const fs::path& Services::DataDirectory() {
+    return CurrentDirectory();
+}
 
 ServiceScope::ServiceScope(ServiceOptions options) : options_(std::move(options)) {
     previousDirectory_ = CurrentDirectory();
     previousAnalyticsFile_ = Analytics::OutputFile();
     CurrentDirectory() = options_.dataDirectory;
     const fs::path& dir = options_.dataDirectory;
-    previousStore_ = PlayerPrefs::Install(dir.empty() ? PreferenceStore::InMemory()
-                                                      : PreferenceStore::Open(dir / Services::PreferenceFileName));
+    previousStore_ =
+        PlayerPrefs::Install(dir.empty() ? PreferenceStore::InMemory()
+                                         : PreferenceStore::Open(dir / Services::PreferenceFileName));
     Analytics::SetOutputFile(dir.empty() ? fs::path() : dir / Services::AnalyticsFileName);
     previousRemoteConfig_ = RemoteConfig::Install(
         std::make_unique<RemoteConfig>(options_.remoteConfigUrl, options_.remoteConfigCaFile));
@@ -54,7 +58,9 @@ ServiceScope::~ServiceScope() {
     }
 }
 
-PreferenceStore& ServiceScope::Store() { return PlayerPrefs::Store(); }
+PreferenceStore& ServiceScope::Store() {
+    return PlayerPrefs::Store();
+}
 
 std::unique_ptr<ServiceScope> ServiceScope::InTemporaryDirectory(std::string remoteConfigUrl) {
     std::string pattern = (fs::temp_directory_path() / "robocity-XXXXXX").string();

@@ -42,7 +42,8 @@ TEST_F(AnalyticsFixture, EachEventIsOneJsonLineWithTimeSceneAndName) {
     EXPECT_EQ(lines[2]["name"], "Quest2 \"Started\"\n") << "any name stays one line";
     EXPECT_EQ(ReadFile(file).find("\"time\""), 1u) << "members in the order time, scene, name";
 
-    EXPECT_EQ(capture.Names(), (std::vector<std::string>{"SplashScreen", "PlayMins3", "Quest2 \"Started\"\n"}));
+    EXPECT_EQ(capture.Names(),
+              (std::vector<std::string>{"SplashScreen", "PlayMins3", "Quest2 \"Started\"\n"}));
     EXPECT_EQ(capture.Events()[1].scene, "City");
     EXPECT_EQ(capture.Count("PlayMins3"), 1);
 
@@ -64,9 +65,13 @@ TEST_F(AnalyticsFixture, CapturesSeeOnlyTheEventsOfTheirLifetime) {
 }
 
 TEST_F(AnalyticsFixture, AFileThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {
-    struct Case { std::filesystem::path file; const char* what; };
+    struct Case {
+        std::filesystem::path file;
+        const char* what;
+    };
     WriteFile(dir / "occupied", "");
-    for (const auto& c : {Case{"/dev/full", "a full disk"}, Case{dir / "occupied" / "analytics.jsonl", "no directory"}}) {
+    for (const auto& c :
+         {Case{"/dev/full", "a full disk"}, Case{dir / "occupied" / "analytics.jsonl", "no directory"}}) {
         w.log.Clear();
         AnalyticsCapture capture;
         Analytics::SetOutputFile(c.file);

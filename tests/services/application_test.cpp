@@ -39,9 +39,11 @@ struct OpenUrlFixture : ::testing::Test {
     std::filesystem::path record = dir / "opened.txt";
 
     void SetUp() override {
-        WriteFile(dir / "xdg-open",
-                  "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " + record.string() + ".part\n"
-                  "mv " + record.string() + ".part " + record.string() + "\n");
+        WriteFile(dir / "xdg-open", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " +
+                                        record.string() +
+                                        ".part\n"
+                                        "mv " +
+                                        record.string() + ".part " + record.string() + "\n");
         chmod((dir / "xdg-open").c_str(), 0755);
         setenv("PATH", (dir.path.string() + ":" + oldPath).c_str(), 1);
     }
@@ -66,9 +68,9 @@ TEST_F(OpenUrlFixture, AnHttpOrHttpsLinkGoesToXdgOpenAsOneArgument) {
 }
 
 TEST_F(OpenUrlFixture, AnythingElseIsRefusedWithALogLine) {
-    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.com/", "mailto:a@b.c",
-                            "--help", "https://", "https://exa mple.com", "http://example.com/\nrm -rf /",
-                            "https://user:secret@example.com/"}) {
+    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.com/",
+                            "mailto:a@b.c", "--help", "https://", "https://exa mple.com",
+                            "http://example.com/\nrm -rf /", "https://user:secret@example.com/"}) {
         w.log.Clear();
         EXPECT_FALSE(Application::OpenURL(url)) << url;
         EXPECT_EQ(w.log.Count("Application.OpenURL refused \"" + std::string(url) +
@@ -81,11 +83,14 @@ TEST_F(OpenUrlFixture, AnythingElseIsRefusedWithALogLine) {
 }
 
 TEST(Application, TheNetworkIsReachableWhenTheConfigHostResolves) {
-    struct Case { const char* url; NetworkReachability expected; };
-    for (auto [url, expected] : {Case{"", NetworkReachability::NotReachable},
-                                 Case{"not a url", NetworkReachability::NotReachable},
-                                 Case{"http://127.0.0.1:9/config", NetworkReachability::ReachableViaLocalAreaNetwork},
-                                 Case{"https://localhost/config", NetworkReachability::ReachableViaLocalAreaNetwork}}) {
+    struct Case {
+        const char* url;
+        NetworkReachability expected;
+    };
+    for (auto [url, expected] :
+         {Case{"", NetworkReachability::NotReachable}, Case{"not a url", NetworkReachability::NotReachable},
+          Case{"http://127.0.0.1:9/config", NetworkReachability::ReachableViaLocalAreaNetwork},
+          Case{"https://localhost/config", NetworkReachability::ReachableViaLocalAreaNetwork}}) {
         auto before = RemoteConfig::Install(std::make_unique<RemoteConfig>(url));
         EXPECT_EQ(Application::internetReachability(), expected) << url;
         RemoteConfig::Install(std::move(before));

@@ -31,9 +31,10 @@ TEST(JsonRecord, WritesMembersInOrderAndReadsThemBack) {
     t.Enabled = false;
     t.Name = "say \"hi\"";
     std::string text = JsonUtility::ToJson(t);
-    EXPECT_EQ(text,
-              R"({"PlayerHealth":500,"EnemyDifficulty":-2,"QuestOrder":[3,1,2],"TimeAfterCutSceneSkippable":0.1,)"
-              R"("Enabled":false,"Name":"say \"hi\""})");
+    EXPECT_EQ(
+        text,
+        R"({"PlayerHealth":500,"EnemyDifficulty":-2,"QuestOrder":[3,1,2],"TimeAfterCutSceneSkippable":0.1,)"
+        R"("Enabled":false,"Name":"say \"hi\""})");
     auto back = JsonUtility::FromJson<Tuning>(text);
     ASSERT_TRUE(back) << back.error;
     EXPECT_EQ(back.value.PlayerHealth, 500);
@@ -45,7 +46,8 @@ TEST(JsonRecord, WritesMembersInOrderAndReadsThemBack) {
 }
 
 TEST(JsonRecord, MissingMembersTakeZeroValuesAndUnknownOnesAreIgnored) {
-    auto read = JsonUtility::FromJson<Tuning>(R"({"PlayerHealth": 500, "FirstCallTime": 20, "Extra": [1, "x"]})");
+    auto read =
+        JsonUtility::FromJson<Tuning>(R"({"PlayerHealth": 500, "FirstCallTime": 20, "Extra": [1, "x"]})");
     ASSERT_TRUE(read) << read.error;
     EXPECT_EQ(read.value.PlayerHealth, 500);
     EXPECT_EQ(read.value.EnemyDifficulty, 0) << "not the record's own default";
@@ -68,7 +70,10 @@ TEST(JsonRecord, NumbersConvertWhereTheyFit) {
 }
 
 TEST(JsonRecord, BadTextIsAnErrorAndNoRecord) {
-    struct Case { const char* text; const char* error; };
+    struct Case {
+        const char* text;
+        const char* error;
+    };
     for (auto [text, error] : {
              Case{"", "not valid JSON"},
              Case{"{\"PlayerHealth\": 500", "not valid JSON"},
@@ -82,7 +87,8 @@ TEST(JsonRecord, BadTextIsAnErrorAndNoRecord) {
              Case{R"({"PlayerHealth": null})", "member \"PlayerHealth\" is not a 32-bit integer"},
              Case{R"({"QuestOrder": [1, "2"]})", "member \"QuestOrder\" is not an array of 32-bit integers"},
              Case{R"({"QuestOrder": 1})", "member \"QuestOrder\" is not an array of 32-bit integers"},
-             Case{R"({"TimeAfterCutSceneSkippable": "1.5"})", "member \"TimeAfterCutSceneSkippable\" is not a number"},
+             Case{R"({"TimeAfterCutSceneSkippable": "1.5"})",
+                  "member \"TimeAfterCutSceneSkippable\" is not a number"},
              Case{R"({"TimeAfterCutSceneSkippable": 1e300})",
                   "member \"TimeAfterCutSceneSkippable\" is not a number in the range of a float"},
              Case{R"({"Enabled": 1})", "member \"Enabled\" is not true or false"},

@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int BurstKeys = 40;
 
-std::string BurstValue(int round, int key) { return "save " + std::to_string(round) + " key " + std::to_string(key); }
+std::string BurstValue(int round, int key) {
+    return "save " + std::to_string(round) + " key " + std::to_string(key);
+}
 
 // The child: a burst of writes and a save, again and again, telling the parent
 // through the pipe each save that has returned.
@@ -62,7 +64,8 @@ TEST(PreferenceStoreCrash, KilledInTheMiddleOfSavesTheFileHoldsTheLastSave) {
         int confirmed = inFile, n = 0;
         int saves = std::uniform_int_distribution<int>(1, 6)(rng);
         for (int i = 0; i < saves && ReadReport(fds[0], n, 10000); ++i) confirmed = n;
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(rng)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(rng)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);

@@ -19,7 +19,8 @@ struct PrefsFixture : ::testing::Test {
     std::vector<fs::path> SetAside() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(dir.path))
-            if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) found.push_back(entry.path());
+            if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-"))
+                found.push_back(entry.path());
         std::sort(found.begin(), found.end());
         return found;
     }
@@ -64,7 +65,12 @@ TEST_F(PrefsFixture, AbsentKeysAndKeysOfAnotherTypeReadAsTheDefault) {
     store->SetInt("Coins", 5);
     store->SetFloat("Volume", 0.5f);
     store->SetString("Name", "robo");
-    struct Case { const char* key; int i; float f; std::string s; };
+    struct Case {
+        const char* key;
+        int i;
+        float f;
+        std::string s;
+    };
     for (const auto& c : {Case{"Coins", 5, -1, "dflt"}, Case{"Volume", -1, 0.5f, "dflt"},
                           Case{"Name", -1, -1, "robo"}, Case{"Missing", -1, -1, "dflt"}}) {
         EXPECT_EQ(store->GetInt(c.key, -1), c.i) << c.key;
@@ -116,13 +122,17 @@ TEST_F(PrefsFixture, DeleteAllEmptiesTheStoreAndTheFileAtSave) {
 std::string MakeStoreBytes(const fs::path& file) {
     {
         auto store = PreferenceStore::Open(file);
-        for (int i = 0; i < 400; ++i) store->SetString("Key" + std::to_string(i), std::string(40, 'a' + i % 26));
+        for (int i = 0; i < 400; ++i)
+            store->SetString("Key" + std::to_string(i), std::string(40, 'a' + i % 26));
     }
     return ReadFile(file);
 }
 
 TEST_F(PrefsFixture, ADamagedFileIsKeptAsideAndPlayGoesOnWithAnEmptyStore) {
-    struct Case { const char* what; std::function<std::string()> bytes; };
+    struct Case {
+        const char* what;
+        std::function<std::string()> bytes;
+    };
     std::vector<Case> cases = {
         {"text", [] { return std::string("Coins=100\nthis is not a database\n"); }},
         {"pages overwritten",
@@ -159,7 +169,8 @@ TEST_F(PrefsFixture, ADamagedFileIsKeptAsideAndPlayGoesOnWithAnEmptyStore) {
         store->Save();
         EXPECT_EQ(PreferenceStore::Open(file)->GetInt("Coins"), 40) << c.what << ": the fresh file works";
     }
-    EXPECT_EQ(SetAside().size(), cases.size()) << "every damaged file of the same second has a name of its own";
+    EXPECT_EQ(SetAside().size(), cases.size())
+        << "every damaged file of the same second has a name of its own";
 }
 
 TEST_F(PrefsFixture, AnUnwritableDirectoryLeavesAnInMemoryStoreReportedOnce) {

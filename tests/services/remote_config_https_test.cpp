@@ -54,7 +54,8 @@ TEST_F(HttpsFixture, AServerThatChainsToTheGivenCertificatesIsTrusted) {
 
 TEST_F(HttpsFixture, TheCertificateMustNameTheHostAsked) {
     // The same trusted certificate, reached as "localhost": it names only 127.0.0.1.
-    RemoteConfig config("https://localhost:" + std::to_string(server->Port()) + "/config", cert.certificateFile.string());
+    RemoteConfig config("https://localhost:" + std::to_string(server->Port()) + "/config",
+                        cert.certificateFile.string());
     FetchTask task = Fetch(config);
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_TRUE(task.IsFaulted());

@@ -9,7 +9,8 @@
 using namespace std::chrono_literals;
 
 namespace {
-const char* ConfigBody = R"({"RemoteConfigData": "{\"PlayerHealth\":500,\"FirstCallTime\":20}", "Motd": "hello"})";
+const char* ConfigBody =
+    R"({"RemoteConfigData": "{\"PlayerHealth\":500,\"FirstCallTime\":20}", "Motd": "hello"})";
 
 // Polls as the game does, once a frame, with a bound so a broken fetch still ends the test.
 bool PollUntilCompleted(TestWorld& w, const FetchTask& task) {
@@ -37,7 +38,9 @@ struct RemoteConfigFixture : ::testing::Test {
             res.status = flakyStatus;
             res.set_content(ConfigBody, "application/json");
         });
-        r.Get("/empty", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
+        r.Get("/empty", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("{}", "application/json");
+        });
         r.Get("/error", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
             res.set_content(ConfigBody, "application/json");  // a body with an error status still fails
@@ -45,11 +48,14 @@ struct RemoteConfigFixture : ::testing::Test {
         r.Get("/garbage", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("<html>Service Unavailable", "text/html");
         });
-        r.Get("/array", [](const httplib::Request&, httplib::Response& res) { res.set_content("[\"a\"]", "application/json"); });
+        r.Get("/array", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("[\"a\"]", "application/json");
+        });
         r.Get("/number", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(R"({"RemoteConfigData": 5})", "application/json");
         });
-        r.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/config"); });
+        r.Get("/redirect",
+              [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/config"); });
         r.Get("/silent", [this](const httplib::Request&, httplib::Response& res) {
             server.HoldUntilReleased();
             res.set_content(ConfigBody, "application/json");
@@ -61,11 +67,12 @@ struct RemoteConfigFixture : ::testing::Test {
         });
         r.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
             // Promises 1000 bytes, sends the first 20 and hangs up.
-            res.set_content_provider(1000, "application/json", [](size_t offset, size_t, httplib::DataSink& sink) {
-                if (offset > 0) return false;
-                sink.write(ConfigBody, 20);
-                return true;
-            });
+            res.set_content_provider(1000, "application/json",
+                                     [](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset > 0) return false;
+                                         sink.write(ConfigBody, 20);
+                                         return true;
+                                     });
         });
         ASSERT_TRUE(server.Start());
     }
@@ -83,7 +90,8 @@ TEST_F(RemoteConfigFixture, AFetchedValueIsReadAfterActivation) {
     ASSERT_TRUE(PollUntilCompleted(w, task));
     EXPECT_TRUE(task.IsSucceeded()) << task.Error();
     EXPECT_FALSE(task.IsFaulted());
-    EXPECT_EQ(config->GetValue("RemoteConfigData").AsString(), "default text") << "fetched values wait for activation";
+    EXPECT_EQ(config->GetValue("RemoteConfigData").AsString(), "default text")
+        << "fetched values wait for activation";
     EXPECT_TRUE(config->Activate());
     ConfigValue value = config->GetValue("RemoteConfigData");
     EXPECT_EQ(value.AsString(), R"({"PlayerHealth":500,"FirstCallTime":20})");
@@ -113,7 +121,10 @@ TEST_F(RemoteConfigFixture, FailedFetchesCompleteAsFaultedAndLeaveTheDefaults) {
     std::string refused = closed.Url("http", "/config");
     closed.Stop();  // nothing listens on that port any more
 
-    struct Case { std::string url; std::string error; };
+    struct Case {
+        std::string url;
+        std::string error;
+    };
     for (const auto& c : {
              Case{"", "no remote configuration URL is set"},
              Case{"ftp://127.0.0.1/config", "\"ftp://127.0.0.1/config\" is not an http or https URL"},
@@ -138,7 +149,8 @@ TEST_F(RemoteConfigFixture, FailedFetchesCompleteAsFaultedAndLeaveTheDefaults) {
         EXPECT_EQ(w.log.Count("Remote config fetch failed: " + task.Error()), 1) << c.url;
         EXPECT_FALSE(config.Activate()) << c.url;
         EXPECT_EQ(config.GetValue("RemoteConfigData").AsString(), "default text") << c.url;
-        EXPECT_EQ(w.log.Lines().size(), 1u) << c.url << ": the failure is logged once, however often it is polled";
+        EXPECT_EQ(w.log.Lines().size(), 1u)
+            << c.url << ": the failure is logged once, however often it is polled";
     }
 }
 

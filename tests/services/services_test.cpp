@@ -21,12 +21,16 @@ struct ScopedEnv {
 };
 
 TEST(Services, TheDataDirectoryFollowsXdgDataHomeThenHome) {
-    struct Case { const char* xdg; const char* home; const char* expected; };
-    for (auto [xdg, home, expected] : {Case{"/data/xdg", "/home/player", "/data/xdg/robocity"},
-                                       Case{nullptr, "/home/player", "/home/player/.local/share/robocity"},
-                                       Case{"relative/xdg", "/home/player", "/home/player/.local/share/robocity"},
-                                       Case{"", "/home/player", "/home/player/.local/share/robocity"},
-                                       Case{nullptr, nullptr, ""}}) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    for (auto [xdg, home, expected] :
+         {Case{"/data/xdg", "/home/player", "/data/xdg/robocity"},
+          Case{nullptr, "/home/player", "/home/player/.local/share/robocity"},
+          Case{"relative/xdg", "/home/player", "/home/player/.local/share/robocity"},
+          Case{"", "/home/player", "/home/player/.local/share/robocity"}, Case{nullptr, nullptr, ""}}) {
         ScopedEnv x("XDG_DATA_HOME", xdg), h("HOME", home);
         EXPECT_EQ(Services::DefaultDataDirectory(), fs::path(expected)) << (xdg ? xdg : "(unset)");
     }
@@ -47,7 +51,9 @@ TEST(Services, AScopeSetsUpTheDataDirectoryAndPutsBackWhatWasThere) {
     TempDir dir;
     PlayerPrefs::SetInt("Outside", 1);  // the in-memory store before any scope
     {
-        ServiceScope scope({.dataDirectory = dir / "run", .remoteConfigUrl = "http://127.0.0.1:9/config", .remoteConfigCaFile = ""});
+        ServiceScope scope({.dataDirectory = dir / "run",
+                            .remoteConfigUrl = "http://127.0.0.1:9/config",
+                            .remoteConfigCaFile = ""});
         EXPECT_EQ(Services::DataDirectory(), dir / "run");
         EXPECT_FALSE(PlayerPrefs::HasKey("Outside"));
         EXPECT_TRUE(PlayerPrefs::Store().IsPersistent());
