@@ -1,0 +1,21 @@
+// The look of a shot: the tracer line and the muzzle flash, shown for a moment.
+// Apart from Gun.cpp, since the physics and render headers each bring their own Bounds.
+#include "platform/engine/GameObject.h"
+#include "platform/packages/thirdperson/Gun.h"
+#include "platform/render/LineRenderer.h"
+
+void Gun::ShowShot(Vector3 from, Vector3 to) {
+    if (!tracer && !muzzleFlash) return;
+    if (LineRenderer* line = tracer.get()) {
+        line->SetPositions({from, to});
+        line->SetEnabled(true);
+    }
+    if (GameObject* flash = muzzleFlash.get()) flash->SetActive(true);
+    CancelInvoke("HideShotEffects");
+    Invoke("HideShotEffects", effectTime);
+}
+
+void Gun::HideShotEffects() {
+    if (LineRenderer* line = tracer.get()) line->SetEnabled(false);
+    if (GameObject* flash = muzzleFlash.get()) flash->SetActive(false);
+}

@@ -1,0 +1,115 @@
+#include "platform/packages/thirdperson/RobotForm.h"
+
+#include <algorithm>
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/engine/World.h"
+#include "platform/packages/thirdperson/CharacterMotor.h"
+#include "platform/packages/thirdperson/Gun.h"
+#include "platform/packages/thirdperson/RobotLook.h"
+#include "platform/packages/thirdperson/ThirdPersonInput.h"
+#include "platform/packages/thirdperson/WalkingCharacter.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace {
+using Param = AnimatorControllerParameterType;
+
+constexpr float kCapsuleRadius = 0.35f;
+constexpr float kCapsuleHeight = 1.8f;
+constexpr float kWalkAnimationSpeed = 0.2f;  // "Speed" above this walks
+constexpr float kRunAnimationSpeed = 4.5f;   // and above this runs
+
+// The four guns in slot order: a pistol, a submachine gun, a rifle and a heavy gun.
+struct GunSpec {
+    const char* name;
+    int magazineSize;
+    float fireInterval;
+    float range;
+    float reloadTime;
+    Vector3 size;  // the gun's box
+};
+constexpr std::array<GunSpec, 4> kGuns{{
+    {"Gun1", 7, 0.35f, 60, 1.2f, {0.08f, 0.14f, 0.3f}},
+    {"Gun2", 25, 0.08f, 50, 1.6f, {0.1f, 0.16f, 0.5f}},
+    {"Gun3", 20, 0.2f, 120, 1.8f, {0.1f, 0.16f, 0.8f}},
+    {"Gun4", 50, 0.06f, 80, 2.4f, {0.2f, 0.22f, 0.7f}},
+}};
+
+constexpr Vector3 kGunHold{0.48f, 1.0f, 0.3f};  // in the right hand, pointing ahead
+
+Gun& MakeGun(GameObject& robot, const GunSpec& spec, float damage, int reserve) {
+    GameObject& g = RobotChild(spec.name, robot, kGunHold);
+    auto& gun = g.AddComponent<Gun>();
+    gun.damage = damage;
+    gun.magazineSize = spec.magazineSize;
+    gun.fireInterval = spec.fireInterval;
+    gun.range = spec.range;
+    gun.reloadTime = spec.reloadTime;
+    // Ready to fire: the first magazine comes out of the reserve.
+    gun.loaded = std::min(spec.magazineSize, reserve);
+    gun.reserve = reserve - gun.loaded;
+    AddGunModel(gun, spec.size);
+    return gun;
+}
+}  // namespace
+
+std::shared_ptr<AnimatorController> MakeRobotAnimatorController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "Robot";
+    c->AddParameter("Speed", Param::Float);
+    c->AddParameter("Grounded", Param::Bool).defaultBool = true;
+    c->AddParameter("Dead", Param::Trigger);
+    c->AddParameter("Dance", Param::Bool);
+    c->AddState("Idle", 2.0f, true);
+    c->AddState("Walk", 1.0f, true);
+    c->AddState("Run", 0.7f, true);
+    c->AddState("Airborne", 0.8f, true);
+    c->AddState("Dead", 1.5f);
+    c->AddState("Dance", 2.4f, true);
+    c->defaultState = "Idle";
+
+    c->AddAnyStateTransition("Dead").If("Dead");
+    c->AddTransition("Idle", "Dance").If("Dance");
+    c->AddTransition("Dance", "Idle").IfNot("Dance");
+    for (const char* moving : {"Idle", "Walk", "Run"}) c->AddTransition(moving, "Airborne").IfNot("Grounded");
+    c->AddTransition("Airborne", "Idle").If("Grounded");
+    c->AddTransition("Idle", "Walk").Greater("Speed", kWalkAnimationSpeed);
+    c->AddTransition("Walk", "Idle").Less("Speed", kWalkAnimationSpeed);
+    c->AddTransition("Walk", "Run").Greater("Speed", kRunAnimationSpeed);
+    c->AddTransition("Run", "Walk").Less("Speed", kRunAnimationSpeed);
+    return c;
+}
+
+GameObject& MakeRobotForm(const RobotFormOptions& options) {
+    World& world = *World::Current();
+    GameObject& robot = world.CreateObject(options.name);
+    robot.tag = "Player";
+    robot.layer = Layers::Player;
+    robot.transform.SetPositionAndRotation(options.position, Quat::Euler(0, options.heading, 0));
+
+    auto& body = robot.AddComponent<Rigidbody>();
+    body.mass = 80;
+    body.constraints = RigidbodyConstraints::FreezeRotation;
+    auto& capsule = robot.AddComponent<CapsuleCollider>();
+    capsule.radius = kCapsuleRadius;
+    capsule.height = kCapsuleHeight;
+    capsule.center = {0, kCapsuleHeight * 0.5f, 0};
+    capsule.friction = 0;  // the motor sets the speed; friction would only drag it down
+
+    auto& animator = robot.AddComponent<Animator>();
+    animator.runtimeAnimatorController =
+        options.animatorController ? options.animatorController : MakeRobotAnimatorController();
+    robot.AddComponent<WalkingCharacter>();
+    robot.AddComponent<CharacterMotor>();
+    auto& input = robot.AddComponent<ThirdPersonInput>();
+    input.Crosshair = options.crosshair;
+
+    AddRobotModel(robot);
+
+    for (size_t i = 0; i < kGuns.size(); ++i)
+        input.Guns.push_back(MakeGun(robot, kGuns[i], options.gunDamage[i], options.gunReserve[i]));
+    input.SelectWeapon(0);
+    return robot;
+}

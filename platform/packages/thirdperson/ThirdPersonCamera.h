@@ -1,0 +1,43 @@
+// The third-person camera: orbits its target at a horizontal and a vertical
+// angle that the input (or the game) sets, stays `distance` behind a pivot
+// `height` above the target's feet, and pulls in front of whatever stands
+// between the pivot and itself. It places itself after all movement.
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/packages/thirdperson/ThirdPersonLayers.h"
+#include "platform/render/Ray.h"
+
+class ThirdPersonCamera : public Component {
+public:
+    // Set in the scene.
+    Ref<GameObject> target;  // followed; held by its object, since a Transform is no Object
+    float horizontalAngle = 0;  // yaw, degrees
+    float verticalAngle = 15;   // pitch, degrees; above 0 looks down on the target
+    float distance = 4.5f;
+    float height = 1.7f;        // the pivot above the target's origin
+    float minVerticalAngle = -30;
+    float maxVerticalAngle = 70;
+    float turnSpeed = 120;          // degrees a second at full "Horizontal Camera" / "Vertical Camera"
+    float mouseSensitivity = 3;     // degrees per unit of "Mouse X" / "Mouse Y"
+    float collisionRadius = 0.2f;   // keeps the near plane out of walls
+    int collisionLayers = ThirdPersonLayers::World;
+
+    // Turns the camera behind the target's heading.
+    void LockToPlayer();
+    // Turns by these many degrees (yaw, pitch); the pitch stays within its limits.
+    void Turn(float yawDegrees, float pitchDegrees);
+    // Places the camera behind its target now (it also does so after every frame's movement).
+    void Place();
+    // The point the camera orbits.
+    Vector3 Pivot() const;
+    // The horizontal unit directions of the camera's heading.
+    Vector3 FlatForward() const;
+    Vector3 FlatRight() const;
+    // From the camera through the centre of the view, where the crosshair sits.
+    Ray AimRay() const;
+
+    static void Publish(Publisher<ThirdPersonCamera>&);
+
+private:
+    void LateUpdate() override;
+};

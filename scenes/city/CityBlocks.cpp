@@ -1,0 +1,192 @@
+// The blocks: a raised sidewalk ring round each lot, the lot paved and built
+// up (taller toward the centre) or left as a park with trees and a pond,
+// street lamps along the kerbs, a walking loop on every sidewalk, and the
+// player's start on the sidewalk nearest the centre.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/navigation/NavMeshAreas.h"
+#include "platform/physics/Layers.h"
+#include "platform/render/Renderer.h"
+#include "scenes/city/CityChains.h"
+#include "scenes/city/CityParts.h"
+
+namespace {
+constexpr float kSlabDepth = 0.5f;  // sidewalks and lots reach this far below their top
+constexpr float kLampSpacing = 18, kLampHeight = 5, kLampInset = 0.6f;
+constexpr float kMinFootprint = 6;
+constexpr float kPodiumHeight = 6, kTowerShare = 0.7f, kPodiumFrom = 30;
+constexpr Color kPavement{0.64f, 0.63f, 0.6f};
+constexpr Color kPlaza{0.52f, 0.5f, 0.47f};
+constexpr Color kParkGrass{0.3f, 0.6f, 0.27f};
+constexpr Color kTrunk{0.4f, 0.28f, 0.16f};
+constexpr Color kLeaves{0.17f, 0.45f, 0.16f};
+constexpr Color kWater{0.25f, 0.45f, 0.7f};
+constexpr Color kRoof{0.3f, 0.3f, 0.32f};
+constexpr Color kLampPole{0.2f, 0.2f, 0.22f};
+constexpr Color kLampGlow{1.0f, 0.95f, 0.7f};
+
+struct Facade {
+    const char* name;
+    Color color;
+};
+constexpr std::array<Facade, 10> kFacades{{
+    {"Beige", {0.82f, 0.75f, 0.6f}},     {"Terracotta", {0.72f, 0.42f, 0.3f}}, {"SkyGlass", {0.55f, 0.68f, 0.8f}},
+    {"Concrete", {0.6f, 0.6f, 0.62f}},   {"Whitewash", {0.9f, 0.9f, 0.87f}},   {"Brick", {0.6f, 0.3f, 0.25f}},
+    {"Sand", {0.85f, 0.7f, 0.45f}},      {"Teal", {0.35f, 0.6f, 0.6f}},        {"DarkGlass", {0.25f, 0.32f, 0.4f}},
+    {"Rose", {0.85f, 0.65f, 0.65f}},
+}};
+
+std::string Cell(int x, int z) { return std::to_string(x) + "_" + std::to_string(z); }
+
+void Sidewalks(CityBuild& b, const std::string& id, Vector3 c) {
+    const CityGrid& g = b.grid;
+    float w = b.options.sidewalkWidth, outer = g.BlockHalf(), lot = g.LotHalf();
+    float depth = b.options.kerbHeight + kSlabDepth;
+    float y = g.KerbTop() - depth * 0.5f;
+    GameObject& group = b.Group("Sidewalks", NavMeshAreas::Sidewalk);
+    auto paint = b.Paint("Pavement", kPavement);
+    auto strip = [&](const char* side, Vector3 at, Vector3 size) {
+        b.Solid("Sidewalk_" + id + "_" + side, group, {at.x, y, at.z}, size, paint, CityTags::Sidewalk, Layers::Ground);
+    };
+    strip("N", c + Vector3(0, 0, outer - w * 0.5f), {outer * 2, depth, w});
+    strip("S", c - Vector3(0, 0, outer - w * 0.5f), {outer * 2, depth, w});
+    strip("E", c + Vector3(outer - w * 0.5f, 0, 0), {w, depth, lot * 2});
+    strip("W", c - Vector3(outer - w * 0.5f, 0, 0), {w, depth, lot * 2});
+}
+
+void Lamps(CityBuild& b, const std::string& id, Vector3 c) {
+    const CityGrid& g = b.grid;
+    GameObject& props = b.Group("Props", NavMeshAreas::NotWalkable);
+    float inset = g.BlockHalf() - kLampInset;
+    int perSide = std::max(1, static_cast<int>(2 * inset / kLampSpacing));
+    auto pole = b.Paint("LampPole", kLampPole), glow = b.Paint("LampGlow", kLampGlow);
+    int n = 0;
+    for (int side = 0; side < 4; ++side) {
+        Vector3 normal = side == 0 ? Vec3::forward : side == 1 ? Vec3::right : side == 2 ? Vec3::back : Vec3::left;
+        Vector3 along{normal.z, 0, -normal.x};
+        for (int k = 0; k < perSide; ++k) {
+            float t = (k + 0.5f) / perSide * 2 - 1;  // -1..1 along the side, away from the corners
+            Vector3 base = c + normal * inset + along * (t * inset);
+            std::string name = "Lamp_" + id + "_" + std::to_string(n++);
+            b.Solid(name, props, {base.x, g.KerbTop() + kLampHeight * 0.5f, base.z}, {0.15f, kLampHeight, 0.15f}, pole,
+                    "Untagged", Layers::Building);
+            Vector3 head = base + normal * 0.4f;  // the lamp hangs over the road
+            b.Decor(name + "_Light", props, PrimitiveShape::Box, {head.x, g.KerbTop() + kLampHeight, head.z},
+                    {0.5f, 0.18f, 0.5f}, glow);
+        }
+    }
+}
+
+void Park(CityBuild& b, const std::string& id, Vector3 c) {
+    const CityGrid& g = b.grid;
+    float lot = g.LotHalf();
+    GameObject& props = b.Group("Props", NavMeshAreas::NotWalkable);
+    auto trunk = b.Paint("Trunk", kTrunk), leaves = b.Paint("Leaves", kLeaves);
+    b.Decor("Pond_" + id, props, PrimitiveShape::Cylinder, {c.x, g.KerbTop() + 0.01f, c.z},
+            {lot * 0.5f, 0.01f, lot * 0.35f}, b.Paint("Water", kWater));
+    int trees = b.random.Range(8, 15);
+    for (int t = 0; t < trees; ++t) {
+        // Round the pond: a ring between its edge and the lot's.
+        float angle = b.random.Range(0.0f, 2 * Mathf::PI);
+        float reach = b.random.Range(lot * 0.45f, lot - 2.5f);
+        Vector3 p = c + Vector3(std::cos(angle) * reach, 0, std::sin(angle) * reach);
+        float height = b.random.Range(2.5f, 4.5f), crown = b.random.Range(2.5f, 4.5f);
+        std::string name = "Tree_" + id + "_" + std::to_string(t);
+        b.Solid(name, props, {p.x, g.KerbTop() + height * 0.5f, p.z}, {0.5f, height, 0.5f}, trunk, "Untagged",
+                Layers::Building);
+        b.Decor(name + "_Crown", props, PrimitiveShape::Sphere, {p.x, g.KerbTop() + height + crown * 0.35f, p.z},
+                Vector3(crown), leaves);
+    }
+}
+
+// Buildings on a grid of plots; downtown (near the centre) builds higher.
+void Buildings(CityBuild& b, const std::string& id, Vector3 c, float& tallest) {
+    const CityOptions& o = b.options;
+    const CityGrid& g = b.grid;
+    float lot = g.LotHalf() * 2;
+    GameObject& group = b.Group("Buildings", NavMeshAreas::NotWalkable);
+    float reach = std::max(g.HalfX(), g.HalfZ());
+    float downtown = 1 - Mathf::Clamp01(Vec3::Distance(c, o.origin) / reach);
+    int nx = b.random.Range(1, 4), nz = b.random.Range(1, 4);
+    float plotX = lot / nx, plotZ = lot / nz;
+    int n = 0;
+    for (int px = 0; px < nx; ++px)
+        for (int pz = 0; pz < nz; ++pz) {
+            float w = std::max(kMinFootprint, plotX - 2 * b.random.Range(1.0f, 3.0f));
+            float d = std::max(kMinFootprint, plotZ - 2 * b.random.Range(1.0f, 3.0f));
+            float h = o.minBuildingHeight +
+                      b.random.Range(0.3f, 1.0f) * (o.maxBuildingHeight - o.minBuildingHeight) * (0.2f + 0.8f * downtown);
+            const Facade& facade = kFacades[b.random.Range(0, static_cast<int>(kFacades.size()))];
+            auto paint = b.Paint(facade.name, facade.color);
+            Vector3 at = c + Vector3(-lot * 0.5f + plotX * (px + 0.5f), 0, -lot * 0.5f + plotZ * (pz + 0.5f));
+            std::string name = "Building_" + id + "_" + std::to_string(n++);
+            float base = g.KerbTop();
+            if (h > kPodiumFrom && b.random.Chance(0.5f)) {
+                b.Solid(name + "_Podium", group, {at.x, base + kPodiumHeight * 0.5f, at.z}, {w, kPodiumHeight, d}, paint,
+                        CityTags::Building, Layers::Building);
+                base += kPodiumHeight;
+                w *= kTowerShare;
+                d *= kTowerShare;
+                h -= kPodiumHeight;
+            }
+            b.Solid(name, group, {at.x, base + h * 0.5f, at.z}, {w, h, d}, paint, CityTags::Building, Layers::Building);
+            float cap = b.random.Range(1.0f, 3.0f);
+            b.Solid(name + "_Roof", group, {at.x, base + h + cap * 0.5f, at.z}, {w * 0.5f, cap, d * 0.5f},
+                    b.Paint("Roof", kRoof), CityTags::Building, Layers::Building);
+            tallest = std::max(tallest, base + h + cap - o.origin.y);
+        }
+}
+
+void Lot(CityBuild& b, const std::string& id, Vector3 c, bool park) {
+    const CityGrid& g = b.grid;
+    float depth = b.options.kerbHeight + kSlabDepth;
+    float side = g.LotHalf() * 2;
+    b.Solid((park ? "Park_" : "Lot_") + id, b.Group(park ? "Parks" : "Lots", NavMeshAreas::Walkable),
+            {c.x, g.KerbTop() - depth * 0.5f, c.z}, {side, depth, side},
+            park ? b.Paint("ParkGrass", kParkGrass) : b.Paint("Plaza", kPlaza), CityTags::Ground, Layers::Ground);
+}
+}  // namespace
+
+void BuildBlocks(CityBuild& b) {
+    const CityOptions& o = b.options;
+    const CityGrid& g = b.grid;
+    CityLayout& layout = b.layout;
+    float tallest = 0;
+    const CityBlock* nearest = nullptr;
+    for (int z = 0; z < o.blocksZ; ++z)
+        for (int x = 0; x < o.blocksX; ++x) {
+            std::string id = Cell(x, z);
+            Vector3 cell = g.CellCentre(x, z);
+            bool park = b.random.Chance(o.parkChance);
+            Sidewalks(b, id, cell);
+            Lot(b, id, cell, park);
+            if (park)
+                Park(b, id, cell);
+            else
+                Buildings(b, id, cell, tallest);
+            Lamps(b, id, cell);
+
+            Vector3 top{cell.x, g.KerbTop(), cell.z};
+            layout.blocks.push_back({x, z, top, g.LotHalf() * 2, park});
+            layout.blockCentres.push_back(top);
+            WaypointChain walk{SquareLoop(top, g.BlockHalf() - o.sidewalkWidth * 0.5f, o.waypointSpacing),
+                               o.sidewalkWidth * 0.5f};
+            layout.sidewalkWaypoints.insert(layout.sidewalkWaypoints.end(), walk.points.begin(), walk.points.end());
+            layout.sidewalkChains.push_back(std::move(walk));
+        }
+    layout.size.y = tallest;
+
+    // The player starts at the sidewalk corner of the most central block that
+    // faces the centre, looking out over the crossing.
+    for (const CityBlock& block : layout.blocks)
+        if (!nearest || Vec3::Distance(block.centre, o.origin) < Vec3::Distance(nearest->centre, o.origin) - 0.01f)
+            nearest = &block;
+    if (!nearest) return;
+    float corner = g.BlockHalf() - o.sidewalkWidth * 0.5f;
+    Vector3 toward = o.origin - nearest->centre;
+    Vector3 diagonal{toward.x < 0 ? -1.0f : 1.0f, 0, toward.z < 0 ? -1.0f : 1.0f};
+    layout.playerStart = nearest->centre + diagonal * corner;
+    layout.playerStartHeading = Quat::ToEuler(Quat::LookRotation(Vec3::Normalized(diagonal))).y;
+}

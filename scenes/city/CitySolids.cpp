@@ -1,0 +1,13 @@
+// Solid pieces: decoration with a static collider. Apart from the renderers'
+// file, since the physics and render headers each bring their own Bounds.
+#include "platform/physics/Collider.h"
+#include "scenes/city/CityParts.h"
+
+GameObject& CityBuild::Solid(const std::string& name, GameObject& parent, Vector3 center, Vector3 size,
+                             const std::shared_ptr<Material>& paint, const char* tag, int layer) {
+    GameObject& o = Slab(name, parent, center, size, paint);
+    o.tag = tag;
+    o.layer = layer;
+    o.AddComponent<BoxCollider>();  // a unit box, scaled with its object
+    return o;
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/packages/RobotFixture.h"
+
+namespace {
+
+TEST(CharacterMotor, StandsGroundedAtRest) {
+    RobotFixture f;
+    EXPECT_TRUE(f.motor->isGrounded);
+    EXPECT_FALSE(f.motor->isFalling);
+    EXPECT_NEAR(f.position().y, 0, 0.1f);
+    EXPECT_NEAR(f.motor->speed, 0, 1e-3f);
+}
+
+TEST(CharacterMotor, WalksForwardUnderVerticalAndStopsAtZero) {
+    RobotFixture f;
+    CPI::SetAxis("Vertical", 1);
+    f.w.StepSeconds(1);
+    EXPECT_NEAR(f.motor->speed, f.motor->walkSpeed, 0.05f);
+    Vector3 walked = f.position();
+    EXPECT_GT(walked.z, 2.5f) << "about walkSpeed for a second, minus the pick-up";
+    EXPECT_NEAR(walked.x, 0, 0.05f);
+
+    CPI::SetAxis("Vertical", 0);
+    f.w.StepSeconds(0.3f);
+    EXPECT_NEAR(f.motor->speed, 0, 0.01f);
+    Vector3 stopped = f.position();
+    EXPECT_LT(stopped.z - walked.z, 0.3f) << "stops within a short slide";
+    f.w.StepSeconds(1);
+    EXPECT_NEAR(Vec3::Distance(f.position(), stopped), 0, 0.01f) << "and stays put";
+}
+
+TEST(CharacterMotor, RunButtonsAndMoveSpeedFactorSetTheSpeed) {
+    struct Case {
+        const char* button;  // held, or null
+        float moveSpeedFactor;
+        bool runs;
+    };
+    for (auto [button, factor, runs] : {Case{nullptr, 1, false}, Case{"Sprint", 1, true}, Case{"Run", 1, true},
+                                        Case{nullptr, 1.5f, false}, Case{"Sprint", 2, true}}) {
+        RobotFixture f;
+        f.character->moveSpeedFactor = factor;
+        if (button) CPI::SetButtonDown(button);
+        CPI::SetAxis("Vertical", 1);
+        f.w.StepSeconds(1.5f);
+        float expected = (runs ? f.motor->runSpeed : f.motor->walkSpeed) * factor;
+        EXPECT_NEAR(f.motor->speed, expected, 0.05f) << (button ? button : "no button") << ", factor " << factor;
+    }
+}
+
+// Jumps once, optionally pressing "Jump" again at the top; returns the highest point reached.
+float JumpPeak(RobotFixture& f, bool pressAgainInTheAir) {
+    float start = f.position().y, peak = start;
+    CPI::SetButtonDown("Jump");
+    f.w.Step();
+    CPI::SetButtonUp("Jump");
+    bool pressedAgain = false;
+    for (int frame = 0; frame < 180; ++frame) {
+        f.w.Step();
+        peak = std::max(peak, f.position().y);
+        if (pressAgainInTheAir && !pressedAgain && frame == 20) {
+            EXPECT_FALSE(f.motor->isGrounded) << "in the air at the second press";
+            CPI::SetButtonDown("Jump");
+            pressedAgain = true;
+        } else if (pressedAgain) {
+            CPI::SetButtonUp("Jump");
+        }
+    }
+    return peak - start;
+}
+
+TEST(CharacterMotor, JumpsWhenGroundedAndLands) {
+    RobotFixture f;
+    float start = f.position().y;
+    float peak = JumpPeak(f, false);
+    float expected = f.motor->jumpSpeed * f.motor->jumpSpeed / (2 * 9.81f);
+    EXPECT_NEAR(peak, expected, 0.25f);
+    EXPECT_TRUE(f.motor->isGrounded) << "landed";
+    EXPECT_NEAR(f.position().y, start, 0.05f);
+}
+
+TEST(CharacterMotor, JumpInTheAirIsIgnored) {
+    float single = 0;
+    {
+        RobotFixture once;  // one world at a time: the controls reach the current one
+        single = JumpPeak(once, false);
+    }
+    RobotFixture twice;
+    float pressedTwice = JumpPeak(twice, true);
+    EXPECT_NEAR(pressedTwice, single, 0.05f) << "no second take-off in the air";
+    EXPECT_TRUE(twice.motor->isGrounded);
+    // A press in the air is not kept for the landing either.
+    float afterLanding = twice.position().y;
+    twice.w.StepSeconds(1);
+    EXPECT_NEAR(twice.position().y, afterLanding, 0.02f);
+}
+
+TEST(CharacterMotor, ReportsFallingOnTheWayDown) {
+    RobotFixture f;
+    CPI::SetButtonDown("Jump");
+    f.w.Step();
+    CPI::SetButtonUp("Jump");
+    f.w.Step(5);
+    EXPECT_FALSE(f.motor->isGrounded);
+    EXPECT_FALSE(f.motor->isFalling) << "still rising";
+    EXPECT_TRUE(f.w.StepUntil([&] { return f.motor->isFalling; }, 120));
+    EXPECT_TRUE(f.w.StepUntil([&] { return f.motor->isGrounded; }, 120));
+    EXPECT_FALSE(f.motor->isFalling);
+}
+
+TEST(CharacterMotor, MovesRelativeToTheCameraHeading) {
+    struct Case {
+        float cameraYaw, horizontal, vertical;
+        Vector3 direction;
+        float heading;
+    };
+    for (auto c : {Case{0, 0, 1, {0, 0, 1}, 0}, Case{90, 0, 1, {1, 0, 0}, 90}, Case{180, 0, 1, {0, 0, -1}, 180},
+                   Case{90, 1, 0, {0, 0, -1}, 180}, Case{0, -1, 0, {-1, 0, 0}, 270}}) {
+        RobotFixture f;
+        f.camera->horizontalAngle = c.cameraYaw;
+        Vector3 start = f.position();
+        CPI::SetAxis("Horizontal", c.horizontal);
+        CPI::SetAxis("Vertical", c.vertical);
+        f.w.StepSeconds(1);
+        Vector3 moved = Vec3::Normalized(f.Flat(f.position() - start));
+        EXPECT_NEAR(Vec3::Distance(moved, c.direction), 0, 0.05f)
+            << "camera " << c.cameraYaw << ", stick (" << c.horizontal << ", " << c.vertical << ")";
+        EXPECT_NEAR(std::abs(Mathf::DeltaAngle(f.motor->Heading(), c.heading)), 0, 1.0f)
+            << "turns to face the way it walks, camera " << c.cameraYaw;
+    }
+}
+
+TEST(CharacterMotor, BodyTargetTurnsTheBodyUntilReset) {
+    RobotFixture f;
+    f.motor->SetBodyTarget({10, 0, 0}, 8);
+    f.w.StepSeconds(1.5f);
+    EXPECT_NEAR(std::abs(Mathf::DeltaAngle(f.motor->Heading(), 90)), 0, 1.0f);
+    f.motor->ResetBodyTarget();
+    CPI::SetAxis("Vertical", 1);
+    f.w.StepSeconds(1);
+    EXPECT_NEAR(std::abs(Mathf::DeltaAngle(f.motor->Heading(), 0)), 0, 1.0f) << "free again: faces the way it walks";
+}
+
+TEST(CharacterMotor, MeleeRootMotionDrivesTheBodyAheadAndIgnoresTheStick) {
+    RobotFixture f(90);
+    CPI::SetAxis("Horizontal", -1);  // would walk toward -x
+    f.motor->StartMeleeRootMotion();
+    Vector3 start = f.position();
+    f.w.StepSeconds(1);
+    EXPECT_GT(f.position().x - start.x, f.motor->meleeRootMotionSpeed * 0.7f) << "driven along its heading (+x)";
+    EXPECT_NEAR(f.position().z, start.z, 0.05f);
+    EXPECT_NEAR(std::abs(Mathf::DeltaAngle(f.motor->Heading(), 90)), 0, 1.0f) << "the stick does not turn it";
+
+    CPI::SetAxis("Horizontal", 0);
+    f.motor->StopMeleeRootMotion();
+    f.w.StepSeconds(0.5f);
+    EXPECT_NEAR(f.motor->speed, 0, 0.01f);
+}
+
+TEST(CharacterMotor, WalkingCharacterFeedsTheAnimator) {
+    RobotFixture f;
+    auto* animator = f.robot->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    f.character->animationSpeedFactor = 1.5f;
+    CPI::SetAxis("Vertical", 1);
+    CPI::SetButtonDown("Sprint");
+    f.w.StepSeconds(1.5f);
+    EXPECT_NEAR(animator->GetFloat("Speed"), f.motor->runSpeed, 0.05f);
+    EXPECT_TRUE(animator->GetBool("Grounded"));
+    EXPECT_FLOAT_EQ(animator->speed, 1.5f);
+    EXPECT_EQ(animator->CurrentStateName(), "Run");
+    CPI::SetButtonDown("Jump");
+    f.w.StepSeconds(0.2f);
+    EXPECT_FALSE(animator->GetBool("Grounded"));
+    EXPECT_EQ(animator->CurrentStateName(), "Airborne");
+}
+
+}  // namespace
