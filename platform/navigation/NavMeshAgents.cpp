@@ -53,8 +53,10 @@ dtCrowdAgentParams NavMeshWorld::Impl::ParamsOf(const NavMeshAgent& a) {
     p.radius = std::max(a.radius, 0.05f);
     p.height = std::max(a.height, 0.1f);
     p.maxAcceleration = std::max(a.acceleration, 0.0f);
-    // Held: stopped by hand, or within its stopping distance of the destination.
-    bool held = a.isStopped || (a.hasPath_ && a.remainingDistance_ <= a.stoppingDistance);
+    // Held: stopped by hand, or near enough that braking now stops it at its stopping distance.
+    float speedNow = glm::length(a.velocity_);
+    float braking = a.stoppingDistance > 0 && a.acceleration > 0 ? speedNow * speedNow / (2 * a.acceleration) : 0;
+    bool held = a.isStopped || (a.hasPath_ && a.remainingDistance_ <= a.stoppingDistance + braking);
     p.maxSpeed = held ? 0.0f : std::max(a.speed, 0.0f);
     p.collisionQueryRange = p.radius * 12;
     p.pathOptimizationRange = p.radius * 30;
@@ -148,7 +150,7 @@ bool NavMeshWorld::SetDestination(NavMeshAgent& agent, Vector3 target) {
     if (!s.crowd->requestMoveTarget(e.crowdIndex, ref, Ptr(point))) return false;
     agent.destination_ = point;
     agent.hasPath_ = true;
-    agent.remainingDistance_ = Vec3::Distance(agent.transform().Position() - Vec3::up * agent.baseOffset, point);
+    agent.remainingDistance_ = Mathf::Infinity;  // known once the crowd has planned, at the next move
     e.wantsTarget = true;
     return true;
 }
