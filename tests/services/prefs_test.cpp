@@ -118,6 +118,28 @@ TEST_F(PrefsFixture, DeleteAllEmptiesTheStoreAndTheFileAtSave) {
     EXPECT_EQ(store->GetString("CurrentVersion"), "0.1.0");
 }
 
+TEST_F(PrefsFixture, ASaveThatFailsKeepsTheChangesForTheNextSave) {
+    auto store = PreferenceStore::Open(file);
+    store->SetInt("Coins", 100);
+    ASSERT_TRUE(store->Save());
+    // A directory where the save's journal must go: the file cannot take a transaction.
+    fs::create_directory(dir / "prefs.sqlite-journal");
+    store->SetInt("Coins", 250);
+    store->SetString("SelectedRobot", "2");
+    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->Save());
+    ASSERT_EQ(w.log.Lines().size(), 1u) << "reported once";
+    EXPECT_TRUE(w.log.ContainsFragment("could not be saved")) << w.log.Lines()[0];
+    EXPECT_EQ(store->GetInt("Coins"), 250) << "play goes on with the new values";
+
+    fs::remove(dir / "prefs.sqlite-journal");
+    EXPECT_EQ(PreferenceStore::Open(file)->GetInt("Coins"), 100) << "the file kept the last good save";
+    EXPECT_TRUE(store->Save());
+    auto reopened = PreferenceStore::Open(file);
+    EXPECT_EQ(reopened->GetInt("Coins"), 250);
+    EXPECT_EQ(reopened->GetString("SelectedRobot"), "2");
+}
+
 // Writes a valid store of many keys, so the file spans many pages.
 std::string MakeStoreBytes(const fs::path& file) {
     {
