@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/render/RenderSystem.h"
 
 namespace {
@@ -14,13 +15,14 @@ constexpr float kGravity = 9.81f;
 void ParticleSystem::Awake() {}
 
 void ParticleSystem::OnEnable() {
-    RenderSystem::Current().Add(*this);
-    if (main.playOnAwake) Play(false);
+    gameObject->world().GetModule<RenderSystem>().Add(*this);
+    awakePlayDue_ = true;
 }
 
 void ParticleSystem::OnDisable() {
     Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
-    RenderSystem::Current().Remove(*this);
+    awakePlayDue_ = false;
+    gameObject->world().GetModule<RenderSystem>().Remove(*this);
 }
 
 std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) {
@@ -91,6 +93,10 @@ void ParticleSystem::EmitOne() {
 }
 
 void ParticleSystem::Simulate(float seconds) {
+    if (awakePlayDue_) {
+        awakePlayDue_ = false;
+        if (main.playOnAwake) Play(false);
+    }
     if (!playing_ || paused_ || seconds <= 0) return;
     float dt = seconds * main.simulationSpeed;
 

@@ -1,6 +1,8 @@
 // A particle emitter, simulated on game time: it emits over its duration (again
 // and again when looping), particles live their lifetime, and it plays until
 // it stops emitting and the last particle is gone. The app draws Particles().
+// With playOnAwake it starts at its first step after being enabled, so the
+// scene may set it up after adding it.
 #pragma once
 #include <cstdint>
 #include <random>
@@ -92,4 +94,5 @@ private:
     bool playing_ = false;
     bool emitting_ = false;
     bool paused_ = false;
+    bool awakePlayDue_ = false;  // enabled: plays at its next step if playOnAwake is still set
 };
