@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
+#include "quests/QuestData.h"
 #include "session/PrefKeys.h"
 #include "tests/session/SessionWorld.h"
 
@@ -151,5 +152,36 @@ TEST(HubScreens, DisableAllInputsPutsEveryOnScreenControlUp) {
     hub.DisableAllInputs();
     w.Step();
     EXPECT_FALSE(CrossPlatformInputManager::GetButton("Sprint"));
+}
+// A second session in the same run starts from what the first one saved, with
+// full health and energy.
+TEST(HubScreens, RestartStartsASecondSessionFromTheSavedProgress) {
+    SessionWorld w;
+    PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);
+    SceneManager::Register(5, "City", [&] { w.BuildHub(); });
+    SceneManager::LoadScene(5);
+    w.StepSeconds(1);
+    GameManager* first = GameManager::Instance.get();
+    ASSERT_NE(first, nullptr);
+    first->PlayerDamage(60);
+    first->ConsumeEnergy(400);
+    first->Coins = 900;
+    PlayerPrefs::SetInt(PrefKeys::Coins, 900);  // as the economy writes it
+    PlayerPrefs::SetInt(PrefKeys::XP, 30);
+    PlayerPrefs::SetInt(PrefKeys::CurrentQuest, 1);
+    Ref<GameManager> firstRef = first;
+    first->Restart();
+    ASSERT_TRUE(w.StepUntil([&] { return !firstRef && GameManager::Instance; }, 60)) << "a new scene, a new hub";
+    w.Step();
+    GameManager& second = *GameManager::Instance;
+    EXPECT_EQ(second.Coins, 900);
+    EXPECT_EQ(second.XP, 30);
+    EXPECT_EQ(second.CoinsText->text, "900");
+    EXPECT_EQ(second.CurrentQuest, 1);
+    EXPECT_EQ(second.CurrentQuestData->gameObject->name, "Quest2");
+    EXPECT_EQ(second.Health, 100);
+    EXPECT_EQ(second.Energy, 1000);
+    EXPECT_FLOAT_EQ(second.HealthFiller->fillAmount(), 1.0f);
+    EXPECT_FALSE(second.Dead);
 }
 }  // namespace
