@@ -66,7 +66,8 @@ void PlayableDirector::Stop() {
 }
 
 void PlayableDirector::StopInternal(bool raise) {
-    stopRequested_ = false;
+    // A Stop from the behaviours' last calls has nothing more to do.
+    evaluating_ = true;
     PauseBehaviours();
     for (TrackRun& run : runs_) {
         for (Playable& p : run.clips)
@@ -74,6 +75,8 @@ void PlayableDirector::StopInternal(bool raise) {
         if (auto* b = run.mixer.GetBehaviour()) b->OnGraphStop(run.mixer);
     }
     DestroyGraph();
+    evaluating_ = false;
+    stopRequested_ = false;
     playing_ = false;
     time_ = initialTime;
     if (raise) stopped.Raise();

@@ -51,7 +51,7 @@ struct Marker {
     OpArg argument;
     // Fired when playing starts past it.
     bool retroactive = false;
-    // Fired only once per director (not again after a loop or a replay).
+    // Fired only once per play (not again after a loop).
     bool emitOnce = false;
 };
 
