@@ -1,3 +1,10 @@
+# Heavy headers compiled once per target (the build runs on 2-core machines too).
+function(robocity_pch target)
+  if(NOT ROBOCITY_NO_PCH)
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  endif()
+endfunction()
+
 # robocity_library(NAME DIR [DEPS ...]): a static library of every .cpp in DIR.
 function(robocity_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
@@ -5,6 +12,7 @@ function(robocity_library name dir)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE robocity_warnings ${ARG_PRIVATE_DEPS})
+  robocity_pch(${name})
   # Engine libraries are collected so the game links all of them.
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
   if(rel MATCHES "^platform/")
@@ -19,5 +27,8 @@ function(robocity_test name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE robocity_testsupport ${ARG_DEPS} GTest::gtest_main GTest::gmock robocity_warnings)
+  if(NOT ROBOCITY_NO_PCH)
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_test.h)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()
