@@ -1,0 +1,46 @@
+// The autopilot (--bot): plays through the named controls and UI buttons only,
+// as a player would. Between short activities picked from its own seeded
+// generator (walk or drive, turn the camera, fight, shoot, jump, sprint,
+// transform), it answers what the screen asks: the start-up popup, ringing
+// calls, dialogs, and a pause or a failed screen.
+#pragma once
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class World;
+class InputSystem;
+
+class Bot {
+public:
+    explicit Bot(uint32_t seed);
+
+    // Before each frame, at the run's unscaled time.
+    void Tick(World& world, double now);
+
+    enum class Activity { Idle, Walk, Turn, Fight, Shoot, Jump, Sprint, Transform };
+    Activity CurrentActivity() const { return activity_; }
+    static const char* ActivityName(Activity a);
+
+    // The screens the bot answers, as button targets (ButtonFinder.h), in the order it tries them.
+    static const std::vector<std::string>& ScreenAnswers();
+
+private:
+    void Choose(World& world, InputSystem& input, double now);
+    void Act(InputSystem& input, double now);
+    void LetGo(InputSystem& input);
+    bool AnswerScreens(World& world);
+    float Uniform(float lo, float hi);
+
+    std::mt19937 rng_;
+    Activity activity_ = Activity::Idle;
+    double until_ = 0;
+    double nextTap_ = 0;
+    double nextScreenCheck_ = 0;
+    float steer_ = 0;
+    float turn_ = 0;
+    bool tapDown_ = false;
+    bool holding_ = false;  // the buttons of shooting or sprinting are down
+};

@@ -1,0 +1,23 @@
+// One frame of the game as the player sees it: the 3D view of every camera,
+// then the UI over it. Needs a current OpenGL 3.3 context.
+#pragma once
+#include <memory>
+#include <string>
+
+class World;
+class SceneRenderer;
+class UiRenderer;
+
+class FrameRenderer {
+public:
+    // Null and `error` when the shaders cannot be built.
+    static std::unique_ptr<FrameRenderer> Create(std::string& error);
+    ~FrameRenderer();
+
+    void Draw(World& world, int width, int height);
+
+private:
+    FrameRenderer() = default;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<UiRenderer> ui_;
+};

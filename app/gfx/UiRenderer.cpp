@@ -1,0 +1,133 @@
+#include "app/gfx/UiRenderer.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
+
+#include "platform/engine/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
+
+// The public-domain bitmap font, its functions static to this file.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb_easy_font.h>
+#pragma GCC diagnostic pop
+
+namespace {
+constexpr float kFontBaseHeight = 12.0f;  // the bitmap font's line height at scale 1
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 color;
+uniform mat4 projection;
+out vec4 vertexColor;
+void main() {
+    vertexColor = color;
+    gl_Position = projection * vec4(position, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec4 vertexColor;
+out vec4 fragColor;
+void main() { fragColor = vertexColor; }
+)";
+
+ColorVertex V(float x, float y, Color c) { return {Vector3(x, y, 0), c}; }
+
+void AddRect(ColorTriangles& out, const Rect& r, Color c) {
+    out.Quad(V(r.x, r.y, c), V(r.x + r.width, r.y, c), V(r.x + r.width, r.y + r.height, c), V(r.x, r.y + r.height, c));
+}
+
+// The point where a ray from `origin` at `angle` (0 up, clockwise) leaves the rectangle.
+Vector2 EdgePoint(const Rect& r, Vector2 origin, float angle) {
+    Vector2 dir(std::sin(angle), std::cos(angle));
+    float t = 1e9f;
+    if (dir.x > 1e-6f) t = std::min(t, (r.x + r.width - origin.x) / dir.x);
+    if (dir.x < -1e-6f) t = std::min(t, (r.x - origin.x) / dir.x);
+    if (dir.y > 1e-6f) t = std::min(t, (r.y + r.height - origin.y) / dir.y);
+    if (dir.y < -1e-6f) t = std::min(t, (r.y - origin.y) / dir.y);
+    return origin + dir * std::max(t, 0.0f);
+}
+
+// A pie of the rectangle: from `start` over `sweep` radians about `origin`, in steps.
+void AddPie(ColorTriangles& out, const Rect& r, Vector2 origin, float start, float sweep, Color c) {
+    int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (Mathf::PI / 32))));
+    Vector2 prev = EdgePoint(r, origin, start);
+    for (int i = 1; i <= steps; ++i) {
+        Vector2 next = EdgePoint(r, origin, start + sweep * static_cast<float>(i) / steps);
+        out.Triangle(V(origin.x, origin.y, c), V(prev.x, prev.y, c), V(next.x, next.y, c));
+        prev = next;
+    }
+}
+
+void AddImage(ColorTriangles& out, const Image& image, const Rect& r, Color c) {
+    float fill = image.fillAmount();
+    if (image.type != ImageType::Filled || fill >= 1) {
+        AddRect(out, r, c);
+        return;
+    }
+    if (fill <= 0) return;
+    float turn = image.fillClockwise ? 1.0f : -1.0f;
+    switch (image.fillMethod) {
+        case FillMethod::Horizontal: AddRect(out, {r.x, r.y, r.width * fill, r.height}, c); break;
+        case FillMethod::Vertical: AddRect(out, {r.x, r.y, r.width, r.height * fill}, c); break;
+        case FillMethod::Radial90: AddPie(out, r, r.min(), 0, turn * fill * Mathf::PI * 0.5f, c); break;
+        case FillMethod::Radial180:
+            AddPie(out, r, {r.center().x, r.y}, -turn * Mathf::PI * 0.5f, turn * fill * Mathf::PI, c);
+            break;
+        case FillMethod::Radial360: AddPie(out, r, r.center(), 0, turn * fill * 2 * Mathf::PI, c); break;
+    }
+}
+}  // namespace
+
+UiRenderer::UiRenderer(std::string& error) {
+    shader_ = std::make_unique<Shader>(kVertex, kFragment, error);
+    if (shader_->Valid()) triangles_ = std::make_unique<ColorTriangles>();
+}
+
+void UiRenderer::AddText(ColorTriangles& out, const std::string& text, int fontSize, int alignment, const Rect& rect,
+                         Color color) {
+    if (text.empty()) return;
+    std::vector<char> buffer(std::max<size_t>(text.size() * 270 * 4, 1024));  // the font's worst case a character
+    std::vector<char> chars(text.begin(), text.end());
+    chars.push_back(0);
+    int quads = stb_easy_font_print(0, 0, chars.data(), nullptr, buffer.data(), static_cast<int>(buffer.size()));
+    float scale = std::max(fontSize, 1) / kFontBaseHeight;
+    float w = stb_easy_font_width(chars.data()) * scale, h = stb_easy_font_height(chars.data()) * scale;
+    int column = alignment % 3, row = alignment / 3;  // TextAnchor order: upper, middle, lower; left, centre, right
+    float left = rect.x + (column == 0 ? 0 : column == 1 ? (rect.width - w) * 0.5f : rect.width - w);
+    float top = rect.y + rect.height - (row == 0 ? 0 : row == 1 ? (rect.height - h) * 0.5f : rect.height - h);
+    struct FontVertex {
+        float x, y, z;
+        unsigned char rgba[4];
+    };
+    const auto* v = reinterpret_cast<const FontVertex*>(buffer.data());
+    for (int q = 0; q < quads; ++q, v += 4) {
+        auto at = [&](const FontVertex& f) { return V(left + f.x * scale, top - f.y * scale, color); };
+        out.Quad(at(v[0]), at(v[1]), at(v[2]), at(v[3]));
+    }
+}
+
+void UiRenderer::Draw(World& world, int width, int height) {
+    triangles_->Clear();
+    for (const UIDrawItem& item : UISystem::Current().DrawList()) {
+        if (auto* text = dynamic_cast<const Text*>(item.graphic))
+            AddText(*triangles_, text->text, text->fontSize, static_cast<int>(text->alignment), item.rect, item.color);
+        else if (auto* image = dynamic_cast<const Image*>(item.graphic))
+            AddImage(*triangles_, *image, item.rect, item.color);
+        else
+            AddRect(*triangles_, item.rect, item.color);
+    }
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    shader_->Use();
+    shader_->Set("projection", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
+    triangles_->Draw();
+    glDisable(GL_BLEND);
+}

@@ -1,0 +1,31 @@
+// Draws the UI from the UI module's draw list, back to front, in screen pixels:
+// images as coloured rectangles cut to their fill (horizontal, vertical,
+// radial), texts in a small built-in bitmap font at their size and alignment.
+// Canvas-group alpha is already in each item's colour.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/gfx/GpuMeshes.h"
+#include "app/gfx/Shader.h"
+
+class World;
+struct Rect;
+class Image;
+class Text;
+
+class UiRenderer {
+public:
+    explicit UiRenderer(std::string& error);
+    bool Valid() const { return shader_ && shader_->Valid(); }
+
+    void Draw(World& world, int width, int height);
+
+    // Adds a text's quads to `out`, laid out in `rect` (screen pixels, y up).
+    static void AddText(ColorTriangles& out, const std::string& text, int fontSize, int alignment, const Rect& rect,
+                        Color color);
+
+private:
+    std::unique_ptr<Shader> shader_;
+    std::unique_ptr<ColorTriangles> triangles_;
+};

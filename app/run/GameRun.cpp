@@ -1,0 +1,265 @@
+#include "app/run/GameRun.h"
+
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "app/bot/Bot.h"
+#include "app/gfx/View.h"
+#include "app/run/LogFile.h"
+#include "app/run/StartChain.h"
+#include "app/run/StateSnapshot.h"
+#include "app/script/ScriptPlayer.h"
+#include "app/window/WindowView.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/services/Application.h"
+#include "platform/services/Services.h"
+
+namespace {
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 720;
+constexpr double kTimeEpsilon = 1e-6;
+constexpr float kLongestRealFrame = 0.1f;  // a stalled window frame does not become a leap in game time
+
+std::atomic<bool> interrupted{false};
+
+void OnInterrupt(int) {
+    interrupted = true;
+    std::signal(SIGINT, SIG_DFL);  // a second Ctrl-C ends it at once
+}
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+// A build index or a registered scene name; -1 when neither.
+int ResolveScene(const World& world, const std::string& scene) {
+    int index = 0;
+    auto [ptr, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+    if (ec == std::errc() && ptr == scene.data() + scene.size()) return world.HasScene(index) ? index : -1;
+    return world.SceneIndexOf(scene);
+}
+
+// A script fault in the middle of a run: the run stops here and the process
+// ends without the quit-time save, so the preference store keeps what it held.
+[[noreturn]] void LeaveWithoutSaving(std::ostream& err, const std::string& message) {
+    err << "robocity: " << message << std::endl;
+    std::fflush(nullptr);
+    std::_Exit(kExitUsage);
+}
+
+std::string Fixed(double v, int digits) {
+    std::ostringstream s;
+    s << std::fixed << std::setprecision(digits) << v;
+    return s.str();
+}
+
+class Run {
+public:
+    Run(const RunOptions& o, std::ostream& out, std::ostream& err) : o_(o), out_(out), err_(err) {}
+
+    int Execute(const SceneRegistrar& registerScenes) {
+        world_ = std::make_unique<World>(o_.step, o_.seed);
+        if (registerScenes) registerScenes();
+        if (!world_->HasScene(0)) return Fail(kExitCannotStart, "no start scene (build index 0) is registered");
+        int target = -1;
+        if (!o_.scene.empty()) {
+            target = ResolveScene(*world_, o_.scene);
+            if (target < 0) return Fail(kExitUsage, "--scene: no scene with build index or name '" + o_.scene + "'");
+        }
+        if (!o_.inputFile.empty()) {
+            InputScript script = ReadInputScript(o_.inputFile);
+            if (!script) return Fail(kExitUsage, script.error);
+            script_.emplace(std::move(script));
+            if (std::string error = script_->Check(*world_); !error.empty()) return Fail(kExitUsage, error);
+        }
+        if (int code = OpenView(); code != kExitDone) return code;
+
+        // From here on the data directory is in use.
+        ServiceOptions services;
+        services.dataDirectory = o_.dataDir.empty() ? Services::DefaultDataDirectory() : std::filesystem::path(o_.dataDir);
+        services.remoteConfigUrl = Services::RemoteConfigUrl(o_.remoteConfig);
+        std::error_code ec;
+        std::filesystem::create_directories(services.dataDirectory, ec);
+        logFile_ = std::make_unique<LogFile>(services.dataDirectory / "log.txt");
+        scope_ = std::make_unique<ServiceScope>(services);
+        if (o_.bot) bot_ = std::make_unique<Bot>(o_.seed);
+
+        auto wallStart = std::chrono::steady_clock::now();
+        {
+            StartChain chain(*world_, target);
+            if (int code = Loop(); code != kExitDone) return code;
+        }
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        if (!Finish()) return kExitCannotStart;
+        out_ << "robocity: scene " << world_->activeSceneName << " (" << world_->activeSceneIndex << "), "
+             << Time::frameCount() << " frames, " << Fixed(Time::timeAsDouble(), 2) << " game s, " << Fixed(wall, 2)
+             << " wall s" << std::endl;
+        return kExitDone;
+    }
+
+    ~Run() {
+        if (consoleSink_) Console::RemoveSink(consoleSink_);
+    }
+
+private:
+    int Fail(int code, const std::string& message) {
+        err_ << "robocity: " << message << "\n";
+        if (code == kExitUsage) err_ << "Try 'robocity --help'.\n";
+        return code;
+    }
+
+    int OpenView() {
+        bool headless = o_.headless;
+        if (!headless && !HasDisplay()) {
+            err_ << "robocity: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n";
+            headless = true;
+        }
+        std::string error;
+        if (!headless) {
+            view_ = OpenWindowView(WindowSettings{kDefaultWidth, kDefaultHeight, true}, error);
+            if (!view_) {
+                err_ << "robocity: cannot open a window (" << error << "); running headless\n";
+                headless = true;
+            }
+        }
+        if (headless && !o_.screenshot.empty()) {
+            view_ = OpenOffscreenView(kDefaultWidth, kDefaultHeight, error);
+            if (!view_) return Fail(kExitCannotStart, "--screenshot: cannot render without a display: " + error);
+        }
+        realTime_ = view_ && view_->DrawsEveryFrame() && !o_.stepGiven;
+        int w = view_ ? view_->Width() : kDefaultWidth, h = view_ ? view_->Height() : kDefaultHeight;
+        Screen::SetSize(static_cast<float>(w), static_cast<float>(h));
+        // The console's lines all go to log.txt; warnings and errors show here too.
+        Console::SetEcho(false);
+        consoleSink_ = Console::AddSink([this](LogLevel level, const std::string& line) {
+            if (level != LogLevel::Info) err_ << line << "\n";
+        });
+        return kExitDone;
+    }
+
+    bool Ended(long long frames) const {
+        if (interrupted) return true;
+        if (realTime_ && o_.seconds) return Time::unscaledTimeAsDouble() + kTimeEpsilon >= *o_.seconds;
+        if (auto limit = o_.FrameLimit()) return frames >= *limit;
+        return false;
+    }
+
+    bool ScreenshotDue(bool last) const {
+        if (o_.screenshot.empty() || screenshotTaken_) return false;
+        if (!o_.screenshotAt) return last;
+        return Time::unscaledTimeAsDouble() + kTimeEpsilon >= *o_.screenshotAt;
+    }
+
+    int Loop() {
+        std::signal(SIGINT, OnInterrupt);
+        std::signal(SIGTERM, OnInterrupt);
+        if (!o_.FrameLimit() && !realTime_) err_ << "robocity: running until the game quits or Ctrl-C\n";
+        long long frames = 0;
+        auto last = std::chrono::steady_clock::now();
+        while (!Ended(frames)) {
+            if (view_ && !view_->PumpEvents(*world_)) break;
+            double now = Time::unscaledTimeAsDouble();
+            if (script_)
+                if (std::string error = script_->RunDue(*world_, now); !error.empty()) LeaveWithoutSaving(err_, error);
+            if (bot_) bot_->Tick(*world_, now);
+            float step = o_.step;
+            if (realTime_) {
+                auto t = std::chrono::steady_clock::now();
+                step = std::min(kLongestRealFrame, std::chrono::duration<float>(t - last).count());
+                last = t;
+            }
+            world_->Frame(step);
+            ++frames;
+            bool quit = Application::QuitRequested();
+            bool lastFrame = quit || Ended(frames);
+            bool capture = ScreenshotDue(lastFrame);
+            if (view_ && (capture || view_->DrawsEveryFrame())) {
+                std::string error;
+                if (!view_->Draw(*world_, capture ? &o_.screenshot : nullptr, error)) {
+                    err_ << "robocity: " << error << "\n";
+                    return kExitCannotStart;
+                }
+                screenshotTaken_ = screenshotTaken_ || capture;
+            }
+            if (quit) {
+                Application::ClearQuitRequest();
+                break;
+            }
+        }
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+        return kExitDone;
+    }
+
+    bool Finish() {
+        if (!o_.screenshot.empty() && !screenshotTaken_) {
+            // The run ended before the asked time (the window closed, the game quit): take the last frame.
+            std::string error;
+            if (!view_ || !view_->Draw(*world_, &o_.screenshot, error)) {
+                err_ << "robocity: " << (view_ ? error : "--screenshot: nothing to draw with") << "\n";
+                return false;
+            }
+        }
+        if (!o_.state.empty()) {
+            std::string error;
+            if (!WriteStateSnapshot(*world_, o_.state, error)) {
+                err_ << "robocity: " << error << "\n";
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const RunOptions& o_;
+    std::ostream& out_;
+    std::ostream& err_;
+    int consoleSink_ = 0;
+    // Declared in the order they must outlive one another: the scenes go before
+    // the log file and the services they may still use (the store saves last).
+    std::unique_ptr<ServiceScope> scope_;
+    std::unique_ptr<LogFile> logFile_;
+    std::unique_ptr<World> world_;
+    std::optional<ScriptPlayer> script_;
+    std::unique_ptr<Bot> bot_;
+    std::unique_ptr<View> view_;
+    bool realTime_ = false;
+    bool screenshotTaken_ = false;
+};
+}  // namespace
+
+int RunGame(const RunOptions& options, const SceneRegistrar& registerScenes, std::ostream& out, std::ostream& err) {
+    interrupted = false;
+    Run run(options, out, err);
+    return run.Execute(registerScenes);
+}
+
+int RobocityMain(int argc, char** argv, const SceneRegistrar& registerScenes) {
+    CommandLineResult parsed = ParseCommandLine(argc, argv);
+    if (!parsed) {
+        std::cerr << "robocity: " << parsed.error << "\nTry 'robocity --help'.\n";
+        return kExitUsage;
+    }
+    if (parsed.options.help) {
+        std::cout << UsageText();
+        return kExitDone;
+    }
+    if (parsed.options.version) {
+        std::cout << "robocity " << Application::version() << "\n";
+        return kExitDone;
+    }
+    return RunGame(parsed.options, registerScenes, std::cout, std::cerr);
+}

@@ -1,0 +1,154 @@
+#include "app/window/SdlDevices.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/UISystem.h"
+
+namespace {
+constexpr float kStickDeadZone = 0.2f;
+
+KeyCode KeyOf(SDL_Scancode s) {
+    if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (s - SDL_SCANCODE_A));
+    if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (s - SDL_SCANCODE_1));
+    if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (s - SDL_SCANCODE_F1));
+    switch (s) {
+        case SDL_SCANCODE_0: return KeyCode::Alpha0;
+        case SDL_SCANCODE_SPACE: return KeyCode::Space;
+        case SDL_SCANCODE_RETURN: return KeyCode::Return;
+        case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
+        case SDL_SCANCODE_TAB: return KeyCode::Tab;
+        case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
+        case SDL_SCANCODE_DELETE: return KeyCode::Delete;
+        case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
+        case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
+        case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
+        case SDL_SCANCODE_RCTRL: return KeyCode::RightControl;
+        case SDL_SCANCODE_LALT: return KeyCode::LeftAlt;
+        case SDL_SCANCODE_RALT: return KeyCode::RightAlt;
+        case SDL_SCANCODE_UP: return KeyCode::UpArrow;
+        case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
+        case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
+        case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
+        default: return KeyCode::None;
+    }
+}
+
+// SDL's mouse buttons (1 left, 2 middle, 3 right) as the game numbers them (0 left, 1 right, 2 middle).
+int MouseButtonOf(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; }
+}  // namespace
+
+SdlDevices::SdlDevices() {
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // Touches come as touches only; SDL would otherwise also report them as a mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+}
+
+SdlDevices::~SdlDevices() {
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlDevices::Handle(World& world, const SDL_Event& e, int windowHeight, float pixelScale) {
+    InputSystem& input = InputSystem::Current();
+    auto toGame = [&](float x, float y) { return Vector2(x * pixelScale, (windowHeight - y) * pixelScale); };
+    switch (e.type) {
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && KeyOf(e.key.keysym.scancode) != KeyCode::None)
+                mapper_.KeyDown(world, KeyOf(e.key.keysym.scancode));
+            break;
+        case SDL_KEYUP:
+            if (KeyOf(e.key.keysym.scancode) != KeyCode::None) mapper_.KeyUp(world, KeyOf(e.key.keysym.scancode));
+            break;
+        case SDL_MOUSEMOTION:
+            input.MoveMouse(toGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            if (looking_) look_ += Vector2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel)) * pixelScale;
+            break;
+        case SDL_MOUSEBUTTONDOWN: {
+            Vector2 at = toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            input.MoveMouse(at);
+            int b = MouseButtonOf(e.button.button);
+            if (b == 0 && (SDL_GetModState() & KMOD_CTRL)) {
+                pickPending_ = true;
+                pick_ = at;
+                break;
+            }
+            if (b == 1) looking_ = true;
+            if (b >= 0) mapper_.MouseButtonDown(world, b, UISystem::Current().IsPointerOverUI(at));
+            break;
+        }
+        case SDL_MOUSEBUTTONUP: {
+            input.MoveMouse(toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            int b = MouseButtonOf(e.button.button);
+            if (b == 1) looking_ = false;
+            if (b >= 0) mapper_.MouseButtonUp(world, b);
+            break;
+        }
+        case SDL_MOUSEWHEEL: input.Scroll(Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y))); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Touch positions are 0..1 of the window, y down.
+            Vector2 at(e.tfinger.x * Screen::width(), (1 - e.tfinger.y) * Screen::height());
+            int finger = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
+            if (e.type == SDL_FINGERDOWN) input.TouchDown(finger, at);
+            if (e.type == SDL_FINGERMOTION) input.TouchMove(finger, at);
+            if (e.type == SDL_FINGERUP) input.TouchUp(finger);
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+                pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+                SDL_GameControllerClose(it->second);
+                pads_.erase(it);
+                mapper_.ReleaseAll(world);
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+            if (!name) break;
+            if (e.type == SDL_CONTROLLERBUTTONDOWN)
+                mapper_.PadButtonDown(world, name);
+            else
+                mapper_.PadButtonUp(world, name);
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis));
+            if (!name) break;
+            float v = static_cast<float>(e.caxis.value) / 32767.0f;
+            if (std::fabs(v) < kStickDeadZone) v = 0;
+            mapper_.PadAxis(world, name, Mathf::Clamp(v, -1.0f, 1.0f));
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                mapper_.ReleaseAll(world);
+                looking_ = false;
+            }
+            break;
+        default: break;
+    }
+}
+
+void SdlDevices::EndEvents(World& world) {
+    mapper_.MouseLook(world, look_);
+    look_ = Vector2(0);
+}
+
+bool SdlDevices::TakePick(Vector2& screenPoint) {
+    if (!pickPending_) return false;
+    pickPending_ = false;
+    screenPoint = pick_;
+    return true;
+}

@@ -1,0 +1,38 @@
+// SDL's devices into the game: keyboard, mouse, game controllers (through
+// SDL's controller API) and touches, translated into the control mapper's
+// calls and the input module's raw state. Window-internal.
+#pragma once
+#include <map>
+
+#include "app/devices/ControlMapper.h"
+#include "platform/engine/Mathf.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+class World;
+
+class SdlDevices {
+public:
+    SdlDevices();
+    ~SdlDevices();
+    SdlDevices(const SdlDevices&) = delete;
+    SdlDevices& operator=(const SdlDevices&) = delete;
+
+    // `windowHeight` turns SDL's y-down pixels into the game's y-up ones;
+    // `pixelScale` turns window points into drawable pixels.
+    void Handle(World& world, const SDL_Event& event, int windowHeight, float pixelScale);
+    // After the frame's events: the mouse look of this frame.
+    void EndEvents(World& world);
+
+    ControlMapper& Mapper() { return mapper_; }
+    // The Ctrl+click of the debug overlay's picking, once each.
+    bool TakePick(Vector2& screenPoint);
+
+private:
+    ControlMapper mapper_;
+    std::map<int, _SDL_GameController*> pads_;  // by joystick instance id
+    Vector2 look_{0};
+    bool looking_ = false;  // the right mouse button is held
+    bool pickPending_ = false;
+    Vector2 pick_{0};
+};

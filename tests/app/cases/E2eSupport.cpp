@@ -1,0 +1,76 @@
+#include "tests/app/cases/E2eSupport.h"
+
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include <stb_image.h>
+
+#include "platform/services/PreferenceStore.h"
+
+nlohmann::json ReadJsonFile(const std::string& path) {
+    return nlohmann::json::parse(ReadText(path), nullptr, false);
+}
+
+std::vector<std::string> AnalyticsNames(const std::filesystem::path& dataDir) {
+    std::vector<std::string> names;
+    std::istringstream in(ReadText((dataDir / "analytics.jsonl").string()));
+    std::string line;
+    while (std::getline(in, line)) {
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_object() && j.contains("name")) names.push_back(j["name"].get<std::string>());
+    }
+    return names;
+}
+
+namespace {
+std::unique_ptr<PreferenceStore> OpenStore(const std::filesystem::path& dataDir) {
+    auto file = dataDir / "prefs.sqlite";
+    if (!std::filesystem::exists(file)) return nullptr;
+    return PreferenceStore::Open(file);
+}
+}  // namespace
+
+std::optional<int> StoredInt(const std::filesystem::path& dataDir, const std::string& key) {
+    auto store = OpenStore(dataDir);
+    if (!store || !store->HasKey(key)) return std::nullopt;
+    return store->GetInt(key);
+}
+
+std::optional<std::string> StoredString(const std::filesystem::path& dataDir, const std::string& key) {
+    auto store = OpenStore(dataDir);
+    if (!store || !store->HasKey(key)) return std::nullopt;
+    return store->GetString(key);
+}
+
+const nlohmann::json* SnapshotObject(const nlohmann::json& state, const std::string& name) {
+    if (!state.contains("objects")) return nullptr;
+    for (const auto& o : state["objects"])
+        if (o.value("name", "") == name) return &o;
+    return nullptr;
+}
+
+size_t Picture::DistinctColours() const {
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        colours.insert(rgba[i] | (rgba[i + 1] << 8) | (rgba[i + 2] << 16) | (static_cast<uint32_t>(rgba[i + 3]) << 24));
+    return colours.size();
+}
+
+Picture ReadPng(const std::string& path) {
+    Picture p;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
+    if (!data) {
+        p.width = p.height = 0;
+        return p;
+    }
+    p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
+    stbi_image_free(data);
+    return p;
+}
+
+std::vector<std::string> HeadlessArgs(const TempDir& dir, std::vector<std::string> args) {
+    args.insert(args.begin(), {"--headless", "--data-dir", (dir.path() / "data").string()});
+    return args;
+}

@@ -1,0 +1,30 @@
+// What the end-to-end tests read back from a run: its state snapshot, the
+// analytics file, the preference store, the screenshot.
+#pragma once
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/app/cases/ChildProcess.h"
+
+nlohmann::json ReadJsonFile(const std::string& path);
+// The event names of analytics.jsonl in a data directory, in order.
+std::vector<std::string> AnalyticsNames(const std::filesystem::path& dataDir);
+// An integer key of prefs.sqlite in a data directory; empty when the file or the key is missing.
+std::optional<int> StoredInt(const std::filesystem::path& dataDir, const std::string& key);
+std::optional<std::string> StoredString(const std::filesystem::path& dataDir, const std::string& key);
+// The object of that name in a snapshot, or null.
+const nlohmann::json* SnapshotObject(const nlohmann::json& state, const std::string& name);
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+    bool Loaded() const { return width > 0; }
+    // How many different colours it holds (1 for a flat picture).
+    size_t DistinctColours() const;
+};
+Picture ReadPng(const std::string& path);
+
+// The run's arguments with a data directory and, unless told, headless.
+std::vector<std::string> HeadlessArgs(const TempDir& dir, std::vector<std::string> args);
