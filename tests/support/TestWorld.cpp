@@ -2,7 +2,10 @@
 
 #include <cmath>
 
-TestWorld::TestWorld(float frameStep, uint32_t seed) : world(frameStep, seed) { Console::SetEcho(false); }
+#include "platform/input/CrossPlatformInputManager.h"
+
+TestWorld::TestWorld(float frameStep, uint32_t seed)
+    : services((Console::SetEcho(false), ServiceScope::InTemporaryDirectory())), world(frameStep, seed) {}
 
 TestWorld::~TestWorld() { Console::SetEcho(true); }
 
@@ -20,4 +23,17 @@ bool TestWorld::StepUntil(const std::function<bool()>& condition, int maxFrames)
         world.Frame();
     }
     return condition();
+}
+
+void TestWorld::Press(const std::string& button) { CrossPlatformInputManager::SetButtonDown(button); }
+
+void TestWorld::Release(const std::string& button) { CrossPlatformInputManager::SetButtonUp(button); }
+
+void TestWorld::SetAxis(const std::string& axis, float value) { CrossPlatformInputManager::SetAxis(axis, value); }
+
+void TestWorld::Hold(const std::string& button, float seconds) {
+    Press(button);
+    StepSeconds(seconds);
+    Release(button);
+    Step();
 }
