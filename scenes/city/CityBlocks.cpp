@@ -17,6 +17,8 @@ constexpr float kSlabDepth = 0.5f;  // sidewalks and lots reach this far below t
 constexpr float kLampSpacing = 18, kLampHeight = 5, kLampInset = 0.6f;
 constexpr float kMinFootprint = 6;
 constexpr float kPodiumHeight = 6, kTowerShare = 0.7f, kPodiumFrom = 30;
+constexpr float kFloorHeight = 3.5f, kWindowHeight = 1.3f, kWindowDepth = 0.08f;  // ribbon windows, a band a floor
+constexpr float kSinglePlotChance = 0.15f;  // lots taken by one big building
 constexpr Color kPavement{0.64f, 0.63f, 0.6f};
 constexpr Color kPlaza{0.52f, 0.5f, 0.47f};
 constexpr Color kParkGrass{0.3f, 0.6f, 0.27f};
@@ -26,6 +28,7 @@ constexpr Color kWater{0.25f, 0.45f, 0.7f};
 constexpr Color kRoof{0.3f, 0.3f, 0.32f};
 constexpr Color kLampPole{0.2f, 0.2f, 0.22f};
 constexpr Color kLampGlow{1.0f, 0.95f, 0.7f};
+constexpr Color kWindows{0.16f, 0.22f, 0.3f};
 
 struct Facade {
     const char* name;
@@ -101,6 +104,17 @@ void Park(CityBuild& b, const std::string& id, Vector3 c) {
     }
 }
 
+// A dark band round the building at every floor: a box standing a little proud of each face.
+void Windows(CityBuild& b, const std::string& name, GameObject& group, Vector3 foot, Vector3 size) {
+    auto glass = b.Paint("Windows", kWindows);
+    int floors = static_cast<int>(size.y / kFloorHeight);
+    for (int f = 0; f < floors; ++f) {
+        float y = foot.y + f * kFloorHeight + kFloorHeight * 0.55f;
+        b.Decor(name + "_Windows" + std::to_string(f), group, PrimitiveShape::Box, {foot.x, y, foot.z},
+                {size.x + 2 * kWindowDepth, kWindowHeight, size.z + 2 * kWindowDepth}, glass);
+    }
+}
+
 // Buildings on a grid of plots; downtown (near the centre) builds higher.
 void Buildings(CityBuild& b, const std::string& id, Vector3 c, float& tallest) {
     const CityOptions& o = b.options;
@@ -109,7 +123,8 @@ void Buildings(CityBuild& b, const std::string& id, Vector3 c, float& tallest) {
     GameObject& group = b.Group("Buildings", NavMeshAreas::NotWalkable);
     float reach = std::max(g.HalfX(), g.HalfZ());
     float downtown = 1 - Mathf::Clamp01(Vec3::Distance(c, o.origin) / reach);
-    int nx = b.random.Range(1, 4), nz = b.random.Range(1, 4);
+    bool single = b.random.Chance(kSinglePlotChance);
+    int nx = single ? 1 : b.random.Range(2, 4), nz = single ? 1 : b.random.Range(2, 4);
     float plotX = lot / nx, plotZ = lot / nz;
     int n = 0;
     for (int px = 0; px < nx; ++px)
@@ -132,6 +147,7 @@ void Buildings(CityBuild& b, const std::string& id, Vector3 c, float& tallest) {
                 h -= kPodiumHeight;
             }
             b.Solid(name, group, {at.x, base + h * 0.5f, at.z}, {w, h, d}, paint, CityTags::Building, Layers::Building);
+            Windows(b, name, group, {at.x, base, at.z}, {w, h, d});
             float cap = b.random.Range(1.0f, 3.0f);
             b.Solid(name + "_Roof", group, {at.x, base + h + cap * 0.5f, at.z}, {w * 0.5f, cap, d * 0.5f},
                     b.Paint("Roof", kRoof), CityTags::Building, Layers::Building);

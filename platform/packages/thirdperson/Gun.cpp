@@ -29,6 +29,8 @@ void Gun::Publish(Publisher<Gun>& p) {
         .Field("shotsFired", &Gun::shotsFired);
 }
 
+void Gun::Awake() { CrossPlatformInputManager::RegisterVirtualButton(fireButton); }
+
 void Gun::SetArmed(bool value) {
     armed = value;
     if (!armed) isReloading = false;  // a lowered gun drops its reload; the next arming starts it again

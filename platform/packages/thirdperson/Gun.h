@@ -49,6 +49,7 @@ public:
     static void Publish(Publisher<Gun>&);
 
 private:
+    void Awake() override;
     void Update() override;
     void OnDisable() override;
     void FinishReload();

@@ -12,9 +12,9 @@ public:
     // Set in the scene.
     Ref<GameObject> target;  // followed; held by its object, since a Transform is no Object
     float horizontalAngle = 0;  // yaw, degrees
-    float verticalAngle = 15;   // pitch, degrees; above 0 looks down on the target
+    float verticalAngle = 5;    // pitch, degrees; above 0 looks down on the target
     float distance = 4.5f;
-    float height = 1.7f;        // the pivot above the target's origin
+    float height = 1.8f;        // the pivot above the target's origin
     float minVerticalAngle = -30;
     float maxVerticalAngle = 70;
     float turnSpeed = 120;          // degrees a second at full "Horizontal Camera" / "Vertical Camera"

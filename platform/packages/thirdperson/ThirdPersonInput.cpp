@@ -21,7 +21,17 @@ void ThirdPersonInput::Publish(Publisher<ThirdPersonInput>& p) {
         .Field("aimTargetInput", &ThirdPersonInput::aimTargetInput);
 }
 
-void ThirdPersonInput::Awake() { motor_ = GetComponent<CharacterMotor>(); }
+namespace {
+const char* const kAxes[] = {"Horizontal", "Vertical", "Horizontal Camera", "Vertical Camera", "Mouse X", "Mouse Y"};
+const char* const kButtons[] = {"Sprint", "Run", "Jump"};
+}  // namespace
+
+void ThirdPersonInput::Awake() {
+    motor_ = GetComponent<CharacterMotor>();
+    // The controls this input reads are known even before an on-screen control claims them.
+    for (const char* axis : kAxes) CPI::RegisterVirtualAxis(axis);
+    for (const char* button : kButtons) CPI::RegisterVirtualButton(button);
+}
 
 void ThirdPersonInput::SelectWeapon(int slot) {
     selectedWeapon = slot;
