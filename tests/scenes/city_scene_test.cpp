@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/input/InputSystem.h"
+#include "platform/packages/thirdperson/CharacterMotor.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Application.h"
+#include "platform/services/PlayerPrefs.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/GameScenes.h"
+#include "session/GameManager.h"
+#include "session/PrefKeys.h"
+#include "session/QuorvaneDataManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+// The game's scenes in a test world, on a temporary data directory.
+struct GameRun {
+    std::unique_ptr<ServiceScope> services = ServiceScope::InTemporaryDirectory();
+    TestWorld test;
+    AnalyticsCapture analytics;
+    GameRun() { RegisterGameScenes(); }
+    int SavedInt(const std::string& key) {
+        auto store = PreferenceStore::Open(services->DataDirectory() / Services::PreferenceFileName);
+        return store->GetInt(key, -1);
+    }
+};
+
+TEST(StartChain, RunsFromTheStartSceneToTheCity) {
+    GameRun run;
+    std::vector<int> loaded;
+    SceneManager::SceneLoaded().Subscribe([&] { loaded.push_back(SceneManager::ActiveSceneIndex()); });
+    SceneManager::LoadScene(GameScenes::Start);
+    ASSERT_TRUE(run.test.StepUntil([] { return SceneManager::ActiveSceneIndex() == GameScenes::City; }, 600));
+    EXPECT_EQ(loaded, (std::vector<int>{0, 1, 2, 3, 5}));
+    EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::CurrentVersion), Application::version()) << "the version check ran";
+    ASSERT_TRUE(QuorvaneDataManager::Instance) << "the remote data came along";
+    EXPECT_EQ(QuorvaneDataManager::Instance->_ServerGameData.PlayerHealth, 100);
+    run.test.Step();
+    ASSERT_TRUE(GameManager::Instance);
+    EXPECT_EQ(GameManager::Instance->Health, 100);
+    EXPECT_TRUE(run.analytics.Contains("SplashScreen"));
+    EXPECT_TRUE(run.analytics.Contains("Gameplay"));
+}
+
+TEST(CityScene, TheSessionStartsAndTheRobotWalksJumpsAndDies) {
+    GameRun run;
+    SceneManager::LoadScene(GameScenes::City);
+    run.test.Step(2);
+    ASSERT_TRUE(GameManager::Instance);
+    GameManager& hub = *GameManager::Instance;
+    EXPECT_TRUE(run.analytics.Contains("Gameplay"));
+    EXPECT_EQ(run.SavedInt(PrefKeys::Skyboxinform), 1);
+    EXPECT_EQ(hub.Health, 100);
+    EXPECT_EQ(hub.CoinsText->text, "0");
+    EXPECT_TRUE(hub.InteractableTutorialPlaying) << "a first visit opens with the fly-through";
+
+    GameObject& robot = *hub.RobotPlayer;
+    auto& motor = *robot.GetComponent<CharacterMotor>();
+    ASSERT_TRUE(run.test.StepUntil([&] { return motor.isGrounded; }, 300)) << "the robot stands on the sidewalk";
+    run.test.StepSeconds(0.5f);
+
+    Vector3 before = robot.transform.Position();
+    InputSystem::Current().SetAxis("Vertical", 1);
+    run.test.StepSeconds(1.5f);
+    InputSystem::Current().SetAxis("Vertical", 0);
+    Vector3 after = robot.transform.Position();
+    float walked = Vec3::Distance({before.x, 0, before.z}, {after.x, 0, after.z});
+    EXPECT_GT(walked, 2.0f) << "1.5 s of full forward";
+
+    ASSERT_TRUE(run.test.StepUntil([&] { return motor.isGrounded; }, 120));
+    float ground = robot.transform.Position().y;
+    InputSystem::Current().SetButtonDown("Jump");
+    run.test.Step();
+    InputSystem::Current().SetButtonUp("Jump");
+    float highest = ground;
+    for (int frame = 0; frame < 60; ++frame) {
+        run.test.Step();
+        highest = std::max(highest, robot.transform.Position().y);
+    }
+    EXPECT_GT(highest - ground, 0.5f) << "the jump lifts the robot";
+
+    for (int hit = 0; hit < 4; ++hit) hub.PlayerDamage(30);
+    EXPECT_TRUE(hub.Dead);
+    EXPECT_TRUE(hub.DeathScreen->ActiveSelf());
+    EXPECT_FLOAT_EQ(hub.HealthFiller->fillAmount(), 0);
+    EXPECT_TRUE(run.analytics.Contains("PlayerDead"));
+    run.test.StepSeconds(5.1f);
+    EXPECT_TRUE(hub.FailedScreen->ActiveSelf());
+    EXPECT_EQ(Time::timeScale(), 0);
+}
+}  // namespace
