@@ -1,5 +1,6 @@
 #include "platform/input/InputSystem.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -14,6 +15,10 @@ bool ValidKey(KeyCode key) { return key > KeyCode::None && key < KeyCode::Count;
 }  // namespace
 
 InputSystem& InputSystem::Current() { return World::Current()->GetModule<InputSystem>(); }
+
+InputSystem& InputSystem::Of(const Component& component) {
+    return component.gameObject->world().GetModule<InputSystem>();
+}
 
 InputSystem* InputSystem::Find() { return World::Current() ? World::Current()->FindModule<InputSystem>() : nullptr; }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Module.h"
 #include "platform/engine/Notification.h"
 #include "platform/input/KeyCode.h"
@@ -29,6 +30,8 @@ public:
     static InputSystem& Current();
     // The current world's input module if it has one yet.
     static InputSystem* Find();
+    // The input module of a component's world (the on-screen controls use it).
+    static InputSystem& Of(const Component& component);
 
     // ---- raw devices: the app's device mapping or a script feeds these ----
     void PressKey(KeyCode key);

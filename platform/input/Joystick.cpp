@@ -1,30 +1,26 @@
 #include "platform/input/Joystick.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 
 namespace {
 constexpr int kNoPointer = -2;
-
-InputSystem& InputOf(const Component& c) { return c.gameObject->world().GetModule<InputSystem>(); }
 }  // namespace
 
 // Names are registered at the first frame, once the scene has set them.
 void Joystick::Start() {
-    InputSystem& input = InputOf(*this);
+    InputSystem& input = InputSystem::Of(*this);
     if (reportAsKeys) return;
     if (axesToUse != JoystickAxes::OnlyVertical) input.RegisterAxis(horizontalAxisName);
     if (axesToUse != JoystickAxes::OnlyHorizontal) input.RegisterAxis(verticalAxisName);
 }
 
 void Joystick::OnEnable() {
-    subscription_ = InputOf(*this).releaseNotification.Subscribe([this] { Release(); }, this);
+    subscription_ = InputSystem::Of(*this).releaseNotification.Subscribe([this] { Release(); }, this);
 }
 
 void Joystick::OnDisable() {
     Release();
-    InputOf(*this).releaseNotification.Unsubscribe(subscription_);
+    InputSystem::Of(*this).releaseNotification.Unsubscribe(subscription_);
 }
 
 void Joystick::ForceForward() {
@@ -73,7 +69,7 @@ void Joystick::Track(Vector2 position) {
 }
 
 void Joystick::Apply() {
-    InputSystem& input = InputOf(*this);
+    InputSystem& input = InputSystem::Of(*this);
     float h = Horizontal(), v = Vertical();
     if (reportAsKeys) {
         auto set = [&](KeyCode key, bool held) { held ? input.PressKey(key) : input.ReleaseKey(key); };

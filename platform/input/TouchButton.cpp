@@ -1,39 +1,33 @@
 #include "platform/input/TouchButton.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
-
-namespace {
-InputSystem& InputOf(const Component& c) { return c.gameObject->world().GetModule<InputSystem>(); }
-}  // namespace
 
 // The name is registered at the first frame, once the scene has set it (a press registers it too).
 void TouchButton::Start() {
-    if (key == KeyCode::None) InputOf(*this).RegisterButton(buttonName);
+    if (key == KeyCode::None) InputSystem::Of(*this).RegisterButton(buttonName);
 }
 
 void TouchButton::OnEnable() {
-    subscription_ = InputOf(*this).releaseNotification.Subscribe([this] { ReleaseAllTouches(); }, this);
+    subscription_ = InputSystem::Of(*this).releaseNotification.Subscribe([this] { ReleaseAllTouches(); }, this);
 }
 
 void TouchButton::OnDisable() {
     ReleaseAllTouches();
-    InputOf(*this).releaseNotification.Unsubscribe(subscription_);
+    InputSystem::Of(*this).releaseNotification.Unsubscribe(subscription_);
 }
 
 void TouchButton::Press() {
     if (key != KeyCode::None)
-        InputOf(*this).PressKey(key);
+        InputSystem::Of(*this).PressKey(key);
     else
-        InputOf(*this).SetButtonDown(buttonName);
+        InputSystem::Of(*this).SetButtonDown(buttonName);
 }
 
 void TouchButton::Release() {
     if (key != KeyCode::None)
-        InputOf(*this).ReleaseKey(key);
+        InputSystem::Of(*this).ReleaseKey(key);
     else
-        InputOf(*this).SetButtonUp(buttonName);
+        InputSystem::Of(*this).SetButtonUp(buttonName);
 }
 
 void TouchButton::OnPointerDown(const PointerEventData& data) {

@@ -1,31 +1,27 @@
 #include "platform/input/TouchPad.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 
 namespace {
 constexpr int kNoPointer = -2;
-
-InputSystem& InputOf(const Component& c) { return c.gameObject->world().GetModule<InputSystem>(); }
 }  // namespace
 
 // Names are registered at the first frame, once the scene has set them.
 void TouchPad::Start() {
-    InputSystem& input = InputOf(*this);
+    InputSystem& input = InputSystem::Of(*this);
     input.RegisterAxis(horizontalAxisName);
     input.RegisterAxis(verticalAxisName);
 }
 
 void TouchPad::OnEnable() {
-    InputSystem& input = InputOf(*this);
+    InputSystem& input = InputSystem::Of(*this);
     subscription_ = input.releaseNotification.Subscribe([this] { Release(); }, this);
     frameSubscription_ = input.frameStarted.Subscribe([this] { NewFrame(); }, this);
 }
 
 void TouchPad::OnDisable() {
     Release();
-    InputSystem& input = InputOf(*this);
+    InputSystem& input = InputSystem::Of(*this);
     input.releaseNotification.Unsubscribe(subscription_);
     input.frameStarted.Unsubscribe(frameSubscription_);
 }
@@ -60,7 +56,7 @@ void TouchPad::NewFrame() {
 }
 
 void TouchPad::Write(float x, float y) {
-    InputSystem& input = InputOf(*this);
+    InputSystem& input = InputSystem::Of(*this);
     input.SetAxis(horizontalAxisName, x);
     input.SetAxis(verticalAxisName, y);
 }
