@@ -30,6 +30,7 @@ bool ReleaseAll() {
     Notification& n = ReleaseNotification();
     if (!n.HasListeners()) return false;
     n.Raise();
+    Sys().ReleaseAllVirtual();
     return true;
 }
 }  // namespace CrossPlatformInputManager

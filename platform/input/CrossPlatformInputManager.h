@@ -33,6 +33,7 @@ bool AxisExists(const std::string& name);
 // every on-screen button and axis into its released state. Raise it only when
 // HasListeners().
 Notification& ReleaseNotification();
-// Raises the release notification when someone listens; returns whether it did.
+// When someone listens: raises the release notification and also lets go of
+// every name a script pressed or set; returns whether it did.
 bool ReleaseAll();
 }  // namespace CrossPlatformInputManager

@@ -122,8 +122,10 @@ TEST_F(Controls, ReleaseNotificationPutsEveryControlAtRest) {
     ASSERT_FLOAT_EQ(CPIM::GetAxis("Horizontal"), 0.4f);
     stick.ForceForward();
 
+    CPIM::SetButtonDown("web");  // pressed by a script, no control of its own
     ASSERT_TRUE(CPIM::ReleaseNotification().HasListeners());
     EXPECT_TRUE(CPIM::ReleaseAll());
+    EXPECT_FALSE(CPIM::GetButton("web"));
     EXPECT_FALSE(CPIM::GetButton("Fire"));
     EXPECT_FLOAT_EQ(CPIM::GetAxis("Horizontal"), 0);
     EXPECT_FLOAT_EQ(CPIM::GetAxis("Vertical"), 0) << "the forced push ends too";
