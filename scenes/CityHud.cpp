@@ -2,9 +2,11 @@
 // coins, experience, pause and sky buttons top right, the robot's controls
 // along the bottom.
 #include "common/DeactiveDelay.h"
+#include "platform/input/InputSystem.h"
 #include "platform/input/Joystick.h"
 #include "platform/input/TintAnimator.h"
 #include "platform/input/TouchButton.h"
+#include "platform/input/TouchPad.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/CityParts.h"
@@ -75,6 +77,10 @@ void BuildRobotControls(GameManager& hub, Transform& parent) {
     hub.RobotControls = &robot;
     Transform& r = robot.transform;
 
+    // Swipes on the right of the screen turn the camera; the buttons sit above the pad.
+    Image& swipe = ui::Picture("CameraTouchPad", r, At(1, 0.5f, 0, 0, 960, 1080), Color(1, 1, 1, 0.01f), "");
+    swipe.gameObject->AddComponent<TouchPad>();
+
     Image& pad = ui::Picture("Joystick", r, At(0, 0, 80, 80, 320, 320), Color(1, 1, 1, 0.15f), "JoystickPad");
     pad.gameObject->AddComponent<Joystick>().MovementRange = 120;
 
@@ -98,6 +104,13 @@ void BuildRobotControls(GameManager& hub, Transform& parent) {
 }  // namespace
 
 void BuildCityHud(GameManager& hub, Transform& canvas) {
+    // Every control the robot reads, known from the first frame on; the app's
+    // keyboard and gamepad drive the ones without an on-screen widget.
+    InputSystem& input = InputSystem::Current();
+    for (const char* axis : {"Horizontal", "Vertical", "Horizontal Camera", "Vertical Camera", "Mouse X", "Mouse Y"})
+        input.RegisterAxis(axis);
+    for (const char* button : {"Jump", "Sprint", "Run", "RobotGunFire", "MeeleButton"}) input.RegisterButton(button);
+
     GameObject& userInterface = ui::Layer("UserInterface", canvas);
     hub.UserInterface = &userInterface;
     // The master user interface opens after the start popup.

@@ -73,7 +73,7 @@ void GameManager::InitializeGame() {
         TotalNumberOfQuests = static_cast<int>(holder->QuestDataContainer.size());
         if (CurrentQuest >= 0 && CurrentQuest < TotalNumberOfQuests)
             CurrentQuestData = holder->QuestDataContainer[CurrentQuest];
-        else
+        else if (TotalNumberOfQuests > 0)
             Debug::LogError("GameManager: saved quest " + std::to_string(CurrentQuest) + " is not in the quest list");
     }
 
