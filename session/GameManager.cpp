@@ -169,6 +169,7 @@ void GameManager::Publish(Publisher<GameManager>& p) {
     PublishVitals(p);
     PublishForms(p);
     PublishTutorial(p);
+    PublishCombat(p);
 }
 
 void GameManager::PublishSession(Publisher<GameManager>& p) {
@@ -249,6 +250,9 @@ void GameManager::PublishTutorial(Publisher<GameManager>& p) {
     p.Op("ActivateInteractableTutorial", &GameManager::ActivateInteractableTutorial)
         .Op("InteractableTutorialNextStep", &GameManager::InteractableTutorialNextStep)
         .Op("SkipInteractableTutorial", &GameManager::SkipInteractableTutorial)
-        .Op("ShowInteractableTutorialBox", &GameManager::ShowInteractableTutorialBox);
+        .Op("ShowInteractableTutorialBox", &GameManager::ShowInteractableTutorialBox)
+        .Op("ActivateTutorial", &GameManager::ActivateTutorial)
+        .Op("EndTutorial", &GameManager::EndTutorial)
+        .Op("MoveOnFromTutorial", &GameManager::MoveOnFromTutorial);
     Show(p, "InteractableWindowCounter", &InteractableTutorialFields::InteractableWindowCounter);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "combat/CombatFields.h"
 #include "forms/FormFields.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Coroutine.h"
@@ -23,7 +24,8 @@ class GameManager : public Component,
                     public FormFields,
                     public QuestFields,
                     public WantedLevelFields,
-                    public InteractableTutorialFields {
+                    public InteractableTutorialFields,
+                    public CombatFields {
 public:
     static inline Ref<GameManager> Instance;  // the newest hub; empty once its scene is gone
 
@@ -75,6 +77,9 @@ public:
 
     // ---- guns (combat/) ----
     void ActivateGun(int index);
+    void ToggleGunInventoryButtonSprites(int Index);  // the gun button's picture; melee or fire button
+    void OpenInventory();
+    void CloseInventory();  // also sets the time scale back to 1
 
     // ---- quests (quests/) ----
     void NextQuestApproaching();
@@ -90,6 +95,10 @@ public:
     Coroutine InteractableTutorialNextStep();
     void SkipInteractableTutorial();
     void ShowInteractableTutorialBox(int MessageIdentifier);
+    // The guided tutorial's entry points (the tutorial scene).
+    void ActivateTutorial();
+    void EndTutorial();
+    void MoveOnFromTutorial();  // on to the city
 
     static void Publish(Publisher<GameManager>& p);
 
@@ -103,6 +112,7 @@ private:
     static void PublishVitals(Publisher<GameManager>& p);
     static void PublishForms(Publisher<GameManager>& p);
     static void PublishTutorial(Publisher<GameManager>& p);
+    static void PublishCombat(Publisher<GameManager>& p);
     void LoadFromMenu(int sceneIndex);
     void PlayOnHubSource(const std::shared_ptr<AudioClip>& clip);
     void ShowTutorialLine(int shot);  // the shot's line in the dialog box

@@ -1,4 +1,5 @@
-// The intro fly-through and the hint box of the city.
+// The intro fly-through and the hint box of the city, and the tutorial
+// scene's panels that the guided tutorial's entry points show and hide.
 #pragma once
 #include <memory>
 #include <string>
@@ -23,4 +24,10 @@ struct InteractableTutorialFields {
     Ref<GameObject> NavTogglePointer;
     std::shared_ptr<AudioClip> NavToggleClip;
     std::shared_ptr<AudioClip> CallRejectClip;
+
+    // The tutorial scene.
+    Ref<GameObject> UserControlsTutorial;  // the controls the tutorial teaches
+    Ref<GameObject> TutorialManager;       // the Tutorial component's object
+    Ref<GameObject> TutorialUI;
+    Ref<GameObject> TutorialStartWindow, TutorialEndWindow;
 };
