@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/input/CrossPlatformInputManager.h"
 #include "platform/packages/thirdperson/CharacterMotor.h"
 #include "platform/packages/thirdperson/RobotForm.h"
 #include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "tests/city/CityFixture.h"
 
 namespace {
-namespace CPI = CrossPlatformInputManager;
 
 TEST(RobotInCity, StartsOnTheSidewalkStepsDownToTheRoadAndBackUpTheKerb) {
     CityOptions options{.blocksX = 2, .blocksZ = 2};
@@ -23,7 +21,7 @@ TEST(RobotInCity, StartsOnTheSidewalkStepsDownToTheRoadAndBackUpTheKerb) {
     EXPECT_TRUE(motor->isGrounded);
     EXPECT_NEAR(robot->transform.Position().y, options.kerbHeight, 0.05f) << "standing on the sidewalk";
 
-    CPI::SetAxis("Vertical", 1);  // out over the kerb toward the crossing
+    f.w.SetAxis("Vertical", 1);  // out over the kerb toward the crossing
     f.w.StepSeconds(1.5f);
     EXPECT_EQ(CityFixture::TagBelow(robot->transform.Position()), CityTags::Road);
     EXPECT_NEAR(robot->transform.Position().y, options.origin.y, 0.05f);

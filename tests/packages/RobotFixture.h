@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
-#include "platform/input/CrossPlatformInputManager.h"
 #include "platform/packages/thirdperson/CharacterMotor.h"
 #include "platform/packages/thirdperson/Gun.h"
 #include "platform/packages/thirdperson/HitRecord.h"
@@ -16,7 +15,6 @@
 #include "platform/physics/Collider.h"
 #include "tests/support/TestWorld.h"
 
-namespace CPI = CrossPlatformInputManager;
 
 // Remembers every bullet hit its object (or an object below it) takes.
 class HitLog : public Component, public HitReceiver {

@@ -19,7 +19,7 @@ TEST(ThirdPersonCamera, CameraControlsTurnItUnlessHalted) {
         RobotFixture f;
         f.input->haltCameraInput = c.halted;
         float yaw = f.camera->horizontalAngle, pitch = f.camera->verticalAngle;
-        CPI::SetAxis(c.axis, c.value);
+        f.w.SetAxis(c.axis, c.value);
         f.w.Step(30);
         EXPECT_NEAR(Mathf::DeltaAngle(yaw, f.camera->horizontalAngle), c.yawChange, 0.01f)
             << c.axis << " " << c.value << (c.halted ? ", halted" : "");
@@ -30,10 +30,10 @@ TEST(ThirdPersonCamera, CameraControlsTurnItUnlessHalted) {
 
 TEST(ThirdPersonCamera, PitchStopsAtItsLimits) {
     RobotFixture f;
-    CPI::SetAxis("Vertical Camera", 1);
+    f.w.SetAxis("Vertical Camera", 1);
     f.w.StepSeconds(3);
     EXPECT_FLOAT_EQ(f.camera->verticalAngle, f.camera->maxVerticalAngle);
-    CPI::SetAxis("Vertical Camera", -1);
+    f.w.SetAxis("Vertical Camera", -1);
     f.w.StepSeconds(3);
     EXPECT_FLOAT_EQ(f.camera->verticalAngle, f.camera->minVerticalAngle);
 }
@@ -52,7 +52,7 @@ TEST(ThirdPersonCamera, LockToPlayerTurnsBehindThePlayersHeading) {
 TEST(ThirdPersonCamera, FollowsBehindTheMovingPlayer) {
     RobotFixture f;
     f.camera->verticalAngle = 0;
-    CPI::SetAxis("Vertical", 1);
+    f.w.SetAxis("Vertical", 1);
     f.w.StepSeconds(1);
     Vector3 expected = f.camera->Pivot() - Vec3::forward * f.camera->distance;
     EXPECT_NEAR(Vec3::Distance(f.camera->transform().Position(), expected), 0, 0.01f);

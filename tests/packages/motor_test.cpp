@@ -16,14 +16,14 @@ TEST(CharacterMotor, StandsGroundedAtRest) {
 
 TEST(CharacterMotor, WalksForwardUnderVerticalAndStopsAtZero) {
     RobotFixture f;
-    CPI::SetAxis("Vertical", 1);
+    f.w.SetAxis("Vertical", 1);
     f.w.StepSeconds(1);
     EXPECT_NEAR(f.motor->speed, f.motor->walkSpeed, 0.05f);
     Vector3 walked = f.position();
     EXPECT_GT(walked.z, 2.5f) << "about walkSpeed for a second, minus the pick-up";
     EXPECT_NEAR(walked.x, 0, 0.05f);
 
-    CPI::SetAxis("Vertical", 0);
+    f.w.SetAxis("Vertical", 0);
     f.w.StepSeconds(0.3f);
     EXPECT_NEAR(f.motor->speed, 0, 0.01f);
     Vector3 stopped = f.position();
@@ -42,8 +42,8 @@ TEST(CharacterMotor, RunButtonsAndMoveSpeedFactorSetTheSpeed) {
                                         Case{nullptr, 1.5f, false}, Case{"Sprint", 2, true}}) {
         RobotFixture f;
         f.character->moveSpeedFactor = factor;
-        if (button) CPI::SetButtonDown(button);
-        CPI::SetAxis("Vertical", 1);
+        if (button) f.w.Press(button);
+        f.w.SetAxis("Vertical", 1);
         f.w.StepSeconds(1.5f);
         float expected = (runs ? f.motor->runSpeed : f.motor->walkSpeed) * factor;
         EXPECT_NEAR(f.motor->speed, expected, 0.05f) << (button ? button : "no button") << ", factor " << factor;
@@ -53,19 +53,19 @@ TEST(CharacterMotor, RunButtonsAndMoveSpeedFactorSetTheSpeed) {
 // Jumps once, optionally pressing "Jump" again at the top; returns the highest point reached.
 float JumpPeak(RobotFixture& f, bool pressAgainInTheAir) {
     float start = f.position().y, peak = start;
-    CPI::SetButtonDown("Jump");
+    f.w.Press("Jump");
     f.w.Step();
-    CPI::SetButtonUp("Jump");
+    f.w.Release("Jump");
     bool pressedAgain = false;
     for (int frame = 0; frame < 180; ++frame) {
         f.w.Step();
         peak = std::max(peak, f.position().y);
         if (pressAgainInTheAir && !pressedAgain && frame == 20) {
             EXPECT_FALSE(f.motor->isGrounded) << "in the air at the second press";
-            CPI::SetButtonDown("Jump");
+            f.w.Press("Jump");
             pressedAgain = true;
         } else if (pressedAgain) {
-            CPI::SetButtonUp("Jump");
+            f.w.Release("Jump");
         }
     }
     return peak - start;
@@ -99,9 +99,9 @@ TEST(CharacterMotor, JumpInTheAirIsIgnored) {
 
 TEST(CharacterMotor, ReportsFallingOnTheWayDown) {
     RobotFixture f;
-    CPI::SetButtonDown("Jump");
+    f.w.Press("Jump");
     f.w.Step();
-    CPI::SetButtonUp("Jump");
+    f.w.Release("Jump");
     f.w.Step(5);
     EXPECT_FALSE(f.motor->isGrounded);
     EXPECT_FALSE(f.motor->isFalling) << "still rising";
@@ -121,8 +121,8 @@ TEST(CharacterMotor, MovesRelativeToTheCameraHeading) {
         RobotFixture f;
         f.camera->horizontalAngle = c.cameraYaw;
         Vector3 start = f.position();
-        CPI::SetAxis("Horizontal", c.horizontal);
-        CPI::SetAxis("Vertical", c.vertical);
+        f.w.SetAxis("Horizontal", c.horizontal);
+        f.w.SetAxis("Vertical", c.vertical);
         f.w.StepSeconds(1);
         Vector3 moved = Vec3::Normalized(f.Flat(f.position() - start));
         EXPECT_NEAR(Vec3::Distance(moved, c.direction), 0, 0.05f)
@@ -138,14 +138,14 @@ TEST(CharacterMotor, BodyTargetTurnsTheBodyUntilReset) {
     f.w.StepSeconds(1.5f);
     EXPECT_NEAR(std::abs(Mathf::DeltaAngle(f.motor->Heading(), 90)), 0, 1.0f);
     f.motor->ResetBodyTarget();
-    CPI::SetAxis("Vertical", 1);
+    f.w.SetAxis("Vertical", 1);
     f.w.StepSeconds(1);
     EXPECT_NEAR(std::abs(Mathf::DeltaAngle(f.motor->Heading(), 0)), 0, 1.0f) << "free again: faces the way it walks";
 }
 
 TEST(CharacterMotor, MeleeRootMotionDrivesTheBodyAheadAndIgnoresTheStick) {
     RobotFixture f(90);
-    CPI::SetAxis("Horizontal", -1);  // would walk toward -x
+    f.w.SetAxis("Horizontal", -1);  // would walk toward -x
     f.motor->StartMeleeRootMotion();
     Vector3 start = f.position();
     f.w.StepSeconds(1);
@@ -153,7 +153,7 @@ TEST(CharacterMotor, MeleeRootMotionDrivesTheBodyAheadAndIgnoresTheStick) {
     EXPECT_NEAR(f.position().z, start.z, 0.05f);
     EXPECT_NEAR(std::abs(Mathf::DeltaAngle(f.motor->Heading(), 90)), 0, 1.0f) << "the stick does not turn it";
 
-    CPI::SetAxis("Horizontal", 0);
+    f.w.SetAxis("Horizontal", 0);
     f.motor->StopMeleeRootMotion();
     f.w.StepSeconds(0.5f);
     EXPECT_NEAR(f.motor->speed, 0, 0.01f);
@@ -164,14 +164,14 @@ TEST(CharacterMotor, WalkingCharacterFeedsTheAnimator) {
     auto* animator = f.robot->GetComponent<Animator>();
     ASSERT_NE(animator, nullptr);
     f.character->animationSpeedFactor = 1.5f;
-    CPI::SetAxis("Vertical", 1);
-    CPI::SetButtonDown("Sprint");
+    f.w.SetAxis("Vertical", 1);
+    f.w.Press("Sprint");
     f.w.StepSeconds(1.5f);
     EXPECT_NEAR(animator->GetFloat("Speed"), f.motor->runSpeed, 0.05f);
     EXPECT_TRUE(animator->GetBool("Grounded"));
     EXPECT_FLOAT_EQ(animator->speed, 1.5f);
     EXPECT_EQ(animator->CurrentStateName(), "Run");
-    CPI::SetButtonDown("Jump");
+    f.w.Press("Jump");
     f.w.StepSeconds(0.2f);
     EXPECT_FALSE(animator->GetBool("Grounded"));
     EXPECT_EQ(animator->CurrentStateName(), "Airborne");

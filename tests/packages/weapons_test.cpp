@@ -61,7 +61,7 @@ TEST(Gun, FiresAtItsIntervalEmptiesReloadsAndStopsWhenAllIsSpent) {
     gun.reloadTime = 0.5f;
     f.input->SelectWeapon(2);
 
-    CPI::SetButtonDown("RobotGunFire");
+    f.w.Press("RobotGunFire");
     std::vector<int> shotFrames;
     for (int frame = 0; frame < 150; ++frame) {
         int before = gun.shotsFired;
@@ -75,7 +75,7 @@ TEST(Gun, FiresAtItsIntervalEmptiesReloadsAndStopsWhenAllIsSpent) {
     EXPECT_FALSE(gun.isReloading);
     EXPECT_EQ(f.limbLog->hits.size(), 7u);
 
-    CPI::SetButtonUp("RobotGunFire");
+    f.w.Release("RobotGunFire");
     gun.reserve = 10;  // the game refills the reserve: the gun reloads by itself
     f.w.StepSeconds(0.6f);
     EXPECT_EQ(gun.loaded, 3);
@@ -88,21 +88,26 @@ TEST(Gun, FiresOnlyWhileHeldAndArmed) {
     gun.loaded = 7;
     gun.fireInterval = 0.1f;
 
-    CPI::SetButtonDown("RobotGunFire");
+    f.w.Press("RobotGunFire");
     f.w.StepSeconds(0.5f);
     EXPECT_EQ(gun.shotsFired, 0) << "lowered: the button does nothing";
 
     f.input->SelectWeapon(1);
     f.w.Step(3);
     EXPECT_EQ(gun.shotsFired, 1);
-    CPI::SetButtonUp("RobotGunFire");
+    f.w.Release("RobotGunFire");
     f.w.StepSeconds(1);
     EXPECT_EQ(gun.shotsFired, 1) << "released: no more shots";
     EXPECT_EQ(gun.loaded, 6);
 
-    CPI::SetButtonDown("RobotGunFire");
+    f.w.Press("RobotGunFire");
     f.w.Step(7);
     EXPECT_EQ(gun.shotsFired, 3) << "held again: one at once, one an interval later";
+
+    Time::SetTimeScale(0);
+    f.w.StepSeconds(1);
+    EXPECT_EQ(gun.shotsFired, 3) << "paused: held or not, no shots";
+    Time::SetTimeScale(1);
 }
 
 TEST(Gun, HitReachesTheStruckObjectAndItsParentsOnly) {
@@ -111,7 +116,7 @@ TEST(Gun, HitReachesTheStruckObjectAndItsParentsOnly) {
     gun.loaded = 1;
     gun.damage = 37.5f;
     f.input->SelectWeapon(3);
-    CPI::SetButtonDown("RobotGunFire");
+    f.w.Press("RobotGunFire");
     f.w.Step(2);
 
     ASSERT_EQ(f.limbLog->hits.size(), 1u);
@@ -138,7 +143,7 @@ TEST(Gun, OutOfRangeOrOffTargetHitsNothing) {
         gun.loaded = 1;
         gun.range = range;
         f.input->SelectWeapon(1);
-        CPI::SetButtonDown("RobotGunFire");
+        f.w.Press("RobotGunFire");
         f.w.Step(2);
         EXPECT_EQ(gun.shotsFired, 1);
         EXPECT_EQ(f.limbLog->hits.size(), hits) << "range " << range << ", camera " << yaw;
@@ -155,7 +160,7 @@ TEST(Gun, WithoutACameraShootsFromTheMuzzleTowardTheAimTarget) {
     gun.loaded = 2;
     gun.fireInterval = 0.1f;
     f.input->SelectWeapon(4);
-    CPI::SetButtonDown("RobotGunFire");
+    f.w.Press("RobotGunFire");
     f.w.Step(2);
     EXPECT_EQ(f.limbLog->hits.size(), 1u) << "straight ahead from the muzzle";
 

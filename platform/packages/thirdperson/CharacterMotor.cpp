@@ -43,6 +43,14 @@ void CharacterMotor::Awake() {
     if (!body || !capsule_) Debug::LogError("CharacterMotor on " + gameObject->name + " needs a Rigidbody and a CapsuleCollider");
 }
 
+void CharacterMotor::OnDisable() {
+    // A form switched off keeps no steering for when it comes back.
+    moveInput = Vec3::zero;
+    runInput = false;
+    jumpRequested_ = false;
+    rising_ = false;
+}
+
 void CharacterMotor::Jump() { jumpRequested_ = true; }
 
 void CharacterMotor::StartMeleeRootMotion() {

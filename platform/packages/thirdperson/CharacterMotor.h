@@ -61,6 +61,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDisable() override;
     void FixedUpdate() override;
     void Update() override;
     void CheckGround();

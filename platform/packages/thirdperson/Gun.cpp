@@ -56,7 +56,7 @@ void Gun::FinishReload() {
 }
 
 void Gun::Update() {
-    if (!armed) return;
+    if (!armed || Time::deltaTime() <= 0) return;  // lowered, or the game is paused
     double now = Time::timeAsDouble();
     if (isReloading) {
         if (now + kTimeEpsilon < reloadDoneTime_) return;

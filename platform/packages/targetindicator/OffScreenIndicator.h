@@ -12,7 +12,7 @@ class Camera;
 class IndicatorTarget;
 class RectTransform;
 
-class TargetIndicator : public Component {
+class OffScreenIndicator : public Component {
 public:
     // Set in the scene.
     Ref<RectTransform> indicatorLayer;  // a full-screen HUD element the markers are laid out in
@@ -35,11 +35,12 @@ public:
     };
     std::vector<Marker> markers;
 
-    static void Publish(Publisher<TargetIndicator>&);
+    static void Publish(Publisher<OffScreenIndicator>&);
 
 private:
     void LateUpdate() override;
     void OnDisable() override;
+    void HideAll();
     Marker& MarkerFor(IndicatorTarget& target);
     void Place(Marker& marker, Camera& camera, float scale);
 };

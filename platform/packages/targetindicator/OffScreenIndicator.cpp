@@ -1,4 +1,4 @@
-#include "platform/packages/targetindicator/TargetIndicator.h"
+#include "platform/packages/targetindicator/OffScreenIndicator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,20 +12,22 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
-void TargetIndicator::Publish(Publisher<TargetIndicator>& p) {
-    p.Op("Refresh", &TargetIndicator::Refresh)
-        .Field("targetCamera", &TargetIndicator::targetCamera)
-        .Field("edgeMargin", &TargetIndicator::edgeMargin);
+void OffScreenIndicator::Publish(Publisher<OffScreenIndicator>& p) {
+    p.Op("Refresh", &OffScreenIndicator::Refresh)
+        .Field("targetCamera", &OffScreenIndicator::targetCamera)
+        .Field("edgeMargin", &OffScreenIndicator::edgeMargin);
 }
 
-void TargetIndicator::LateUpdate() { Refresh(); }
+void OffScreenIndicator::LateUpdate() { Refresh(); }
 
-void TargetIndicator::OnDisable() {
+void OffScreenIndicator::OnDisable() { HideAll(); }
+
+void OffScreenIndicator::HideAll() {
     for (Marker& m : markers)
         if (m.object) m.object->SetActive(false);
 }
 
-TargetIndicator::Marker& TargetIndicator::MarkerFor(IndicatorTarget& target) {
+OffScreenIndicator::Marker& OffScreenIndicator::MarkerFor(IndicatorTarget& target) {
     for (Marker& m : markers)
         if (m.target.get() == &target) return m;
     Marker& m = markers.emplace_back();
@@ -42,7 +44,7 @@ TargetIndicator::Marker& TargetIndicator::MarkerFor(IndicatorTarget& target) {
     return m;
 }
 
-void TargetIndicator::Refresh() {
+void OffScreenIndicator::Refresh() {
     const auto& active = IndicatorTarget::Active();
     // Markers of targets that went away go with them.
     std::erase_if(markers, [&](Marker& m) {
@@ -54,7 +56,7 @@ void TargetIndicator::Refresh() {
     Camera* camera = targetCamera.get();
     bool projecting = camera && camera->IsActiveAndEnabled() && indicatorLayer;
     if (!projecting) {
-        OnDisable();
+        HideAll();
         return;
     }
     const Canvas* canvas = Canvas::Of(*indicatorLayer->gameObject);
@@ -62,7 +64,7 @@ void TargetIndicator::Refresh() {
     for (const Ref<IndicatorTarget>& target : active) Place(MarkerFor(*target), *camera, scale);
 }
 
-void TargetIndicator::Place(Marker& m, Camera& camera, float scale) {
+void OffScreenIndicator::Place(Marker& m, Camera& camera, float scale) {
     IndicatorTarget& target = *m.target;
     Vector2 size{Screen::width() / scale, Screen::height() / scale};
     Vector3 view = camera.WorldToViewportPoint(target.transform().Position() + Vec3::up * target.heightOffset);
