@@ -1,5 +1,8 @@
 #include "scenes/city/CityGenerator.h"
 
+#include <string>
+
+#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/physics/Layers.h"
@@ -13,6 +16,30 @@ constexpr float kFenceThickness = 0.5f;
 constexpr float kGroundDepth = 1.0f;
 constexpr Color kGrass{0.36f, 0.56f, 0.26f};
 constexpr Color kFence{0.45f, 0.42f, 0.38f};
+constexpr float kMinLot = 6;  // the smallest lot a block may keep inside its sidewalk
+
+// Options that cannot make a city are mended, each with a log line.
+CityOptions Mended(CityOptions o) {
+    auto mend = [](auto& value, auto fixed, const char* what) {
+        Debug::LogError(std::string("City options: ") + what + "; using " + std::to_string(fixed));
+        value = fixed;
+    };
+    if (o.blocksX < 1) mend(o.blocksX, 1, "blocksX below 1");
+    if (o.blocksZ < 1) mend(o.blocksZ, 1, "blocksZ below 1");
+    if (!(o.roadWidth > 0)) mend(o.roadWidth, CityOptions{}.roadWidth, "roadWidth not above 0");
+    if (!(o.sidewalkWidth > 0)) mend(o.sidewalkWidth, CityOptions{}.sidewalkWidth, "sidewalkWidth not above 0");
+    float smallest = o.roadWidth + 2 * o.sidewalkWidth + kMinLot;
+    if (!(o.blockSize >= smallest)) mend(o.blockSize, smallest, "blockSize leaves no lot inside the sidewalks");
+    if (!(o.kerbHeight >= 0)) mend(o.kerbHeight, 0.0f, "kerbHeight below 0");
+    if (!(o.minBuildingHeight > 0)) mend(o.minBuildingHeight, CityOptions{}.minBuildingHeight, "minBuildingHeight not above 0");
+    if (!(o.maxBuildingHeight >= o.minBuildingHeight))
+        mend(o.maxBuildingHeight, o.minBuildingHeight, "maxBuildingHeight below minBuildingHeight");
+    if (!(o.parkChance >= 0 && o.parkChance <= 1)) mend(o.parkChance, Mathf::Clamp01(o.parkChance), "parkChance outside 0..1");
+    if (!(o.waypointSpacing > 0)) mend(o.waypointSpacing, CityOptions{}.waypointSpacing, "waypointSpacing not above 0");
+    if (!(o.margin >= 0)) mend(o.margin, 0.0f, "margin below 0");
+    if (!(o.navCellSize > 0)) mend(o.navCellSize, CityOptions{}.navCellSize, "navCellSize not above 0");
+    return o;
+}
 }  // namespace
 
 void BuildGround(CityBuild& b) {
@@ -57,7 +84,8 @@ void BuildGround(CityBuild& b) {
     light.shadows = LightShadows::Soft;
 }
 
-CityLayout BuildCity(const CityOptions& options) {
+CityLayout BuildCity(const CityOptions& asked) {
+    const CityOptions options = Mended(asked);
     GameObject& root = World::Current()->CreateObject("City");
     root.transform.SetPosition(options.origin);
     CityBuild b(options, root);

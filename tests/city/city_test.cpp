@@ -59,6 +59,24 @@ TEST(City, LayoutOfTheGrid) {
     }
 }
 
+TEST(City, OptionsThatCannotMakeACityAreMendedWithALogLine) {
+    struct Case {
+        CityOptions options;
+        const char* line;
+        size_t blocks;
+    };
+    for (const auto& c : {Case{{.blocksX = 0, .buildNavMesh = false}, "City options: blocksX below 1; using 1", 4},
+                          Case{{.blocksZ = -3, .buildNavMesh = false}, "City options: blocksZ below 1; using 1", 4},
+                          Case{{.blockSize = 12, .buildNavMesh = false},
+                               "City options: blockSize leaves no lot inside the sidewalks; using 24.000000", 16},
+                          Case{{.minBuildingHeight = 20, .maxBuildingHeight = 5, .buildNavMesh = false},
+                               "City options: maxBuildingHeight below minBuildingHeight; using 20.000000", 16}}) {
+        CityFixture f(c.options);
+        EXPECT_TRUE(f.w.log.Contains(c.line)) << c.line;
+        EXPECT_EQ(f.layout.blocks.size(), c.blocks) << c.line;
+    }
+}
+
 TEST(City, PiecesStandWhereTheLayoutSays) {
     CityFixture f({.buildNavMesh = false});
     const CityLayout& l = f.layout;
