@@ -32,6 +32,15 @@ TEST(CharacterMotor, WalksForwardUnderVerticalAndStopsAtZero) {
     EXPECT_NEAR(Vec3::Distance(f.position(), stopped), 0, 0.01f) << "and stays put";
 }
 
+TEST(CharacterMotor, StopsWhenItsInputIsSwitchedOffMidStride) {
+    RobotFixture f;
+    f.w.SetAxis("Vertical", 1);
+    f.w.StepSeconds(1);
+    f.input->SetEnabled(false);
+    f.w.StepSeconds(0.5f);
+    EXPECT_NEAR(f.motor->speed, 0, 0.01f) << "the stick is still forward, but nobody reads it";
+}
+
 TEST(CharacterMotor, RunButtonsAndMoveSpeedFactorSetTheSpeed) {
     struct Case {
         const char* button;  // held, or null

@@ -41,6 +41,14 @@ void ThirdPersonInput::SelectWeapon(int slot) {
     if (GameObject* crosshair = Crosshair.get()) crosshair->SetActive(armedIndex >= 0);
 }
 
+void ThirdPersonInput::OnDisable() {
+    // Switched off mid-stride (a cutscene, a call): the body stops instead of walking on.
+    if (CharacterMotor* motor = motor_.get()) {
+        motor->moveInput = Vec3::zero;
+        motor->runInput = false;
+    }
+}
+
 Gun* ThirdPersonInput::ArmedGun() const {
     for (const auto& g : Guns)
         if (g && g->armed) return g.get();

@@ -39,6 +39,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDisable() override;
     void Update() override;
     void UpdateTargets();
 
