@@ -17,7 +17,8 @@ constexpr float kSlabDepth = 0.5f;  // sidewalks and lots reach this far below t
 constexpr float kLampSpacing = 18, kLampHeight = 5, kLampInset = 0.6f;
 constexpr float kMinFootprint = 6;
 constexpr float kPodiumHeight = 6, kTowerShare = 0.7f, kPodiumFrom = 30;
-constexpr float kFloorHeight = 3.5f, kWindowHeight = 1.3f, kWindowDepth = 0.08f;  // ribbon windows, a band a floor
+constexpr float kFloorHeight = 3.5f, kWindowHeight = 1.3f,
+                kWindowDepth = 0.08f;       // ribbon windows, a band a floor
 constexpr float kSinglePlotChance = 0.15f;  // lots taken by one big building
 constexpr Color kPavement{0.64f, 0.63f, 0.6f};
 constexpr Color kPlaza{0.52f, 0.5f, 0.47f};
@@ -35,13 +36,21 @@ struct Facade {
     Color color;
 };
 constexpr std::array<Facade, 10> kFacades{{
-    {"Beige", {0.82f, 0.75f, 0.6f}},     {"Terracotta", {0.72f, 0.42f, 0.3f}}, {"SkyGlass", {0.55f, 0.68f, 0.8f}},
-    {"Concrete", {0.6f, 0.6f, 0.62f}},   {"Whitewash", {0.9f, 0.9f, 0.87f}},   {"Brick", {0.6f, 0.3f, 0.25f}},
-    {"Sand", {0.85f, 0.7f, 0.45f}},      {"Teal", {0.35f, 0.6f, 0.6f}},        {"DarkGlass", {0.25f, 0.32f, 0.4f}},
+    {"Beige", {0.82f, 0.75f, 0.6f}},
+    {"Terracotta", {0.72f, 0.42f, 0.3f}},
+    {"SkyGlass", {0.55f, 0.68f, 0.8f}},
+    {"Concrete", {0.6f, 0.6f, 0.62f}},
+    {"Whitewash", {0.9f, 0.9f, 0.87f}},
+    {"Brick", {0.6f, 0.3f, 0.25f}},
+    {"Sand", {0.85f, 0.7f, 0.45f}},
+    {"Teal", {0.35f, 0.6f, 0.6f}},
+    {"DarkGlass", {0.25f, 0.32f, 0.4f}},
     {"Rose", {0.85f, 0.65f, 0.65f}},
 }};
 
-std::string Cell(int x, int z) { return std::to_string(x) + "_" + std::to_string(z); }
+std::string Cell(int x, int z) {
+    return std::to_string(x) + "_" + std::to_string(z);
+}
 
 void Sidewalks(CityBuild& b, const std::string& id, Vector3 c) {
     const CityGrid& g = b.grid;
@@ -51,7 +60,8 @@ void Sidewalks(CityBuild& b, const std::string& id, Vector3 c) {
     GameObject& group = b.Group("Sidewalks", NavMeshAreas::Sidewalk);
     auto paint = b.Paint("Pavement", kPavement);
     auto strip = [&](const char* side, Vector3 at, Vector3 size) {
-        b.Solid("Sidewalk_" + id + "_" + side, group, {at.x, y, at.z}, size, paint, CityTags::Sidewalk, Layers::Ground);
+        b.Solid("Sidewalk_" + id + "_" + side, group, {at.x, y, at.z}, size, paint, CityTags::Sidewalk,
+                Layers::Ground);
     };
     strip("N", c + Vector3(0, 0, outer - w * 0.5f), {outer * 2, depth, w});
     strip("S", c - Vector3(0, 0, outer - w * 0.5f), {outer * 2, depth, w});
@@ -67,14 +77,17 @@ void Lamps(CityBuild& b, const std::string& id, Vector3 c) {
     auto pole = b.Paint("LampPole", kLampPole), glow = b.Paint("LampGlow", kLampGlow);
     int n = 0;
     for (int side = 0; side < 4; ++side) {
-        Vector3 normal = side == 0 ? Vec3::forward : side == 1 ? Vec3::right : side == 2 ? Vec3::back : Vec3::left;
+        Vector3 normal = side == 0   ? Vec3::forward
+                         : side == 1 ? Vec3::right
+                         : side == 2 ? Vec3::back
+                                     : Vec3::left;
         Vector3 along{normal.z, 0, -normal.x};
         for (int k = 0; k < perSide; ++k) {
             float t = (k + 0.5f) / perSide * 2 - 1;  // -1..1 along the side, away from the corners
             Vector3 base = c + normal * inset + along * (t * inset);
             std::string name = "Lamp_" + id + "_" + std::to_string(n++);
-            b.Solid(name, props, {base.x, g.KerbTop() + kLampHeight * 0.5f, base.z}, {0.15f, kLampHeight, 0.15f}, pole,
-                    "Untagged", Layers::Building);
+            b.Solid(name, props, {base.x, g.KerbTop() + kLampHeight * 0.5f, base.z},
+                    {0.15f, kLampHeight, 0.15f}, pole, "Untagged", Layers::Building);
             Vector3 head = base + normal * 0.4f;  // the lamp hangs over the road
             b.Decor(name + "_Light", props, PrimitiveShape::Box, {head.x, g.KerbTop() + kLampHeight, head.z},
                     {0.5f, 0.18f, 0.5f}, glow);
@@ -99,8 +112,8 @@ void Park(CityBuild& b, const std::string& id, Vector3 c) {
         std::string name = "Tree_" + id + "_" + std::to_string(t);
         b.Solid(name, props, {p.x, g.KerbTop() + height * 0.5f, p.z}, {0.5f, height, 0.5f}, trunk, "Untagged",
                 Layers::Building);
-        b.Decor(name + "_Crown", props, PrimitiveShape::Sphere, {p.x, g.KerbTop() + height + crown * 0.35f, p.z},
-                Vector3(crown), leaves);
+        b.Decor(name + "_Crown", props, PrimitiveShape::Sphere,
+                {p.x, g.KerbTop() + height + crown * 0.35f, p.z}, Vector3(crown), leaves);
     }
 }
 
@@ -131,22 +144,24 @@ void Buildings(CityBuild& b, const std::string& id, Vector3 c, float& tallest) {
         for (int pz = 0; pz < nz; ++pz) {
             float w = std::max(kMinFootprint, plotX - 2 * b.random.Range(1.0f, 3.0f));
             float d = std::max(kMinFootprint, plotZ - 2 * b.random.Range(1.0f, 3.0f));
-            float h = o.minBuildingHeight +
-                      b.random.Range(0.3f, 1.0f) * (o.maxBuildingHeight - o.minBuildingHeight) * (0.2f + 0.8f * downtown);
+            float h = o.minBuildingHeight + b.random.Range(0.3f, 1.0f) *
+                                                (o.maxBuildingHeight - o.minBuildingHeight) *
+                                                (0.2f + 0.8f * downtown);
             const Facade& facade = kFacades[b.random.Range(0, static_cast<int>(kFacades.size()))];
             auto paint = b.Paint(facade.name, facade.color);
             Vector3 at = c + Vector3(-lot * 0.5f + plotX * (px + 0.5f), 0, -lot * 0.5f + plotZ * (pz + 0.5f));
             std::string name = "Building_" + id + "_" + std::to_string(n++);
             float base = g.KerbTop();
             if (h > kPodiumFrom && b.random.Chance(0.5f)) {
-                b.Solid(name + "_Podium", group, {at.x, base + kPodiumHeight * 0.5f, at.z}, {w, kPodiumHeight, d}, paint,
-                        CityTags::Building, Layers::Building);
+                b.Solid(name + "_Podium", group, {at.x, base + kPodiumHeight * 0.5f, at.z},
+                        {w, kPodiumHeight, d}, paint, CityTags::Building, Layers::Building);
                 base += kPodiumHeight;
                 w *= kTowerShare;
                 d *= kTowerShare;
                 h -= kPodiumHeight;
             }
-            b.Solid(name, group, {at.x, base + h * 0.5f, at.z}, {w, h, d}, paint, CityTags::Building, Layers::Building);
+            b.Solid(name, group, {at.x, base + h * 0.5f, at.z}, {w, h, d}, paint, CityTags::Building,
+                    Layers::Building);
             Windows(b, name, group, {at.x, base, at.z}, {w, h, d});
             float cap = b.random.Range(1.0f, 3.0f);
             b.Solid(name + "_Roof", group, {at.x, base + h + cap * 0.5f, at.z}, {w * 0.5f, cap, d * 0.5f},
@@ -161,7 +176,8 @@ void Lot(CityBuild& b, const std::string& id, Vector3 c, bool park) {
     float side = g.LotHalf() * 2;
     b.Solid((park ? "Park_" : "Lot_") + id, b.Group(park ? "Parks" : "Lots", NavMeshAreas::Walkable),
             {c.x, g.KerbTop() - depth * 0.5f, c.z}, {side, depth, side},
-            park ? b.Paint("ParkGrass", kParkGrass) : b.Paint("Plaza", kPlaza), CityTags::Ground, Layers::Ground);
+            park ? b.Paint("ParkGrass", kParkGrass) : b.Paint("Plaza", kPlaza), CityTags::Ground,
+            Layers::Ground);
 }
 }  // namespace
 
@@ -189,7 +205,8 @@ void BuildBlocks(CityBuild& b) {
             layout.blockCentres.push_back(top);
             WaypointChain walk{SquareLoop(top, g.BlockHalf() - o.sidewalkWidth * 0.5f, o.waypointSpacing),
                                o.sidewalkWidth * 0.5f};
-            layout.sidewalkWaypoints.insert(layout.sidewalkWaypoints.end(), walk.points.begin(), walk.points.end());
+            layout.sidewalkWaypoints.insert(layout.sidewalkWaypoints.end(), walk.points.begin(),
+                                            walk.points.end());
             layout.sidewalkChains.push_back(std::move(walk));
         }
     layout.size.y = tallest;
@@ -197,7 +214,8 @@ void BuildBlocks(CityBuild& b) {
     // The player starts at the sidewalk corner of the most central block that
     // faces the centre, looking out over the crossing.
     for (const CityBlock& block : layout.blocks)
-        if (!nearest || Vec3::Distance(block.centre, o.origin) < Vec3::Distance(nearest->centre, o.origin) - 0.01f)
+        if (!nearest ||
+            Vec3::Distance(block.centre, o.origin) < Vec3::Distance(nearest->centre, o.origin) - 0.01f)
             nearest = &block;
     if (!nearest) return;
     float corner = g.BlockHalf() - o.sidewalkWidth * 0.5f;

@@ -11,7 +11,8 @@ std::vector<Vector3> SquareLoop(Vector3 centre, float half, float spacing) {
     points.reserve(4 * steps);
     for (int side = 0; side < 4; ++side) {
         Vector3 from = corners[side], to = corners[(side + 1) % 4];
-        for (int s = 0; s < steps; ++s) points.push_back(from + (to - from) * (static_cast<float>(s) / steps));
+        for (int s = 0; s < steps; ++s)
+            points.push_back(from + (to - from) * (static_cast<float>(s) / steps));
     }
     return points;
 }

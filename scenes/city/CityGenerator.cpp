@@ -27,15 +27,20 @@ CityOptions Mended(CityOptions o) {
     if (o.blocksX < 1) mend(o.blocksX, 1, "blocksX below 1");
     if (o.blocksZ < 1) mend(o.blocksZ, 1, "blocksZ below 1");
     if (!(o.roadWidth > 0)) mend(o.roadWidth, CityOptions{}.roadWidth, "roadWidth not above 0");
-    if (!(o.sidewalkWidth > 0)) mend(o.sidewalkWidth, CityOptions{}.sidewalkWidth, "sidewalkWidth not above 0");
+    if (!(o.sidewalkWidth > 0))
+        mend(o.sidewalkWidth, CityOptions{}.sidewalkWidth, "sidewalkWidth not above 0");
     float smallest = o.roadWidth + 2 * o.sidewalkWidth + kMinLot;
-    if (!(o.blockSize >= smallest)) mend(o.blockSize, smallest, "blockSize leaves no lot inside the sidewalks");
+    if (!(o.blockSize >= smallest))
+        mend(o.blockSize, smallest, "blockSize leaves no lot inside the sidewalks");
     if (!(o.kerbHeight >= 0)) mend(o.kerbHeight, 0.0f, "kerbHeight below 0");
-    if (!(o.minBuildingHeight > 0)) mend(o.minBuildingHeight, CityOptions{}.minBuildingHeight, "minBuildingHeight not above 0");
+    if (!(o.minBuildingHeight > 0))
+        mend(o.minBuildingHeight, CityOptions{}.minBuildingHeight, "minBuildingHeight not above 0");
     if (!(o.maxBuildingHeight >= o.minBuildingHeight))
         mend(o.maxBuildingHeight, o.minBuildingHeight, "maxBuildingHeight below minBuildingHeight");
-    if (!(o.parkChance >= 0 && o.parkChance <= 1)) mend(o.parkChance, Mathf::Clamp01(o.parkChance), "parkChance outside 0..1");
-    if (!(o.waypointSpacing > 0)) mend(o.waypointSpacing, CityOptions{}.waypointSpacing, "waypointSpacing not above 0");
+    if (!(o.parkChance >= 0 && o.parkChance <= 1))
+        mend(o.parkChance, Mathf::Clamp01(o.parkChance), "parkChance outside 0..1");
+    if (!(o.waypointSpacing > 0))
+        mend(o.waypointSpacing, CityOptions{}.waypointSpacing, "waypointSpacing not above 0");
     if (!(o.margin >= 0)) mend(o.margin, 0.0f, "margin below 0");
     if (!(o.navCellSize > 0)) mend(o.navCellSize, CityOptions{}.navCellSize, "navCellSize not above 0");
     return o;
@@ -53,14 +58,14 @@ void BuildGround(CityBuild& b) {
     GameObject& ground = b.Group("Ground", NavMeshAreas::Walkable);
     auto grass = b.Paint("Grass", kGrass);
     float y = top - kGroundDepth * 0.5f;
-    b.Solid("GroundNorth", ground, {c.x, y, c.z + (g.HalfZ() + outerZ) * 0.5f}, {outerX * 2, kGroundDepth, o.margin}, grass,
-            CityTags::Ground, Layers::Ground);
-    b.Solid("GroundSouth", ground, {c.x, y, c.z - (g.HalfZ() + outerZ) * 0.5f}, {outerX * 2, kGroundDepth, o.margin}, grass,
-            CityTags::Ground, Layers::Ground);
-    b.Solid("GroundEast", ground, {c.x + (g.HalfX() + outerX) * 0.5f, y, c.z}, {o.margin, kGroundDepth, g.HalfZ() * 2}, grass,
-            CityTags::Ground, Layers::Ground);
-    b.Solid("GroundWest", ground, {c.x - (g.HalfX() + outerX) * 0.5f, y, c.z}, {o.margin, kGroundDepth, g.HalfZ() * 2}, grass,
-            CityTags::Ground, Layers::Ground);
+    b.Solid("GroundNorth", ground, {c.x, y, c.z + (g.HalfZ() + outerZ) * 0.5f},
+            {outerX * 2, kGroundDepth, o.margin}, grass, CityTags::Ground, Layers::Ground);
+    b.Solid("GroundSouth", ground, {c.x, y, c.z - (g.HalfZ() + outerZ) * 0.5f},
+            {outerX * 2, kGroundDepth, o.margin}, grass, CityTags::Ground, Layers::Ground);
+    b.Solid("GroundEast", ground, {c.x + (g.HalfX() + outerX) * 0.5f, y, c.z},
+            {o.margin, kGroundDepth, g.HalfZ() * 2}, grass, CityTags::Ground, Layers::Ground);
+    b.Solid("GroundWest", ground, {c.x - (g.HalfX() + outerX) * 0.5f, y, c.z},
+            {o.margin, kGroundDepth, g.HalfZ() * 2}, grass, CityTags::Ground, Layers::Ground);
 
     // A fence at the edge keeps walkers on the map.
     GameObject& fences = b.Group("Fence", NavMeshAreas::NotWalkable);

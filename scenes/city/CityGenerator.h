@@ -18,10 +18,10 @@
 struct CityOptions {
     uint32_t seed = 1;
     int blocksX = 4, blocksZ = 4;
-    float blockSize = 60;       // from road centre to road centre, metres
+    float blockSize = 60;  // from road centre to road centre, metres
     float roadWidth = 10;
     float sidewalkWidth = 4;
-    float kerbHeight = 0.17f;   // sidewalks and lots stand this high above the road
+    float kerbHeight = 0.17f;  // sidewalks and lots stand this high above the road
     float minBuildingHeight = 8;
     float maxBuildingHeight = 70;  // reached only downtown, near the centre
     float parkChance = 0.15f;      // share of blocks left as parks
@@ -29,7 +29,7 @@ struct CityOptions {
     float margin = 25;             // grass between the outer road and the fence
     Vector3 origin{0};             // the city's centre, at road level
     bool buildNavMesh = true;
-    float navCellSize = 0.5f;      // the mesh's horizontal resolution
+    float navCellSize = 0.5f;  // the mesh's horizontal resolution
 };
 
 // A closed chain of waypoints, in walking (or driving) order.
@@ -39,9 +39,9 @@ struct WaypointChain {
 };
 
 struct CityBlock {
-    int x = 0, z = 0;       // grid cell
-    Vector3 centre{0};      // on top of the lot
-    float lotSize = 0;      // the square inside the sidewalk ring, metres a side
+    int x = 0, z = 0;   // grid cell
+    Vector3 centre{0};  // on top of the lot
+    float lotSize = 0;  // the square inside the sidewalk ring, metres a side
     bool park = false;
 };
 
@@ -50,17 +50,17 @@ struct CityLayout {
     std::vector<Vector3> sidewalkWaypoints;  // every sidewalk chain's points, chain after chain
     std::vector<Vector3> spawnPoints;        // the road crossings, where units enter the streets
     std::vector<Vector3> blockCentres;
-    Vector3 playerStart{0};                  // on a sidewalk near the centre
-    float playerStartHeading = 0;            // yaw, degrees: along the street
-    Vector3 size{0};                         // the extent inside the fence; y: the tallest building
+    Vector3 playerStart{0};        // on a sidewalk near the centre
+    float playerStartHeading = 0;  // yaw, degrees: along the street
+    Vector3 size{0};               // the extent inside the fence; y: the tallest building
 
     // The same points as chains: per block, a loop on the road lane next to it
     // (clockwise seen from above, so the block is on the driver's right) and a
     // loop along the middle of its sidewalk.
     std::vector<WaypointChain> roadChains;
     std::vector<WaypointChain> sidewalkChains;
-    std::vector<CityBlock> blocks;           // row by row, x fastest
-    Ref<GameObject> root;                    // "City"
+    std::vector<CityBlock> blocks;  // row by row, x fastest
+    Ref<GameObject> root;           // "City"
 };
 
 // Builds the city in the current world under a root object named "City".

@@ -17,12 +17,12 @@ enum class PrimitiveShape;  // platform/render/Renderer.h
 struct CityGrid {
     explicit CityGrid(const CityOptions& o);
 
-    Vector3 CellCentre(int x, int z) const;   // at road level
-    float RoadX(int i) const;                 // the i-th road running along z (0..blocksX)
-    float RoadZ(int j) const;                 // the j-th road running along x (0..blocksZ)
-    float BlockHalf() const;                  // half the side of a block, sidewalk included
-    float LotHalf() const;                    // half the side of the lot inside the sidewalk
-    float HalfX() const;                      // from the centre to the outer road's far edge
+    Vector3 CellCentre(int x, int z) const;  // at road level
+    float RoadX(int i) const;                // the i-th road running along z (0..blocksX)
+    float RoadZ(int j) const;                // the j-th road running along x (0..blocksZ)
+    float BlockHalf() const;                 // half the side of a block, sidewalk included
+    float LotHalf() const;                   // half the side of the lot inside the sidewalk
+    float HalfX() const;                     // from the centre to the outer road's far edge
     float HalfZ() const;
     float RoadTop() const { return o.origin.y; }
     float KerbTop() const { return o.origin.y + o.kerbHeight; }
@@ -51,8 +51,8 @@ struct CityBuild {
     GameObject& Solid(const std::string& name, GameObject& parent, Vector3 center, Vector3 size,
                       const std::shared_ptr<Material>& paint, const char* tag, int layer);
     // Decoration: a shape without a collider; Slab is a box of it.
-    GameObject& Decor(const std::string& name, GameObject& parent, PrimitiveShape shape, Vector3 center, Vector3 scale,
-                      const std::shared_ptr<Material>& paint);
+    GameObject& Decor(const std::string& name, GameObject& parent, PrimitiveShape shape, Vector3 center,
+                      Vector3 scale, const std::shared_ptr<Material>& paint);
     GameObject& Slab(const std::string& name, GameObject& parent, Vector3 center, Vector3 size,
                      const std::shared_ptr<Material>& paint);
 

@@ -6,14 +6,27 @@
 CityGrid::CityGrid(const CityOptions& options) : o(options) {}
 
 Vector3 CityGrid::CellCentre(int x, int z) const {
-    return o.origin + Vector3((x - (o.blocksX - 1) * 0.5f) * o.blockSize, 0, (z - (o.blocksZ - 1) * 0.5f) * o.blockSize);
+    return o.origin +
+           Vector3((x - (o.blocksX - 1) * 0.5f) * o.blockSize, 0, (z - (o.blocksZ - 1) * 0.5f) * o.blockSize);
 }
-float CityGrid::RoadX(int i) const { return o.origin.x + (i - o.blocksX * 0.5f) * o.blockSize; }
-float CityGrid::RoadZ(int j) const { return o.origin.z + (j - o.blocksZ * 0.5f) * o.blockSize; }
-float CityGrid::BlockHalf() const { return (o.blockSize - o.roadWidth) * 0.5f; }
-float CityGrid::LotHalf() const { return BlockHalf() - o.sidewalkWidth; }
-float CityGrid::HalfX() const { return (o.blocksX * o.blockSize + o.roadWidth) * 0.5f; }
-float CityGrid::HalfZ() const { return (o.blocksZ * o.blockSize + o.roadWidth) * 0.5f; }
+float CityGrid::RoadX(int i) const {
+    return o.origin.x + (i - o.blocksX * 0.5f) * o.blockSize;
+}
+float CityGrid::RoadZ(int j) const {
+    return o.origin.z + (j - o.blocksZ * 0.5f) * o.blockSize;
+}
+float CityGrid::BlockHalf() const {
+    return (o.blockSize - o.roadWidth) * 0.5f;
+}
+float CityGrid::LotHalf() const {
+    return BlockHalf() - o.sidewalkWidth;
+}
+float CityGrid::HalfX() const {
+    return (o.blocksX * o.blockSize + o.roadWidth) * 0.5f;
+}
+float CityGrid::HalfZ() const {
+    return (o.blocksZ * o.blockSize + o.roadWidth) * 0.5f;
+}
 
 CityBuild::CityBuild(const CityOptions& o, GameObject& r) : options(o), grid(o), random(o.seed), root(r) {}
 
@@ -38,8 +51,8 @@ std::shared_ptr<Material> CityBuild::Paint(const std::string& name, Color color)
     return paint;
 }
 
-GameObject& CityBuild::Decor(const std::string& name, GameObject& parent, PrimitiveShape shape, Vector3 center,
-                             Vector3 scale, const std::shared_ptr<Material>& paint) {
+GameObject& CityBuild::Decor(const std::string& name, GameObject& parent, PrimitiveShape shape,
+                             Vector3 center, Vector3 scale, const std::shared_ptr<Material>& paint) {
     GameObject& o = World::Current()->CreateObject(name, &parent.transform);
     o.layer = parent.layer;
     o.transform.SetPosition(center);

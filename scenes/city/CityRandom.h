@@ -17,7 +17,9 @@ public:
     float Value() { return static_cast<float>(Next() >> 40) / static_cast<float>(1ull << 24); }
     float Range(float lo, float hi) { return lo + (hi - lo) * Value(); }
     // lo (inclusive) to hi (exclusive); lo when the range is empty.
-    int Range(int lo, int hi) { return hi > lo ? lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo)) : lo; }
+    int Range(int lo, int hi) {
+        return hi > lo ? lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo)) : lo;
+    }
     bool Chance(float p) { return Value() < p; }
 
 private:

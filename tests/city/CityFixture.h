@@ -21,14 +21,16 @@ struct CityFixture {
     // The tag of the first solid thing straight below `p` (from 1 m above it), or "" for none.
     static std::string TagBelow(Vector3 p) {
         RaycastHit hit;
-        if (!Physics::Raycast(p + Vec3::up * 1.0f, Vec3::down, hit, 3.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore))
+        if (!Physics::Raycast(p + Vec3::up * 1.0f, Vec3::down, hit, 3.0f, Physics::AllLayers,
+                              QueryTriggerInteraction::Ignore))
             return "";
         return hit.collider->gameObject->tag;
     }
     // The tag of the first thing a ray from high above meets.
     static std::string TagFromAbove(Vector3 p) {
         RaycastHit hit;
-        if (!Physics::Raycast({p.x, 500, p.z}, Vec3::down, hit, 1000, Physics::AllLayers, QueryTriggerInteraction::Ignore))
+        if (!Physics::Raycast({p.x, 500, p.z}, Vec3::down, hit, 1000, Physics::AllLayers,
+                              QueryTriggerInteraction::Ignore))
             return "";
         return hit.collider->gameObject->tag;
     }

@@ -11,8 +11,8 @@ std::vector<std::string> Fingerprint(const World& world) {
         if (!o->IsAlive()) continue;
         std::ostringstream s;
         Vector3 p = o->transform.Position(), k = o->transform.LocalScale();
-        s << o->name << ' ' << o->tag << ' ' << o->layer << ' ' << p.x << ',' << p.y << ',' << p.z << ' ' << k.x << ','
-          << k.y << ',' << k.z;
+        s << o->name << ' ' << o->tag << ' ' << o->layer << ' ' << p.x << ',' << p.y << ',' << p.z << ' '
+          << k.x << ',' << k.y << ',' << k.z;
         if (auto* r = o->GetComponent<Renderer>()) {
             Color c = r->DrawColor();
             s << ' ' << static_cast<int>(r->shape) << ' ' << c.r << ',' << c.g << ',' << c.b;
@@ -21,4 +21,3 @@ std::vector<std::string> Fingerprint(const World& world) {
     }
     return lines;
 }
-

@@ -41,7 +41,8 @@ TEST(City, LayoutOfTheGrid) {
         std::string label = std::to_string(bx) + "x" + std::to_string(bz);
         EXPECT_EQ(l.blocks.size(), static_cast<size_t>(bx * bz)) << label;
         EXPECT_EQ(l.blockCentres.size(), static_cast<size_t>(bx * bz)) << label;
-        EXPECT_EQ(l.spawnPoints.size(), static_cast<size_t>((bx + 1) * (bz + 1))) << label << ": one a crossing";
+        EXPECT_EQ(l.spawnPoints.size(), static_cast<size_t>((bx + 1) * (bz + 1)))
+            << label << ": one a crossing";
         EXPECT_EQ(l.roadChains.size(), l.blocks.size()) << label;
         EXPECT_EQ(l.sidewalkChains.size(), l.blocks.size()) << label;
         EXPECT_FLOAT_EQ(l.size.x, bx * size + options.roadWidth) << label;
@@ -65,12 +66,15 @@ TEST(City, OptionsThatCannotMakeACityAreMendedWithALogLine) {
         const char* line;
         size_t blocks;
     };
-    for (const auto& c : {Case{{.blocksX = 0, .buildNavMesh = false}, "City options: blocksX below 1; using 1", 4},
-                          Case{{.blocksZ = -3, .buildNavMesh = false}, "City options: blocksZ below 1; using 1", 4},
-                          Case{{.blockSize = 12, .buildNavMesh = false},
-                               "City options: blockSize leaves no lot inside the sidewalks; using 24.000000", 16},
-                          Case{{.minBuildingHeight = 20, .maxBuildingHeight = 5, .buildNavMesh = false},
-                               "City options: maxBuildingHeight below minBuildingHeight; using 20.000000", 16}}) {
+    for (const auto& c :
+         {Case{{.blocksX = 0, .buildNavMesh = false}, "City options: blocksX below 1; using 1", 4},
+          Case{{.blocksZ = -3, .buildNavMesh = false}, "City options: blocksZ below 1; using 1", 4},
+          Case{{.blockSize = 12, .buildNavMesh = false},
+               "City options: blockSize leaves no lot inside the sidewalks; using 24.000000",
+               16},
+          Case{{.minBuildingHeight = 20, .maxBuildingHeight = 5, .buildNavMesh = false},
+               "City options: maxBuildingHeight below minBuildingHeight; using 20.000000",
+               16}}) {
         CityFixture f(c.options);
         EXPECT_TRUE(f.w.log.Contains(c.line)) << c.line;
         EXPECT_EQ(f.layout.blocks.size(), c.blocks) << c.line;
@@ -80,15 +84,19 @@ TEST(City, OptionsThatCannotMakeACityAreMendedWithALogLine) {
 TEST(City, PiecesStandWhereTheLayoutSays) {
     CityFixture f({.buildNavMesh = false});
     const CityLayout& l = f.layout;
-    for (Vector3 p : l.roadWaypoints) EXPECT_EQ(CityFixture::TagBelow(p), CityTags::Road) << "road waypoint " << p.x << "," << p.z;
-    for (Vector3 p : l.spawnPoints) EXPECT_EQ(CityFixture::TagBelow(p), CityTags::Road) << "spawn point " << p.x << "," << p.z;
+    for (Vector3 p : l.roadWaypoints)
+        EXPECT_EQ(CityFixture::TagBelow(p), CityTags::Road) << "road waypoint " << p.x << "," << p.z;
+    for (Vector3 p : l.spawnPoints)
+        EXPECT_EQ(CityFixture::TagBelow(p), CityTags::Road) << "spawn point " << p.x << "," << p.z;
     for (Vector3 p : l.sidewalkWaypoints)
         EXPECT_EQ(CityFixture::TagBelow(p), CityTags::Sidewalk) << "sidewalk waypoint " << p.x << "," << p.z;
     EXPECT_EQ(CityFixture::TagBelow(l.playerStart), CityTags::Sidewalk);
-    EXPECT_EQ(CityFixture::TagBelow({0, 0, l.size.z * 0.5f + 10}), CityTags::Ground) << "grass beyond the outer road";
+    EXPECT_EQ(CityFixture::TagBelow({0, 0, l.size.z * 0.5f + 10}), CityTags::Ground)
+        << "grass beyond the outer road";
     for (const auto& o : f.w.world.Objects()) {
         if (o->name.rfind("Building_", 0) != 0) continue;
-        EXPECT_EQ(CityFixture::TagFromAbove(o->transform.Position()), CityTags::Building) << o->name << " seen from above";
+        EXPECT_EQ(CityFixture::TagFromAbove(o->transform.Position()), CityTags::Building)
+            << o->name << " seen from above";
     }
 }
 
@@ -102,7 +110,8 @@ TEST(City, RoadChainsCircleTheirBlockClockwise) {
         for (size_t k = 0; k < points.size(); ++k) {
             Vector3 step = points[(k + 1) % points.size()] - points[k];
             Vector3 arm = points[k] - centre;
-            EXPECT_GT(glm::cross(Vector3(arm.x, 0, arm.z), Vector3(step.x, 0, step.z)).y, 0) << "chain " << i << " step " << k;
+            EXPECT_GT(glm::cross(Vector3(arm.x, 0, arm.z), Vector3(step.x, 0, step.z)).y, 0)
+                << "chain " << i << " step " << k;
         }
     }
 }
@@ -126,7 +135,8 @@ TEST(City, BuildingsVaryInHeightAndRiseTowardTheCentre) {
     float inner = 0, outer = 0, lowest = 1e9f, highest = 0;
     int innerCount = 0, outerCount = 0;
     for (const auto& o : f.w.world.Objects()) {
-        if (o->tag != CityTags::Building || o->name.find("_Roof") != std::string::npos || o->name.rfind("Building_", 0) != 0)
+        if (o->tag != CityTags::Building || o->name.find("_Roof") != std::string::npos ||
+            o->name.rfind("Building_", 0) != 0)
             continue;
         Vector3 p = o->transform.Position();
         float top = p.y + o->transform.LocalScale().y * 0.5f;
@@ -160,7 +170,8 @@ TEST(City, NavigationMeshCoversGroundRoadsAndSidewalks) {
         EXPECT_TRUE(CityFixture::OnMesh(c.point, c.mask)) << c.what << " on its area";
         EXPECT_FALSE(CityFixture::OnMesh(c.point, ~c.mask & 0xffff, 0.3f)) << c.what << " on no other area";
     }
-    for (Vector3 p : l.roadWaypoints) EXPECT_TRUE(CityFixture::OnMesh(p, kRoad)) << "road waypoint " << p.x << "," << p.z;
+    for (Vector3 p : l.roadWaypoints)
+        EXPECT_TRUE(CityFixture::OnMesh(p, kRoad)) << "road waypoint " << p.x << "," << p.z;
     for (Vector3 p : l.sidewalkWaypoints)
         EXPECT_TRUE(CityFixture::OnMesh(p, kSidewalk)) << "sidewalk waypoint " << p.x << "," << p.z;
 }
@@ -192,11 +203,13 @@ TEST(City, BuildingsBlockThePath) {
     ASSERT_NE(building, nullptr);
     Vector3 centre = building->transform.Position(), half = building->transform.LocalScale() * 0.5f;
     const CityBlock& block = f.layout.blocks[0];
-    EXPECT_FALSE(CityFixture::OnMesh({centre.x, block.centre.y, centre.z}, NavMesh::AllAreas, 1.0f)) << "no mesh inside";
+    EXPECT_FALSE(CityFixture::OnMesh({centre.x, block.centre.y, centre.z}, NavMesh::AllAreas, 1.0f))
+        << "no mesh inside";
 
     // From the north sidewalk to the south one, straight across the building's middle.
     float edge = (CityOptions{}.blockSize - CityOptions{}.roadWidth) * 0.5f - 2;
-    Vector3 from{centre.x, block.centre.y, block.centre.z + edge}, to{centre.x, block.centre.y, block.centre.z - edge};
+    Vector3 from{centre.x, block.centre.y, block.centre.z + edge},
+        to{centre.x, block.centre.y, block.centre.z - edge};
     ASSERT_TRUE(CrossesFootprint(from, to, centre, half)) << "the straight line runs through it";
     NavMeshPath path;
     ASSERT_TRUE(NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path));

@@ -15,7 +15,6 @@
 #include "platform/physics/Collider.h"
 #include "tests/support/TestWorld.h"
 
-
 // Remembers every bullet hit its object (or an object below it) takes.
 class HitLog : public Component, public HitReceiver {
 public:

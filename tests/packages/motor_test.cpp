@@ -47,15 +47,17 @@ TEST(CharacterMotor, RunButtonsAndMoveSpeedFactorSetTheSpeed) {
         float moveSpeedFactor;
         bool runs;
     };
-    for (auto [button, factor, runs] : {Case{nullptr, 1, false}, Case{"Sprint", 1, true}, Case{"Run", 1, true},
-                                        Case{nullptr, 1.5f, false}, Case{"Sprint", 2, true}}) {
+    for (auto [button, factor, runs] :
+         {Case{nullptr, 1, false}, Case{"Sprint", 1, true}, Case{"Run", 1, true}, Case{nullptr, 1.5f, false},
+          Case{"Sprint", 2, true}}) {
         RobotFixture f;
         f.character->moveSpeedFactor = factor;
         if (button) f.w.Press(button);
         f.w.SetAxis("Vertical", 1);
         f.w.StepSeconds(1.5f);
         float expected = (runs ? f.motor->runSpeed : f.motor->walkSpeed) * factor;
-        EXPECT_NEAR(f.motor->speed, expected, 0.05f) << (button ? button : "no button") << ", factor " << factor;
+        EXPECT_NEAR(f.motor->speed, expected, 0.05f)
+            << (button ? button : "no button") << ", factor " << factor;
     }
 }
 
@@ -125,8 +127,9 @@ TEST(CharacterMotor, MovesRelativeToTheCameraHeading) {
         Vector3 direction;
         float heading;
     };
-    for (auto c : {Case{0, 0, 1, {0, 0, 1}, 0}, Case{90, 0, 1, {1, 0, 0}, 90}, Case{180, 0, 1, {0, 0, -1}, 180},
-                   Case{90, 1, 0, {0, 0, -1}, 180}, Case{0, -1, 0, {-1, 0, 0}, 270}}) {
+    for (auto c :
+         {Case{0, 0, 1, {0, 0, 1}, 0}, Case{90, 0, 1, {1, 0, 0}, 90}, Case{180, 0, 1, {0, 0, -1}, 180},
+          Case{90, 1, 0, {0, 0, -1}, 180}, Case{0, -1, 0, {-1, 0, 0}, 270}}) {
         RobotFixture f;
         f.camera->horizontalAngle = c.cameraYaw;
         Vector3 start = f.position();
@@ -149,7 +152,8 @@ TEST(CharacterMotor, BodyTargetTurnsTheBodyUntilReset) {
     f.motor->ResetBodyTarget();
     f.w.SetAxis("Vertical", 1);
     f.w.StepSeconds(1);
-    EXPECT_NEAR(std::abs(Mathf::DeltaAngle(f.motor->Heading(), 0)), 0, 1.0f) << "free again: faces the way it walks";
+    EXPECT_NEAR(std::abs(Mathf::DeltaAngle(f.motor->Heading(), 0)), 0, 1.0f)
+        << "free again: faces the way it walks";
 }
 
 TEST(CharacterMotor, MeleeRootMotionDrivesTheBodyAheadAndIgnoresTheStick) {
@@ -158,7 +162,8 @@ TEST(CharacterMotor, MeleeRootMotionDrivesTheBodyAheadAndIgnoresTheStick) {
     f.motor->StartMeleeRootMotion();
     Vector3 start = f.position();
     f.w.StepSeconds(1);
-    EXPECT_GT(f.position().x - start.x, f.motor->meleeRootMotionSpeed * 0.7f) << "driven along its heading (+x)";
+    EXPECT_GT(f.position().x - start.x, f.motor->meleeRootMotionSpeed * 0.7f)
+        << "driven along its heading (+x)";
     EXPECT_NEAR(f.position().z, start.z, 0.05f);
     EXPECT_NEAR(std::abs(Mathf::DeltaAngle(f.motor->Heading(), 90)), 0, 1.0f) << "the stick does not turn it";
 

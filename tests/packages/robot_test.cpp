@@ -33,7 +33,9 @@ TEST(RobotForm, IsTaggedPlayerOnEveryColliderAndCarriesItsParts) {
 TEST(RobotForm, FourGunsWithTheCallersDamageLoadedFromTheirReserve) {
     TestWorld w;
     GameObject* robot = nullptr;
-    w.Build([&] { robot = &MakeRobotForm({.gunDamage = {11, 22, 33.5f, 44}, .gunReserve = {70, 250, 5, 0}}); });
+    w.Build([&] {
+        robot = &MakeRobotForm({.gunDamage = {11, 22, 33.5f, 44}, .gunReserve = {70, 250, 5, 0}});
+    });
     auto* input = robot->GetComponent<ThirdPersonInput>();
     ASSERT_EQ(input->Guns.size(), 4u);
     const float damage[] = {11, 22, 33.5f, 44};

@@ -9,7 +9,8 @@ TEST(ThirdPersonInput, SelectWeaponArmsOneGunAndShowsTheCrosshair) {
         int slot;
         int armedGun;  // 1..4, or 0 for none
     };
-    for (auto [slot, armedGun] : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 4}, Case{5, 0}, Case{-1, 0}}) {
+    for (auto [slot, armedGun] :
+         {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 4}, Case{5, 0}, Case{-1, 0}}) {
         RobotFixture f;
         f.input->SelectWeapon(2);  // something armed before, so lowering shows
         f.input->SelectWeapon(slot);
@@ -124,7 +125,8 @@ TEST(Gun, HitReachesTheStruckObjectAndItsParentsOnly) {
     EXPECT_TRUE(f.belowLog->hits.empty()) << "receivers below the struck object hear nothing";
     const HitRecord& hit = f.limbLog->hits[0];
     EXPECT_FLOAT_EQ(hit.damage, 37.5f);
-    EXPECT_NEAR(Vec3::Distance(hit.point, {0, f.camera->height, 9.5f}), 0, 0.02f) << "the near face, under the crosshair";
+    EXPECT_NEAR(Vec3::Distance(hit.point, {0, f.camera->height, 9.5f}), 0, 0.02f)
+        << "the near face, under the crosshair";
     EXPECT_EQ(hit.source, f.robot);
     EXPECT_FLOAT_EQ(f.parentLog->hits[0].damage, 37.5f);
 }

@@ -13,7 +13,9 @@ namespace {
 constexpr float kSkin = 0.05f;          // the ground probe starts this far above the feet
 constexpr float kMinSteerSpeed = 0.1f;  // slower than this the body keeps its heading
 
-Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
+Vector3 Flat(Vector3 v) {
+    return {v.x, 0, v.z};
+}
 }  // namespace
 
 void CharacterMotor::Publish(Publisher<CharacterMotor>& p) {
@@ -40,7 +42,8 @@ void CharacterMotor::Awake() {
     capsule_ = GetComponent<CapsuleCollider>();
     character_ = GetComponent<WalkingCharacter>();
     animator_ = GetComponent<Animator>();
-    if (!body || !capsule_) Debug::LogError("CharacterMotor on " + gameObject->name + " needs a Rigidbody and a CapsuleCollider");
+    if (!body || !capsule_)
+        Debug::LogError("CharacterMotor on " + gameObject->name + " needs a Rigidbody and a CapsuleCollider");
 }
 
 void CharacterMotor::OnDisable() {
@@ -51,7 +54,9 @@ void CharacterMotor::OnDisable() {
     rising_ = false;
 }
 
-void CharacterMotor::Jump() { jumpRequested_ = true; }
+void CharacterMotor::Jump() {
+    jumpRequested_ = true;
+}
 
 void CharacterMotor::StartMeleeRootMotion() {
     meleeRootMotion = true;
@@ -69,18 +74,26 @@ void CharacterMotor::SetBodyTarget(Vector3 position, float turn) {
     bodyTargetTurnSpeed = turn;
 }
 
-void CharacterMotor::ResetBodyTarget() { hasBodyTarget = false; }
+void CharacterMotor::ResetBodyTarget() {
+    hasBodyTarget = false;
+}
 
 void CharacterMotor::SetAimTarget(Vector3 position) {
     hasAimTarget = true;
     aimTarget = position;
 }
 
-void CharacterMotor::ResetAimTarget() { hasAimTarget = false; }
+void CharacterMotor::ResetAimTarget() {
+    hasAimTarget = false;
+}
 
-float CharacterMotor::Heading() const { return transform().EulerAngles().y; }
+float CharacterMotor::Heading() const {
+    return transform().EulerAngles().y;
+}
 
-float CharacterMotor::SpeedFactor() const { return character_ ? character_->moveSpeedFactor : 1.0f; }
+float CharacterMotor::SpeedFactor() const {
+    return character_ ? character_->moveSpeedFactor : 1.0f;
+}
 
 void CharacterMotor::CheckGround() {
     Rigidbody* rb = body.get();
@@ -92,8 +105,8 @@ void CharacterMotor::CheckGround() {
     float radius = capsule_ ? capsule_->radius * 0.9f : 0.3f;
     Vector3 origin = transform().Position() + Vec3::up * (radius + kSkin);
     RaycastHit hit;
-    isGrounded = Physics::SphereCast(origin, radius, Vec3::down, hit, kSkin + groundCheckDistance, groundLayers,
-                                     QueryTriggerInteraction::Ignore);
+    isGrounded = Physics::SphereCast(origin, radius, Vec3::down, hit, kSkin + groundCheckDistance,
+                                     groundLayers, QueryTriggerInteraction::Ignore);
 }
 
 void CharacterMotor::FixedUpdate() {
@@ -108,7 +121,8 @@ void CharacterMotor::FixedUpdate() {
     if (meleeRootMotion) {
         wanted = Vec3::Normalized(Flat(transform().Forward())) * meleeRootMotionSpeed;
     } else {
-        wanted = Vec3::ClampMagnitude(Flat(moveInput), 1.0f) * (runInput ? runSpeed : walkSpeed) * SpeedFactor();
+        wanted =
+            Vec3::ClampMagnitude(Flat(moveInput), 1.0f) * (runInput ? runSpeed : walkSpeed) * SpeedFactor();
     }
     float rate = acceleration * (isGrounded ? 1.0f : airControl);
     planar = Vec3::MoveTowards(planar, wanted, rate * step);

@@ -17,12 +17,12 @@ class WalkingCharacter;
 class CharacterMotor : public Component {
 public:
     // Set in the scene.
-    float walkSpeed = 3.0f;     // m/s at full stick
-    float runSpeed = 6.5f;      // m/s at full stick while running
-    float jumpSpeed = 6.0f;     // upward m/s at take-off
-    float acceleration = 30.0f; // m/s² toward the wanted ground speed
-    float airControl = 0.25f;   // share of the acceleration left while airborne
-    float turnSpeed = 540.0f;   // degrees a second toward the way it moves
+    float walkSpeed = 3.0f;             // m/s at full stick
+    float runSpeed = 6.5f;              // m/s at full stick while running
+    float jumpSpeed = 6.0f;             // upward m/s at take-off
+    float acceleration = 30.0f;         // m/s² toward the wanted ground speed
+    float airControl = 0.25f;           // share of the acceleration left while airborne
+    float turnSpeed = 540.0f;           // degrees a second toward the way it moves
     float groundCheckDistance = 0.15f;  // how far below the feet still counts as standing
     int groundLayers = ThirdPersonLayers::World;
     // Our animations carry no root motion, so a melee move that drives the
@@ -35,15 +35,15 @@ public:
 
     // Run-time.
     bool isGrounded = false;
-    bool isFalling = false;   // airborne and going down
+    bool isFalling = false;  // airborne and going down
     bool meleeRootMotion = false;
-    float speed = 0;          // horizontal m/s after the last physics step
+    float speed = 0;  // horizontal m/s after the last physics step
     bool hasBodyTarget = false;
     Vector3 bodyTarget{0};
     float bodyTargetTurnSpeed = 0;
     bool hasAimTarget = false;
     Vector3 aimTarget{0};
-    Ref<Rigidbody> body;      // found on the object when created
+    Ref<Rigidbody> body;  // found on the object when created
 
     // Asks for a jump; the next physics step takes it if the character is grounded.
     void Jump();

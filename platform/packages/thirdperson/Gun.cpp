@@ -29,7 +29,9 @@ void Gun::Publish(Publisher<Gun>& p) {
         .Field("shotsFired", &Gun::shotsFired);
 }
 
-void Gun::Awake() { CrossPlatformInputManager::RegisterVirtualButton(fireButton); }
+void Gun::Awake() {
+    CrossPlatformInputManager::RegisterVirtualButton(fireButton);
+}
 
 void Gun::SetArmed(bool value) {
     armed = value;
@@ -108,4 +110,6 @@ bool Gun::Fire() {
     return true;
 }
 
-void Gun::OnDisable() { HideShotEffects(); }
+void Gun::OnDisable() {
+    HideShotEffects();
+}

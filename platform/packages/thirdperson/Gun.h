@@ -17,19 +17,19 @@ class ThirdPersonCamera;
 class Gun : public Component {
 public:
     // Set in the scene; the game reads loaded, reserve and damage and writes reserve.
-    int reserve = 0;          // bullets outside the magazine
-    int loaded = 0;           // bullets in the magazine
-    float damage = 10;        // per hit
+    int reserve = 0;    // bullets outside the magazine
+    int loaded = 0;     // bullets in the magazine
+    float damage = 10;  // per hit
     int magazineSize = 30;
     float fireInterval = 0.1f;  // seconds between shots while the button is held
     float range = 100;
-    float reloadTime = 1.5f;    // seconds an empty magazine takes to refill
+    float reloadTime = 1.5f;  // seconds an empty magazine takes to refill
     std::string fireButton = "RobotGunFire";
     Ref<ThirdPersonCamera> aimCamera;  // shots go through the crosshair when set
     Ref<GameObject> muzzle;            // where shots leave; the gun itself when empty
     int hitLayers = ThirdPersonLayers::World;
-    Ref<LineRenderer> tracer;          // drawn along each shot for `effectTime`, when set
-    Ref<GameObject> muzzleFlash;       // shown with each shot for `effectTime`, when set
+    Ref<LineRenderer> tracer;     // drawn along each shot for `effectTime`, when set
+    Ref<GameObject> muzzleFlash;  // shown with each shot for `effectTime`, when set
     float effectTime = 0.05f;
 
     // Run-time.

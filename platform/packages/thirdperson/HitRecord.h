@@ -6,8 +6,8 @@ class GameObject;
 
 struct HitRecord {
     float damage = 0;
-    Vector3 point{0};                // where the bullet struck, world space
-    GameObject* source = nullptr;    // the shooter; for use during OnHit only
+    Vector3 point{0};              // where the bullet struck, world space
+    GameObject* source = nullptr;  // the shooter; for use during OnHit only
 };
 
 // A component that also derives HitReceiver receives the bullet hits on its

@@ -20,7 +20,7 @@ struct RobotFormOptions {
     // Per slot 1..4: damage of each hit, and the reserve it starts with.
     std::array<float, 4> gunDamage{40, 15, 60, 25};
     std::array<int, 4> gunReserve{70, 250, 140, 300};  // the first magazine is loaded from it
-    Ref<GameObject> crosshair{};  // the aiming mark shown while a gun is armed
+    Ref<GameObject> crosshair{};                       // the aiming mark shown while a gun is armed
     // The robot's state machine; MakeRobotAnimatorController() when empty.
     std::shared_ptr<const AnimatorController> animatorController{};
 };

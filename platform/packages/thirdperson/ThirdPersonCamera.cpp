@@ -44,7 +44,9 @@ Vector3 ThirdPersonCamera::FlatRight() const {
     return {std::cos(yaw), 0, -std::sin(yaw)};
 }
 
-Ray ThirdPersonCamera::AimRay() const { return Ray(transform().Position(), transform().Forward()); }
+Ray ThirdPersonCamera::AimRay() const {
+    return Ray(transform().Position(), transform().Forward());
+}
 
 void ThirdPersonCamera::Place() {
     if (!target) return;
@@ -54,10 +56,12 @@ void ThirdPersonCamera::Place() {
     Vector3 back = rotation * Vec3::back;
     float reach = distance;
     RaycastHit hit;
-    if (distance > 0 &&
-        Physics::SphereCast(pivot, collisionRadius, back, hit, distance, collisionLayers, QueryTriggerInteraction::Ignore))
+    if (distance > 0 && Physics::SphereCast(pivot, collisionRadius, back, hit, distance, collisionLayers,
+                                            QueryTriggerInteraction::Ignore))
         reach = std::max(kMinDistance, hit.distance);
     transform().SetPositionAndRotation(pivot + back * reach, rotation);
 }
 
-void ThirdPersonCamera::LateUpdate() { Place(); }
+void ThirdPersonCamera::LateUpdate() {
+    Place();
+}

@@ -10,16 +10,16 @@
 class ThirdPersonCamera : public Component {
 public:
     // Set in the scene.
-    Ref<GameObject> target;  // followed; held by its object, since a Transform is no Object
+    Ref<GameObject> target;     // followed; held by its object, since a Transform is no Object
     float horizontalAngle = 0;  // yaw, degrees
     float verticalAngle = 5;    // pitch, degrees; above 0 looks down on the target
     float distance = 4.5f;
-    float height = 1.8f;        // the pivot above the target's origin
+    float height = 1.8f;  // the pivot above the target's origin
     float minVerticalAngle = -30;
     float maxVerticalAngle = 70;
-    float turnSpeed = 120;          // degrees a second at full "Horizontal Camera" / "Vertical Camera"
-    float mouseSensitivity = 3;     // degrees per unit of "Mouse X" / "Mouse Y"
-    float collisionRadius = 0.2f;   // keeps the near plane out of walls
+    float turnSpeed = 120;         // degrees a second at full "Horizontal Camera" / "Vertical Camera"
+    float mouseSensitivity = 3;    // degrees per unit of "Mouse X" / "Mouse Y"
+    float collisionRadius = 0.2f;  // keeps the near plane out of walls
     int collisionLayers = ThirdPersonLayers::World;
 
     // Turns the camera behind the target's heading.

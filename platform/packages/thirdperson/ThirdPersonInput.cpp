@@ -22,7 +22,8 @@ void ThirdPersonInput::Publish(Publisher<ThirdPersonInput>& p) {
 }
 
 namespace {
-const char* const kAxes[] = {"Horizontal", "Vertical", "Horizontal Camera", "Vertical Camera", "Mouse X", "Mouse Y"};
+const char* const kAxes[] = {"Horizontal",      "Vertical", "Horizontal Camera",
+                             "Vertical Camera", "Mouse X",  "Mouse Y"};
 const char* const kButtons[] = {"Sprint", "Run", "Jump"};
 }  // namespace
 
@@ -59,8 +60,10 @@ void ThirdPersonInput::Update() {
     ThirdPersonCamera* cam = camera.get();
     if (cam && !haltCameraInput) {
         float step = Time::deltaTime();
-        cam->Turn(CPI::GetAxis("Horizontal Camera") * cam->turnSpeed * step + CPI::GetAxis("Mouse X") * cam->mouseSensitivity,
-                  CPI::GetAxis("Vertical Camera") * cam->turnSpeed * step - CPI::GetAxis("Mouse Y") * cam->mouseSensitivity);
+        cam->Turn(CPI::GetAxis("Horizontal Camera") * cam->turnSpeed * step +
+                      CPI::GetAxis("Mouse X") * cam->mouseSensitivity,
+                  CPI::GetAxis("Vertical Camera") * cam->turnSpeed * step -
+                      CPI::GetAxis("Mouse Y") * cam->mouseSensitivity);
     }
     if (CharacterMotor* motor = motor_.get()) {
         float h = CPI::GetAxis("Horizontal"), v = CPI::GetAxis("Vertical");
@@ -85,8 +88,9 @@ void ThirdPersonInput::UpdateTargets() {
         layers = cam->collisionLayers;
     }
     RaycastHit hit;
-    aimTargetInput = Physics::Raycast(origin, direction, hit, aimDistance, layers, QueryTriggerInteraction::Ignore)
-                         ? hit.point
-                         : origin + direction * aimDistance;
+    aimTargetInput =
+        Physics::Raycast(origin, direction, hit, aimDistance, layers, QueryTriggerInteraction::Ignore)
+            ? hit.point
+            : origin + direction * aimDistance;
     bodyTargetInput = {aimTargetInput.x, transform().Position().y, aimTargetInput.z};
 }

@@ -18,16 +18,16 @@ class ThirdPersonCamera;
 class ThirdPersonInput : public Component {
 public:
     // Set in the scene.
-    Ref<GameObject> Crosshair;            // shown while a gun is armed
-    std::vector<Ref<Gun>> Guns;           // slot n arms Guns[n - 1]
-    Ref<ThirdPersonCamera> camera;        // turned by the camera controls; movement follows its heading
-    float aimDistance = 100;              // the aim point's distance when the crosshair is on nothing
+    Ref<GameObject> Crosshair;      // shown while a gun is armed
+    std::vector<Ref<Gun>> Guns;     // slot n arms Guns[n - 1]
+    Ref<ThirdPersonCamera> camera;  // turned by the camera controls; movement follows its heading
+    float aimDistance = 100;        // the aim point's distance when the crosshair is on nothing
 
     // Run-time.
-    bool haltCameraInput = false;         // set: the camera controls do not turn the camera
-    Vector3 bodyTargetInput{0};           // where the body would face: the aim point at body height
-    Vector3 aimTargetInput{0};            // the point under the crosshair
-    int selectedWeapon = 0;               // the slot last selected
+    bool haltCameraInput = false;  // set: the camera controls do not turn the camera
+    Vector3 bodyTargetInput{0};    // where the body would face: the aim point at body height
+    Vector3 aimTargetInput{0};     // the point under the crosshair
+    int selectedWeapon = 0;        // the slot last selected
 
     // 0, or a slot beyond the weapon list: unarmed and the crosshair hidden.
     // Slot n: the n-th gun armed (every other lowered) and the crosshair shown.
