@@ -10,7 +10,6 @@
 using namespace navigation;
 
 namespace {
-constexpr int kMaxPathPolys = 4096;
 constexpr int kMaxCorners = 1024;
 constexpr int kQueryNodes = 8192;
 
@@ -45,6 +44,7 @@ NavMeshBuildReport NavMeshWorld::Build(const std::vector<NavMeshBuildSource>& so
     if (s.mesh) {
         s.query.reset(dtAllocNavMeshQuery());
         s.query->init(s.mesh.get(), kQueryNodes);
+        s.graph.Build(*s.mesh, s.areaCosts);
         s.ResetCrowd();
     }
     return report;
@@ -56,6 +56,7 @@ void NavMeshWorld::Clear() {
         if (e) s.Unplace(*e);
     s.crowd.reset();
     s.query.reset();
+    s.graph.Clear();
     s.mesh.reset();
     s.version++;
 }
@@ -67,6 +68,7 @@ int NavMeshWorld::Version() const { return impl_->version; }
 void NavMeshWorld::SetAreaCost(int area, float cost) {
     if (area < 0 || area >= NavMeshAreas::Count) return;
     impl_->areaCosts[area] = std::max(cost, 1.0f);
+    if (impl_->mesh) impl_->graph.SetCosts(impl_->areaCosts);
     if (impl_->crowd) impl_->ResetCrowd();  // the crowd's filters take the new cost
 }
 
@@ -123,12 +125,10 @@ bool NavMeshWorld::CalculatePath(Vector3 source, Vector3 target, int areaMask, N
     Vector3 start, end;
     if (!s.Nearest(source, s.settings.queryExtents, filter, startRef, start)) return false;
     if (!s.Nearest(target, s.settings.queryExtents, filter, endRef, end)) return false;
-    static thread_local std::vector<dtPolyRef> polys(kMaxPathPolys);
-    int count = 0;
-    dtStatus status = s.query->findPath(startRef, endRef, Ptr(start), Ptr(end), &filter, polys.data(), &count,
-                                        kMaxPathPolys);
-    if (dtStatusFailed(status) || count == 0) return false;
-    bool complete = polys[count - 1] == endRef && !dtStatusDetail(status, DT_PARTIAL_RESULT);
+    static thread_local std::vector<dtPolyRef> polys;
+    bool complete = false;
+    if (!s.graph.Find(startRef, start, endRef, target, filter.getIncludeFlags(), polys, complete)) return false;
+    int count = static_cast<int>(polys.size());
     if (!complete) {
         // As near the target as the last polygon reached allows.
         float nearest[3];

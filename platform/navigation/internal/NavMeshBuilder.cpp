@@ -219,7 +219,7 @@ NavMeshPtr BuildTiledMesh(const std::vector<NavMeshBuildSource>& sources, const 
     cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
     cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / cfg.ch));
     cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    cfg.maxEdgeLen = 0;  // long straight borders stay whole: fewer polygons for the path search
     cfg.maxSimplificationError = 1.3f;
     cfg.minRegionArea = 8 * 8;
     cfg.mergeRegionArea = 20 * 20;

@@ -12,6 +12,7 @@
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/navigation/NavMeshWorld.h"
 #include "platform/navigation/internal/NavMeshBuilder.h"
+#include "platform/navigation/internal/PathGraph.h"
 
 namespace navigation {
 struct QueryDeleter {
@@ -35,6 +36,7 @@ struct NavMeshWorld::Impl {
     navigation::NavMeshPtr mesh;
     std::unique_ptr<dtNavMeshQuery, navigation::QueryDeleter> query;
     std::unique_ptr<dtCrowd, navigation::CrowdDeleter> crowd;
+    navigation::PathGraph graph;  // for CalculatePath
     NavMeshBuildSettings settings;
     int version = 0;
     float areaCosts[NavMeshAreas::Count];

@@ -1,0 +1,253 @@
+#include "platform/navigation/internal/PathGraph.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <map>
+
+#include "platform/navigation/NavMeshAreas.h"
+#include "platform/navigation/internal/NavMeshBuilder.h"
+
+namespace navigation {
+
+namespace {
+constexpr int kLandmarks = 16;
+constexpr float kUnreached = std::numeric_limits<float>::infinity();
+const auto kLater = std::greater<std::pair<float, int>>();
+
+Vector3 Vert(const dtMeshTile* tile, int index) {
+    const float* v = &tile->verts[index * 3];
+    return {v[0], v[1], v[2]};
+}
+}  // namespace
+
+void PathGraph::Clear() { *this = PathGraph(); }
+
+int PathGraph::IndexOf(dtPolyRef ref) const {
+    unsigned int salt, tile, poly;
+    mesh_->decodePolyId(ref, salt, tile, poly);
+    if (tile >= tileBase_.size() || tileBase_[tile] < 0) return -1;
+    int i = tileBase_[tile] + static_cast<int>(poly);
+    return i < static_cast<int>(refs_.size()) && refs_[i] == ref ? i : -1;
+}
+
+void PathGraph::Build(const dtNavMesh& mesh, const float* areaCosts) {
+    Clear();
+    mesh_ = &mesh;
+    tileBase_.assign(mesh.getMaxTiles(), -1);
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile->header) continue;
+        tileBase_[t] = static_cast<int>(refs_.size());
+        dtPolyRef base = mesh.getPolyRefBase(tile);
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            refs_.push_back(base | static_cast<dtPolyRef>(p));
+            flags_.push_back(poly.getType() == DT_POLYTYPE_GROUND ? poly.flags : 0);
+            areas_.push_back(poly.getArea());
+        }
+    }
+    // One portal for each pair of polygons sharing a border: the middle of the
+    // shared stretch, as Detour's own search takes it.
+    std::map<std::pair<int, int>, int> pairs;
+    std::vector<std::vector<int>> byPoly(refs_.size());
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            int from = tileBase_[t] + p;
+            for (unsigned int l = poly.firstLink; l != DT_NULL_LINK; l = tile->links[l].next) {
+                const dtLink& link = tile->links[l];
+                int to = IndexOf(link.ref);
+                if (to < 0 || to == from || pairs.count({std::min(from, to), std::max(from, to)})) continue;
+                Vector3 a = Vert(tile, poly.verts[link.edge]);
+                Vector3 b = Vert(tile, poly.verts[(link.edge + 1) % poly.vertCount]);
+                if (link.side != 0xff && (link.bmin != 0 || link.bmax != 255)) {
+                    Vector3 d = b - a;
+                    b = a + d * (link.bmax / 255.0f);
+                    a = a + d * (link.bmin / 255.0f);
+                }
+                int id = static_cast<int>(portals_.size());
+                pairs[{std::min(from, to), std::max(from, to)}] = id;
+                portals_.push_back({(a + b) * 0.5f, from, to, {}});
+                byPoly[from].push_back(id);
+                byPoly[to].push_back(id);
+            }
+        }
+    }
+    portalStart_.push_back(0);
+    for (auto& list : byPoly) {
+        portalList_.insert(portalList_.end(), list.begin(), list.end());
+        portalStart_.push_back(static_cast<int>(portalList_.size()));
+    }
+    SetCosts(areaCosts);
+}
+
+void PathGraph::SetCosts(const float* areaCosts) {
+    polyCost_.resize(refs_.size());
+    for (size_t i = 0; i < refs_.size(); ++i) {
+        int area = AreaOf(areas_[i]);
+        polyCost_[i] = area >= 0 && area < NavMeshAreas::Count ? areaCosts[area] : 1.0f;
+    }
+    ComputeLandmarks();
+}
+
+// Distances over portals, both ways through each polygon: a lower bound of any
+// search's cost, however it is restricted.
+void PathGraph::Dijkstra(int source, std::vector<float>& dist) const {
+    dist.assign(portals_.size(), kUnreached);
+    std::vector<std::pair<float, int>> heap{{0.0f, source}};
+    dist[source] = 0;
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), kLater);
+        auto [d, p] = heap.back();
+        heap.pop_back();
+        if (d > dist[p]) continue;
+        for (int poly : {portals_[p].a, portals_[p].b})
+            for (int k = portalStart_[poly]; k < portalStart_[poly + 1]; ++k) {
+                int q = portalList_[k];
+                float nd = d + glm::length(portals_[q].middle - portals_[p].middle) * polyCost_[poly];
+                if (nd < dist[q]) {
+                    dist[q] = nd;
+                    heap.emplace_back(nd, q);
+                    std::push_heap(heap.begin(), heap.end(), kLater);
+                }
+            }
+    }
+}
+
+// Landmarks far apart (each the portal farthest from those already chosen),
+// with every portal's distance to each: in a grid of streets they bound the
+// distance left far tighter than a straight line does.
+void PathGraph::ComputeLandmarks() {
+    int n = static_cast<int>(portals_.size());
+    landmarks_ = std::min(kLandmarks, n);
+    for (Portal& p : portals_) std::fill(std::begin(p.landmark), std::end(p.landmark), kUnreached);
+    if (n == 0) return;
+    std::vector<float> nearest(n, kUnreached), dist;
+    int next = 0;
+    for (int i = 1; i < n; ++i) {
+        Vector3 a = portals_[i].middle, b = portals_[next].middle;
+        if (a.x + a.z < b.x + b.z) next = i;
+    }
+    for (int l = 0; l < landmarks_; ++l) {
+        Dijkstra(next, dist);
+        for (int i = 0; i < n; ++i) {
+            portals_[i].landmark[l] = dist[i];
+            nearest[i] = std::min(nearest[i], dist[i]);
+        }
+        auto reach = [&](int i) { return nearest[i] == kUnreached ? -1.0f : nearest[i]; };
+        next = 0;
+        for (int i = 1; i < n; ++i)
+            if (reach(i) > reach(next)) next = i;
+    }
+}
+
+bool PathGraph::Find(dtPolyRef startRef, Vector3 startPos, dtPolyRef endRef, Vector3 endPos,
+                     unsigned short includeFlags, std::vector<dtPolyRef>& out, bool& complete) const {
+    out.clear();
+    complete = false;
+    int start = IndexOf(startRef), goal = IndexOf(endRef);
+    if (start < 0 || goal < 0 || !(flags_[start] & includeFlags)) return false;
+    if (start == goal) {
+        out.push_back(startRef);
+        complete = true;
+        return true;
+    }
+    int arrive = static_cast<int>(portals_.size());  // the state of standing at the end point
+    if (states_.size() != static_cast<size_t>(arrive) + 1) {
+        states_.assign(arrive + 1, State{0, -1, -1, 0, 0});
+        stamp_ = 0;
+    }
+    if (++stamp_ == 0) {  // wrapped: forget every old mark
+        for (State& st : states_) st.seen = st.closed = 0;
+        stamp_ = 1;
+    }
+    // Each landmark's distances to the goal's portals, as a range: a portal is
+    // at least its distance to that range from the goal.
+    float lo[kLandmarks], hi[kLandmarks];
+    for (int l = 0; l < landmarks_; ++l) {
+        lo[l] = kUnreached, hi[l] = -kUnreached;
+        for (int k = portalStart_[goal]; k < portalStart_[goal + 1]; ++k) {
+            float d = portals_[portalList_[k]].landmark[l];
+            lo[l] = std::min(lo[l], d), hi[l] = std::max(hi[l], d);
+        }
+    }
+    auto heuristic = [&](const Portal& p) {
+        float h = glm::length(endPos - p.middle);
+        for (int l = 0; l < landmarks_; ++l) {
+            float d = p.landmark[l];
+            if (d == kUnreached || hi[l] == kUnreached) continue;
+            if (d < lo[l]) h = std::max(h, lo[l] - d);
+            else if (d > hi[l]) h = std::max(h, d - hi[l]);
+        }
+        return h;
+    };
+    open_.clear();
+    auto open = [&](int state, float g, int parent, int via, float h) {
+        State& st = states_[state];
+        st.seen = stamp_;
+        st.g = g;
+        st.parent = parent;
+        st.via = via;
+        open_.emplace_back(g + kHeuristicWeight * h, state);
+        std::push_heap(open_.begin(), open_.end(), kLater);
+    };
+    auto better = [&](int state, float g) {
+        const State& st = states_[state];
+        return st.closed != stamp_ && (st.seen != stamp_ || g < st.g);
+    };
+    // Across a polygon from a point to each of its other portals, and to the end point when it is the goal.
+    auto cross = [&](int poly, Vector3 from, float g, int parent) {
+        float cost = polyCost_[poly];
+        if (poly == goal) {
+            float g2 = g + glm::length(endPos - from) * cost;
+            if (better(arrive, g2)) open(arrive, g2, parent, poly, 0);
+        }
+        for (int k = portalStart_[poly]; k < portalStart_[poly + 1]; ++k) {
+            int q = portalList_[k];
+            if (q == parent) continue;
+            const Portal& p = portals_[q];
+            float g2 = g + glm::length(p.middle - from) * cost;
+            if (better(q, g2)) open(q, g2, parent, poly, heuristic(p));
+        }
+    };
+    cross(start, startPos, 0, -1);
+    int best = -1;
+    float bestDistance = kUnreached;
+    while (!open_.empty()) {
+        std::pop_heap(open_.begin(), open_.end(), kLater);
+        int state = open_.back().second;
+        open_.pop_back();
+        State& st = states_[state];
+        if (st.closed == stamp_) continue;
+        st.closed = stamp_;
+        if (state == arrive) {
+            complete = true;
+            break;
+        }
+        const Portal& p = portals_[state];
+        float d = glm::length(endPos - p.middle);
+        if (d < bestDistance) best = state, bestDistance = d;
+        for (int poly : {p.a, p.b})
+            if (poly != st.via && (flags_[poly] & includeFlags)) cross(poly, p.middle, st.g, state);
+    }
+    // Back from the end (or the nearest portal reached): each state names the polygon it came through.
+    std::vector<int> polys;
+    if (complete) {
+        polys.push_back(goal);
+        best = states_[arrive].parent;
+    } else if (best >= 0) {
+        const Portal& p = portals_[best];
+        int beyond = p.a == states_[best].via ? p.b : p.a;
+        if (flags_[beyond] & includeFlags) polys.push_back(beyond);
+    }
+    for (int s = best; s >= 0; s = states_[s].parent)
+        if (polys.empty() || polys.back() != states_[s].via) polys.push_back(states_[s].via);
+    if (polys.empty() || polys.back() != start) polys.push_back(start);
+    for (auto it = polys.rbegin(); it != polys.rend(); ++it) out.push_back(refs_[*it]);
+    return true;
+}
+
+}  // namespace navigation
