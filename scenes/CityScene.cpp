@@ -9,6 +9,7 @@
 #include "scenes/SceneParts.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/city/CityGenerator.h"
+#include "scenes/combat/CombatParts.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
 
@@ -39,6 +40,7 @@ void BuildCityScene() {
 
     BuildCityEnvironment(hub, city);
     BuildCityPlayer(hub, city);
+    BuildCityCombat(hub, city, hud.transform, screens.transform);
     BuildCitySound(hub);
 
     // The quest list (empty until the quests come) and the population root,

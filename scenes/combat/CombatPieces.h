@@ -1,0 +1,33 @@
+// Building blocks of the combat scene pieces. The physics and render headers
+// cannot meet in one file, so the colliders (CombatBodies.cpp) and the looks
+// (CombatLook.cpp) are made apart.
+#pragma once
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/render/Color.h"
+
+class LineRenderer;
+enum class PrimitiveShape;
+
+// ---- looks (CombatLook.cpp) ----
+// A burst of sparks that removes itself after a second: impacts of shots and bolts.
+Template SparkBurst(const std::string& name, Color color);
+// A muzzle flash under `parent`: a bright particle puff, hidden until a shot shows it.
+GameObject& MuzzleFlash(const std::string& name, Transform& parent, Vector3 localPosition, Color color);
+// A thin line for a shot under `parent`, hidden until a shot draws it.
+LineRenderer& ShotTracer(const std::string& name, Transform& parent, Vector3 localPosition, Color color);
+// A shape in a colour under `parent` (or at the root), without a collider.
+GameObject& Shape(const std::string& name, Transform* parent, PrimitiveShape shape, Vector3 localPosition,
+                  Vector3 scale, Color color);
+// An ammunition crate with a coloured band.
+GameObject& AmmoCrate(const std::string& name, Color band);
+// A blaster on a post that fires a harmless bolt along its forward every 1.5 s.
+GameObject& BlasterTurret(const std::string& name, Vector3 position, float heading);
+
+// ---- bodies (CombatBodies.cpp) ----
+// A trigger sphere on `object`.
+void AddTriggerSphere(GameObject& object, float radius);
+// A solid static box on `object`: a wall, a target.
+void AddSolidBox(GameObject& object, Vector3 size);
