@@ -14,10 +14,8 @@
 #include "tests/support/TestWorld.h"
 
 namespace {
-// A test world on an in-memory store.
 struct StartUpWorld {
-    ServiceScope services{ServiceOptions{}};
-    TestWorld test;
+    TestWorld test;  // with its own preference store in a temporary directory
 };
 
 TEST(VersionWipe, ErasesEverythingOnlyWhenTheVersionChanged) {

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/input/InputSystem.h"
 #include "platform/packages/thirdperson/CharacterMotor.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Application.h"
@@ -19,14 +18,14 @@
 #include "tests/support/TestWorld.h"
 
 namespace {
-// The game's scenes in a test world, on a temporary data directory.
+// The game's scenes in a test world.
 struct GameRun {
-    std::unique_ptr<ServiceScope> services = ServiceScope::InTemporaryDirectory();
-    TestWorld test;
-    AnalyticsCapture analytics;
+    TestWorld test;  // with its own preference store in a temporary directory
+    AnalyticsCapture& analytics = test.analytics;
     GameRun() { RegisterGameScenes(); }
+    // What the store's file holds: only saved values.
     int SavedInt(const std::string& key) {
-        auto store = PreferenceStore::Open(services->DataDirectory() / Services::PreferenceFileName);
+        auto store = PreferenceStore::Open(test.services->DataDirectory() / Services::PreferenceFileName);
         return store->GetInt(key, -1);
     }
 };
@@ -66,18 +65,18 @@ TEST(CityScene, TheSessionStartsAndTheRobotWalksJumpsAndDies) {
     run.test.StepSeconds(0.5f);
 
     Vector3 before = robot.transform.Position();
-    InputSystem::Current().SetAxis("Vertical", 1);
+    run.test.SetAxis("Vertical", 1);
     run.test.StepSeconds(1.5f);
-    InputSystem::Current().SetAxis("Vertical", 0);
+    run.test.SetAxis("Vertical", 0);
     Vector3 after = robot.transform.Position();
     float walked = Vec3::Distance({before.x, 0, before.z}, {after.x, 0, after.z});
     EXPECT_GT(walked, 2.0f) << "1.5 s of full forward";
 
     ASSERT_TRUE(run.test.StepUntil([&] { return motor.isGrounded; }, 120));
     float ground = robot.transform.Position().y;
-    InputSystem::Current().SetButtonDown("Jump");
+    run.test.Press("Jump");
     run.test.Step();
-    InputSystem::Current().SetButtonUp("Jump");
+    run.test.Release("Jump");
     float highest = ground;
     for (int frame = 0; frame < 60; ++frame) {
         run.test.Step();

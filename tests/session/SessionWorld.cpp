@@ -4,7 +4,6 @@
 
 #include "frontend/Loading.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/input/InputSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/PreferenceStore.h"
 #include "quests/QuestData.h"
@@ -34,27 +33,20 @@ ServerGameData HubOptions::DefaultRemoteData() {
 }
 
 SessionWorld::SessionWorld(const std::filesystem::path& dataDirectory, const std::string& remoteUrl) {
-    std::filesystem::path dir = dataDirectory;
-    if (dir.empty()) {
-        scratch_ = std::make_unique<ScratchDirectory>();
-        dir = scratch_->path;
-    }
-    services = std::make_unique<ServiceScope>(ServiceOptions{dir, remoteUrl, ""});
+    if (!dataDirectory.empty() || !remoteUrl.empty())
+        started_ = std::make_unique<ServiceScope>(
+            ServiceOptions{dataDirectory.empty() ? test.services->DataDirectory() : dataDirectory, remoteUrl, ""});
 }
 
 SessionWorld::~SessionWorld() = default;
 
-void SessionWorld::Press(const std::string& button) { InputSystem::Current().SetButtonDown(button); }
-void SessionWorld::Release(const std::string& button) { InputSystem::Current().SetButtonUp(button); }
-void SessionWorld::Axis(const std::string& axis, float value) { InputSystem::Current().SetAxis(axis, value); }
-
 int SessionWorld::SavedInt(const std::string& key, int fallback) const {
-    auto store = PreferenceStore::Open(services->DataDirectory() / Services::PreferenceFileName);
+    auto store = PreferenceStore::Open(services().DataDirectory() / Services::PreferenceFileName);
     return store->HasKey(key) ? store->GetInt(key, fallback) : fallback;
 }
 
 std::string SessionWorld::SavedString(const std::string& key, const std::string& fallback) const {
-    auto store = PreferenceStore::Open(services->DataDirectory() / Services::PreferenceFileName);
+    auto store = PreferenceStore::Open(services().DataDirectory() / Services::PreferenceFileName);
     return store->HasKey(key) ? store->GetString(key, fallback) : fallback;
 }
 

@@ -1,7 +1,6 @@
-// The session tests' world: a test world on a temporary data directory (its
-// preference store and analytics file), an analytics capture, scripted named
-// input, and the city's hub with its HUD, screens, sky and sounds but without
-// the city's streets.
+// The session tests' world: the test world, optionally on services of a
+// given data directory and remote URL, and the city's hub with its HUD,
+// screens, sky and sounds but without the city's streets.
 #pragma once
 #include <filesystem>
 #include <memory>
@@ -32,18 +31,13 @@ struct HubOptions {
 
 class SessionWorld {
 public:
-    // The services start on `dataDirectory` (a fresh temporary one when empty)
-    // with the remote configuration at `remoteUrl` (none when empty).
+    // The test world's own services, or, given a data directory or a remote
+    // URL, services started on those inside it (a start of the application).
     explicit SessionWorld(const std::filesystem::path& dataDirectory = {}, const std::string& remoteUrl = "");
     ~SessionWorld();
 
-private:
-    std::unique_ptr<ScratchDirectory> scratch_;  // outlives the services on it
-
-public:
-    std::unique_ptr<ServiceScope> services;  // outlives the world below
     TestWorld test;
-    AnalyticsCapture analytics;
+    AnalyticsCapture& analytics = test.analytics;
 
     World& world() { return test.world; }
     LogCapture& log() { return test.log; }
@@ -53,15 +47,15 @@ public:
         return test.StepUntil(condition, maxFrames);
     }
 
-    // Scripted named controls, as the on-screen package or a script sets them.
-    void Press(const std::string& button);
-    void Release(const std::string& button);
-    void Axis(const std::string& axis, float value);
-
     // What the store's file holds now, read through a second store: only saved values.
     int SavedInt(const std::string& key, int fallback = -1) const;
     std::string SavedString(const std::string& key, const std::string& fallback = "<absent>") const;
 
     // Builds the hub scene (awakened, not yet started: the next Step starts it).
     GameManager& BuildHub(const HubOptions& options = {});
+
+    ServiceScope& services() const { return started_ ? *started_ : *test.services; }
+
+private:
+    std::unique_ptr<ServiceScope> started_;  // ends before the test world's own
 };
