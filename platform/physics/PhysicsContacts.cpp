@@ -17,18 +17,22 @@ enum class Phase { Enter, Stay, Exit };
 struct Event {
     Phase phase;
     PairKey key;
-    LivePair pair;                        // the colliders and who has heard Enter
-    const TouchingPair* touch = nullptr;  // the step's contact points, for Enter and Stay
-    bool switchedOff = false;             // ended by switching off, before this step
+    int touch = -1;  // Enter and Stay: the pair in the step's touching list
+    int ended = -1;  // Exit: the pair in the list of ended ones
+    std::map<PairKey, LivePair>::iterator at{};  // Enter and Stay: the live pair, while none has been erased
 };
 
+// Colliders and bodies hear nothing themselves; told apart by class, without a cast.
 bool IsPhysicsPart(const Component* c) {
-    return dynamic_cast<const Collider*>(c) || dynamic_cast<const Rigidbody*>(c);
+    static const ClassInfo* const parts[] = {&ClassOf<BoxCollider>(), &ClassOf<SphereCollider>(),
+                                             &ClassOf<CapsuleCollider>(), &ClassOf<MeshCollider>(),
+                                             &ClassOf<Rigidbody>()};
+    return std::find(std::begin(parts), std::end(parts), &c->Class()) != std::end(parts);
 }
 
 // The components that hear about a collider's contacts: on its object, then on its body's object.
-std::vector<Component*> ReceiversOf(const Collider& c) {
-    std::vector<Component*> out;
+void ReceiversOf(const Collider& c, std::vector<Component*>& out) {
+    out.clear();
     auto add = [&](const GameObject& o) {
         for (auto& comp : o.Components())
             if (!IsPhysicsPart(comp.get())) out.push_back(comp.get());
@@ -36,14 +40,20 @@ std::vector<Component*> ReceiversOf(const Collider& c) {
     add(*c.gameObject);
     Rigidbody* rb = c.attachedRigidbody();
     if (rb && rb->gameObject != c.gameObject) add(*rb->gameObject);
-    return out;
 }
 
 bool Hears(const Component* c) { return c->IsAlive() && c->IsActiveAndEnabled(); }
+
+struct RawSample {
+    PairKey key;
+    int slotA, slotB;
+    bool trigger;
+    ContactSample sample;
+};
 }  // namespace
 
 std::vector<TouchingPair> PhysicsWorld::Impl::GatherContacts() {
-    std::map<PairKey, TouchingPair> found;
+    std::vector<RawSample> raw;
     int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -62,72 +72,78 @@ std::vector<TouchingPair> PhysicsWorld::Impl::GatherContacts() {
             if (e0.body < 0 && e1.body < 0) continue;
             if (!trigger && !e0.participant.dynamic && !e1.participant.dynamic) continue;
             bool swap = e1.id < e0.id;
-            PairKey key = swap ? PairKey{e1.id, e0.id} : PairKey{e0.id, e1.id};
-            TouchingPair& t = found[key];
-            if (t.samples.empty()) {
-                t.idA = key.first;
-                t.idB = key.second;
-                t.slotA = swap ? s1 : s0;
-                t.slotB = swap ? s0 : s1;
-                t.trigger = trigger;
-            }
             // Bullet's normal points from body 1 toward body 0.
             Vector3 normal = FromBt(p.m_normalWorldOnB);
-            t.samples.push_back({FromBt(p.getPositionWorldOnB()), swap ? -normal : normal, p.getDistance(),
-                                 p.getAppliedImpulse()});
+            raw.push_back({swap ? PairKey{e1.id, e0.id} : PairKey{e0.id, e1.id}, swap ? s1 : s0, swap ? s0 : s1, trigger,
+                           {FromBt(p.getPositionWorldOnB()), swap ? -normal : normal, p.getDistance(),
+                            p.getAppliedImpulse()}});
         }
     }
+    // By pair, each pair's points in the order Bullet holds them.
+    std::stable_sort(raw.begin(), raw.end(), [](const RawSample& a, const RawSample& b) { return a.key < b.key; });
+    samples.clear();
     std::vector<TouchingPair> out;
-    out.reserve(found.size());
-    for (auto& [key, t] : found) out.push_back(std::move(t));
+    for (const RawSample& r : raw) {
+        if (out.empty() || PairKey{out.back().idA, out.back().idB} != r.key)
+            out.push_back({r.key.first, r.key.second, r.slotA, r.slotB, r.trigger, static_cast<int>(samples.size()), 0});
+        samples.push_back(r.sample);
+        out.back().count++;
+    }
     return out;
 }
 
 void PhysicsWorld::Impl::Deliver(const std::vector<TouchingPair>& touching) {
+    std::vector<LivePair> ended;
+    ended.swap(endedPairs);
     std::vector<Event> events;
-    for (auto& ended : endedPairs) events.push_back({Phase::Exit, {ended.idA, ended.idB}, ended, nullptr, true});
-    endedPairs.clear();
+    events.reserve(ended.size() + touching.size());
+    for (size_t i = 0; i < ended.size(); ++i)
+        events.push_back({Phase::Exit, {ended[i].idA, ended[i].idB}, -1, static_cast<int>(i)});
     // Walk the live pairs and the touching ones together, both in key order.
-    std::vector<Event> stepEvents;
     auto it = live.begin();
-    for (const TouchingPair& t : touching) {
+    auto endNatural = [&] {
+        ended.push_back(it->second);
+        events.push_back({Phase::Exit, it->first, -1, static_cast<int>(ended.size()) - 1});
+        it = live.erase(it);
+    };
+    for (size_t i = 0; i < touching.size(); ++i) {
+        const TouchingPair& t = touching[i];
         PairKey key{t.idA, t.idB};
-        while (it != live.end() && it->first < key) {
-            stepEvents.push_back({Phase::Exit, it->first, it->second, nullptr, false});
-            it = live.erase(it);
-        }
+        while (it != live.end() && it->first < key) endNatural();
         if (it != live.end() && it->first == key) {
-            stepEvents.push_back({Phase::Stay, key, it->second, &t, false});
+            events.push_back({Phase::Stay, key, static_cast<int>(i), -1, it});
             ++it;
         } else {
             LivePair pair{colliders[t.slotA]->collider, colliders[t.slotB]->collider, t.idA, t.idB, t.trigger};
-            it = std::next(live.emplace_hint(it, key, pair));
-            stepEvents.push_back({Phase::Enter, key, pair, &t, false});
+            auto added = live.emplace_hint(it, key, pair);
+            events.push_back({Phase::Enter, key, static_cast<int>(i), -1, added});
+            it = std::next(added);
         }
     }
-    while (it != live.end()) {
-        stepEvents.push_back({Phase::Exit, it->first, it->second, nullptr, false});
-        it = live.erase(it);
-    }
-    for (auto& e : stepEvents) events.push_back(std::move(e));
+    while (it != live.end()) endNatural();
 
+    std::vector<Component*> receivers;
+    uint64_t erasures = liveErasures;
     for (const Event& ev : events) {
         for (int side = 0; side < 2; ++side) {
             bool isA = side == 0;
-            Collider* self = isA ? ev.pair.a.get() : ev.pair.b.get();
-            Collider* other = isA ? ev.pair.b.get() : ev.pair.a.get();
-            if (!self || !other) continue;
-            if (!Registered(self, isA ? ev.pair.idA : ev.pair.idB)) continue;  // switched off: hears nothing
+            LivePair* pair;
             if (ev.phase == Phase::Exit) {
-                if (!(isA ? ev.pair.announcedA : ev.pair.announcedB)) continue;
+                pair = &ended[ev.ended];
+                if (!(isA ? pair->announcedA : pair->announcedB)) continue;
             } else {
                 // A pair ended earlier in this delivery gets no more of this step's events.
-                auto at = live.find(ev.key);
+                auto at = erasures == liveErasures ? ev.at : live.find(ev.key);
                 if (at == live.end()) break;
-                if (ev.phase == Phase::Enter) (isA ? at->second.announcedA : at->second.announcedB) = true;
+                pair = &at->second;
+                if (ev.phase == Phase::Enter) (isA ? pair->announcedA : pair->announcedB) = true;
             }
-            std::vector<Component*> receivers = ReceiversOf(*self);
-            if (ev.pair.trigger) {
+            Collider* self = isA ? pair->a.get() : pair->b.get();
+            Collider* other = isA ? pair->b.get() : pair->a.get();
+            if (!self || !other || !Registered(self, isA ? pair->idA : pair->idB)) continue;  // switched off: hears nothing
+            bool trigger = pair->trigger;
+            ReceiversOf(*self, receivers);
+            if (trigger) {
                 for (Component* c : receivers) {
                     if (!Hears(c)) continue;
                     switch (ev.phase) {
@@ -138,9 +154,8 @@ void PhysicsWorld::Impl::Deliver(const std::vector<TouchingPair>& touching) {
                 }
                 continue;
             }
-            bool anyone = std::any_of(receivers.begin(), receivers.end(), Hears);
-            if (!anyone) continue;
-            Collision col = MakeCollision(*self, *other, ev.touch, isA);
+            if (!std::any_of(receivers.begin(), receivers.end(), Hears)) continue;
+            Collision col = MakeCollision(*self, *other, ev.touch >= 0 ? &touching[ev.touch] : nullptr, isA);
             for (Component* c : receivers) {
                 if (!Hears(c)) continue;
                 switch (ev.phase) {
@@ -165,7 +180,8 @@ Collision PhysicsWorld::Impl::MakeCollision(Collider& self, Collider& other, con
     };
     col.relativeVelocity = velocityOf(selfBody) - velocityOf(otherBody);
     if (touch) {
-        for (const ContactSample& s : touch->samples) {
+        for (int i = touch->first; i < touch->first + touch->count; ++i) {
+            const ContactSample& s = samples[i];
             Vector3 normal = selfIsA ? s.normalOnA : -s.normalOnA;
             col.contacts.push_back({s.point, normal, s.separation, &self, &other});
             col.impulse += normal * s.impulse;

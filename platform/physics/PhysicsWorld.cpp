@@ -364,6 +364,7 @@ void PhysicsWorld::Impl::EndContactsOf(uint64_t id) {
         if (ended.idB == id) ended.announcedB = false;
         if (ended.announcedA || ended.announcedB) endedPairs.push_back(std::move(ended));
         it = live.erase(it);
+        ++liveErasures;
     }
 }
 

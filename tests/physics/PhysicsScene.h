@@ -23,22 +23,26 @@ struct Spec {
     bool trigger = false;
 };
 
-inline GameObject& Box(TestWorld& w, const std::string& name, Spec s) {
+// An object with the given tag, layer and position.
+inline GameObject& Place(TestWorld& w, const std::string& name, const Spec& s) {
     GameObject& o = w.Create(name);
     o.tag = s.tag;
     o.layer = s.layer;
     o.transform.SetPosition(s.position);
+    return o;
+}
+
+inline GameObject& Box(TestWorld& w, const std::string& name, Spec s) {
+    GameObject& o = Place(w, name, s);
     auto& c = o.AddComponent<BoxCollider>();
     c.size = s.size;
     c.isTrigger = s.trigger;
     return o;
 }
 
+// A sphere of diameter size.x.
 inline GameObject& Sphere(TestWorld& w, const std::string& name, Spec s) {
-    GameObject& o = w.Create(name);
-    o.tag = s.tag;
-    o.layer = s.layer;
-    o.transform.SetPosition(s.position);
+    GameObject& o = Place(w, name, s);
     auto& c = o.AddComponent<SphereCollider>();
     c.radius = s.size.x * 0.5f;
     c.isTrigger = s.trigger;

@@ -87,12 +87,13 @@ struct ContactSample {
     float impulse = 0;
 };
 
-// One touching pair of colliders in a step; a has the lower id.
+// One touching pair of colliders in a step; a has the lower id. Its contact
+// points are samples [first, first + count) of the step's list.
 struct TouchingPair {
     uint64_t idA = 0, idB = 0;
     int slotA = -1, slotB = -1;
     bool trigger = false;
-    std::vector<ContactSample> samples;
+    int first = 0, count = 0;
 };
 
 // A contact in progress, between steps.
@@ -132,6 +133,7 @@ struct PhysicsWorld::Impl {
     bool posesStale = true;
 
     std::map<physics::PairKey, physics::LivePair> live;
+    uint64_t liveErasures = 0;  // counts pairs ended by switching off, so a delivery knows when to look again
     std::vector<physics::LivePair> endedPairs;  // ended by switching off, waiting for their Exit
 
     // Registration.
@@ -159,6 +161,7 @@ struct PhysicsWorld::Impl {
     std::vector<physics::TouchingPair> GatherContacts();
     void Deliver(const std::vector<physics::TouchingPair>& touching);
     Collision MakeCollision(Collider& self, Collider& other, const physics::TouchingPair* touch, bool selfIsA) const;
+    std::vector<physics::ContactSample> samples;  // the last step's contact points, by pair
 
     // Lookups from Bullet objects.
     int ColliderSlotOf(const btCollisionObject* object, int childIndex) const;
