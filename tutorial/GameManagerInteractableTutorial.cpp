@@ -1,5 +1,5 @@
 // The intro fly-through of the city's first visits and the hint box.
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/packages/thirdperson/ThirdPersonInput.h"
 #include "platform/render/Camera.h"
@@ -15,7 +15,13 @@ const T* At(const std::vector<T>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? &list[i] : nullptr;
 }
 
-float LengthOf(const std::shared_ptr<AudioClip>* clip) { return clip && *clip ? (*clip)->length() : 0.0f; }
+// The current shot's voice clip, then 2 s more.
+Coroutine PlayShotClip(GameManager& hub) {
+    const std::shared_ptr<AudioClip>* clip = At(hub.InteractableTutorialClips, hub.InteractableWindowCounter);
+    float length = clip && *clip ? (*clip)->length() : 0.0f;
+    if (clip && *clip && hub.InteractableTutorialAudioSource) hub.InteractableTutorialAudioSource->PlayOneShot(*clip);
+    co_await WaitForSeconds(length + 2.0f);
+}
 }  // namespace
 
 void GameManager::ShowTutorialLine(int shot) {
@@ -30,9 +36,7 @@ Coroutine GameManager::ActivateInteractableTutorial() {
     ShowTutorialLine(InteractableWindowCounter);
     SetActive(InteractableTutorialObject, true);
     co_await WaitForSeconds(1.0f);
-    const auto* clip = At(InteractableTutorialClips, InteractableWindowCounter);
-    if (clip) PlayOnHubSource(*clip);
-    co_await WaitForSeconds(LengthOf(clip) + 2.0f);
+    co_await PlayShotClip(*this);
     co_await InteractableTutorialNextStep();
 }
 
@@ -46,9 +50,7 @@ Coroutine GameManager::InteractableTutorialNextStep() {
     SetActive(InteractableTutorialCameras[InteractableWindowCounter], true);
     SetActive(InteractableTutorialCameras[previous], false);
     co_await WaitForSeconds(2.0f);
-    const auto* clip = At(InteractableTutorialClips, InteractableWindowCounter);
-    if (clip) PlayOnHubSource(*clip);
-    co_await WaitForSeconds(LengthOf(clip) + 2.0f);
+    co_await PlayShotClip(*this);
     co_await InteractableTutorialNextStep();
 }
 

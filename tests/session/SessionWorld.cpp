@@ -5,12 +5,14 @@
 #include "frontend/Loading.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
+#include "platform/services/PlayerPrefs.h"
 #include "platform/services/PreferenceStore.h"
 #include "quests/QuestData.h"
 #include "scenes/CityParts.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/city/CityGenerator.h"
+#include "session/PrefKeys.h"
 #include "session/QuorvaneDataManager.h"
 
 ScratchDirectory::ScratchDirectory() {
@@ -95,4 +97,11 @@ GameManager& SessionWorld::BuildHub(const HubOptions& options) {
         made = &hub;
     });
     return *made;
+}
+
+GameManager& SessionWorld::OpenLaterVisit(HubOptions options) {
+    PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);
+    GameManager& hub = BuildHub(options);
+    StepUntil([&] { return hub.MasterUserInterface->ActiveSelf(); }, 60 * 10);
+    return hub;
 }

@@ -53,6 +53,9 @@ public:
 
     // Builds the hub scene (awakened, not yet started: the next Step starts it).
     GameManager& BuildHub(const HubOptions& options = {});
+    // A later visit to the city with the robot, run until the master user
+    // interface (and with it the HUD) is open.
+    GameManager& OpenLaterVisit(HubOptions options = {.withRobot = true});
 
     ServiceScope& services() const { return started_ ? *started_ : *test.services; }
 

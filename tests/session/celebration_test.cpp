@@ -10,9 +10,8 @@ struct Celebrations : ::testing::Test {
     SessionWorld w;
     GameManager* hub = nullptr;
     void SetUp() override {
-        PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);
-        hub = &w.BuildHub({.withRobot = true});
-        w.StepSeconds(4);
+        hub = &w.OpenLaterVisit();
+        ASSERT_TRUE(hub->MasterUserInterface->ActiveSelf());
     }
     // Runs to `seconds` after the power-up started at `start`.
     void RunTo(double start, float seconds) {

@@ -33,9 +33,7 @@ TEST(HubScreens, PauseAndResumeSwapTheScreensAndTheTimeScale) {
 
 TEST(HubScreens, PausingWhileShootingLeavesNoShotHeldAfterResume) {
     SessionWorld w;
-    PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);
-    GameManager& hub = w.BuildHub({.withRobot = true});
-    w.StepSeconds(4);  // the master user interface is open
+    GameManager& hub = w.OpenLaterVisit();
     ASSERT_TRUE(hub.MasterUserInterface->ActiveSelf());
     Vector2 fire = hub.ShootButton->gameObject->GetComponent<RectTransform>()->ScreenRect().center();
     UISystem::Current().PointerDown(1, fire);
@@ -141,9 +139,7 @@ TEST(HubScreens, PlayTimeCountsRealTimeEvenInPause) {
 
 TEST(HubScreens, DisableAllInputsPutsEveryOnScreenControlUp) {
     SessionWorld w;
-    PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);
-    GameManager& hub = w.BuildHub({.withRobot = true});
-    w.StepSeconds(4);
+    GameManager& hub = w.OpenLaterVisit();
     Vector2 sprint = hub.SprintButton->gameObject->GetComponent<RectTransform>()->ScreenRect().center();
     UISystem::Current().PointerDown(2, sprint);
     w.Step(2);

@@ -16,10 +16,7 @@ struct Vitals : ::testing::Test {
     SessionWorld w;
     GameManager* hub = nullptr;
     void SetUp() override {
-        // A later visit: the master user interface (and the HUD) is open after the popup.
-        PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);
-        hub = &w.BuildHub({.withRobot = true});
-        w.StepSeconds(4);
+        hub = &w.OpenLaterVisit();
         ASSERT_TRUE(hub->MasterUserInterface->ActiveSelf());
     }
     float HealthBar() const { return hub->HealthFiller->fillAmount(); }
