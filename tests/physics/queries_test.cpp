@@ -198,3 +198,25 @@ TEST(Queries, LayerNamesAndMasks) {
     EXPECT_EQ(LayerMask::LayerToName(40), "");
     EXPECT_EQ(LayerMask::GetMask({"Default", "Player", "Nope"}), 1 | (1 << Layers::Player));
 }
+
+TEST(Queries, ACapsuleRunsAlongItsAxis) {
+    struct Case { int direction; Vector3 from; Vector3 toward; float distance; };
+    // Radius 0.5, 4 m end to end, at the origin; rays from 10 m out.
+    Case cases[] = {
+        {1, {0, 10, 0}, Vec3::down, 8.0f},  // along y: the cap at 2
+        {1, {10, 0, 0}, Vec3::left, 9.5f},  // across: the radius
+        {0, {10, 0, 0}, Vec3::left, 8.0f},  // along x
+        {2, {0, 0, -10}, Vec3::forward, 8.0f},
+        {2, {0, 10, 0}, Vec3::down, 9.5f},
+    };
+    for (auto& c : cases) {
+        TestWorld w{kStep};
+        auto& capsule = w.Create("Capsule").AddComponent<CapsuleCollider>();
+        capsule.radius = 0.5f;
+        capsule.height = 4;
+        capsule.direction = c.direction;
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(c.from, c.toward, hit)) << "direction " << c.direction;
+        EXPECT_NEAR(hit.distance, c.distance, 0.01f) << "direction " << c.direction;
+    }
+}

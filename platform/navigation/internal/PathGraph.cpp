@@ -11,7 +11,6 @@
 namespace navigation {
 
 namespace {
-constexpr int kLandmarks = 16;
 constexpr float kUnreached = std::numeric_limits<float>::infinity();
 const auto kLater = std::greater<std::pair<float, int>>();
 
