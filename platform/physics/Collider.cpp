@@ -27,7 +27,7 @@ const std::string& Collider::tag() const { return gameObject->tag; }
 Bounds Collider::bounds() const {
     Bounds local = LocalBounds();
     glm::mat4 m = transform().LocalToWorldMatrix();
-    Bounds out{Vector3(m * glm::vec4(local.center, 1)), Vector3(0)};
+    Bounds out(Vector3(m * glm::vec4(local.center, 1)), Vector3(0));
     for (int i = 0; i < 8; ++i) {
         Vector3 corner = local.center + Vector3((i & 1) ? 1 : -1, (i & 2) ? 1 : -1, (i & 4) ? 1 : -1) * local.extents;
         out.Encapsulate(Vector3(m * glm::vec4(corner, 1)));
@@ -36,10 +36,10 @@ Bounds Collider::bounds() const {
 }
 
 Bounds CapsuleCollider::LocalBounds() const {
-    Vector3 extents(radius);
+    Vector3 size(radius * 2);
     int axis = std::clamp(direction, 0, 2);
-    extents[axis] = std::max(height * 0.5f, radius);
-    return {center, extents};
+    size[axis] = std::max(height, radius * 2);
+    return {center, size};
 }
 
 void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles) {
@@ -50,7 +50,7 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> trian
 
 Bounds MeshCollider::LocalBounds() const {
     if (vertices_.empty()) return {};
-    Bounds b{vertices_[0], Vector3(0)};
+    Bounds b(vertices_[0], Vector3(0));
     for (Vector3 v : vertices_) b.Encapsulate(v);
     return b;
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/physics/Bounds.h"
+#include "platform/render/Bounds.h"  // one box type for renderers and colliders
 
 class PhysicsWorld;
 class Rigidbody;
@@ -58,7 +58,7 @@ public:
 
 protected:
     ShapeKind Kind() const override { return ShapeKind::Box; }
-    Bounds LocalBounds() const override { return {center, size * 0.5f}; }
+    Bounds LocalBounds() const override { return {center, size}; }
 };
 
 class SphereCollider : public Collider {
@@ -69,7 +69,7 @@ public:
 
 protected:
     ShapeKind Kind() const override { return ShapeKind::Sphere; }
-    Bounds LocalBounds() const override { return {center, Vector3(radius)}; }
+    Bounds LocalBounds() const override { return {center, Vector3(radius * 2)}; }
 };
 
 class CapsuleCollider : public Collider {
