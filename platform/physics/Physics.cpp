@@ -30,6 +30,10 @@ bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask
     return Current().Raycast(origin, direction, nullptr, maxDistance, layerMask, triggers);
 }
 
+bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    return Current().Raycast(ray.origin, ray.direction, &hit, maxDistance, layerMask, triggers);
+}
+
 std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                    QueryTriggerInteraction triggers) {
     return Current().RaycastAll(origin, direction, maxDistance, layerMask, triggers);

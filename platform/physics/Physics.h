@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
+#include "platform/render/Ray.h"
 
 class Rigidbody;
 
@@ -41,6 +42,9 @@ inline constexpr int DefaultRaycastLayers = ~LayerMask::Of(Layers::IgnoreRaycast
 bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Mathf::Infinity,
              int layerMask = DefaultRaycastLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+// The same along a ray (a camera's ray through a point of the view).
+bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 // Every collider the ray passes through, nearest first.
 std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,

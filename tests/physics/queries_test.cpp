@@ -55,6 +55,9 @@ TEST(Queries, AHitNamesTheColliderItsBodyThePointAndTheNormal) {
     EXPECT_NEAR(hit.point.z, 14.5f, 1e-3f);
     EXPECT_NEAR(hit.point.x, 0.5f, 1e-3f);
     EXPECT_NEAR(hit.normal.z, -1, 1e-3f);
+    RaycastHit alongRay;
+    ASSERT_TRUE(Physics::Raycast(Ray({0.5f, 0.5f, 0}, {0, 0, 2}), alongRay, Mathf::Infinity, LayerMask::GetMask({"Player"})));
+    EXPECT_EQ(alongRay.collider, hit.collider);
 }
 
 TEST(Queries, RaycastAllListsEveryColliderNearestFirst) {
