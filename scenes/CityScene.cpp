@@ -10,6 +10,7 @@
 #include "scenes/UiBuilder.h"
 #include "scenes/city/CityGenerator.h"
 #include "scenes/combat/CombatParts.h"
+#include "scenes/forms/FormScene.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
 
@@ -41,6 +42,7 @@ void BuildCityScene() {
     BuildCityEnvironment(hub, city);
     BuildCityPlayer(hub, city);
     BuildCityCombat(hub, city, hud.transform, screens.transform);
+    BuildCityForms(hub, city);
     BuildCitySound(hub);
 
     // The quest list (empty until the quests come) and the population root,

@@ -240,12 +240,6 @@ void GameManager::PublishVitals(Publisher<GameManager>& p) {
     Show(p, "EnergyUnit", &VitalsFields::EnergyUnit);
 }
 
-void GameManager::PublishForms(Publisher<GameManager>& p) {
-    p.Op("DisconnectStickyInput", &GameManager::DisconnectStickyInput)
-        .Op("EnableDisablePlayerMainCameras", &GameManager::EnableDisablePlayerMainCameras)
-        .Op("ResetCamera", &GameManager::ResetCamera);
-}
-
 void GameManager::PublishTutorial(Publisher<GameManager>& p) {
     p.Op("ActivateInteractableTutorial", &GameManager::ActivateInteractableTutorial)
         .Op("InteractableTutorialNextStep", &GameManager::InteractableTutorialNextStep)

@@ -74,6 +74,37 @@ public:
     void HideBigMap();
     // Shows or hides the control set of every form whose flag is set.
     void ShowActiveFormControls(bool state);
+    // The transformations, bound to the HUD buttons.
+    void TransformRobotToCar();
+    void TransformRobotToFlyingCar();
+    void TransformRobotToTiger();
+    void TransformCarToRobot();
+    void TransformCarToFlyingCar();
+    void TransformCarToTiger();
+    void TransformFlyingCarToCar();
+    void TransformFlyingCarToRobot();
+    void TransformFlyingCarToTiger();
+    void TransformTigerToRobot();
+    void TransformTigerToCar();
+    void TransformTigerToFlyingCar();
+    void TransformRobotToBike();
+    void TransformBikeToRobot();
+    void TransformRobotToRickshaw();
+    void TransformRickshawToRobot();
+    void ActivateRobotTransformationButtons();
+    void ActivateCarTransformationButtons();
+    void ActivateFlyingCarTransformationButtons();
+    void ActivateTigerTransformationButtons();
+    void TurnOffTransformationParticles();
+    void EnableVehicleKinematic(bool state);  // freezes (true) or releases the car; nothing in other forms
+    void EnableDisablePlayerFrontCameras(bool state);
+    void LockFlyingCarCamera(float UnlockTime);
+    void UnlockFlyingCarCamera();
+    void BikeCutsceneon();
+    void BikeCutsceneoff();
+
+    // ---- enemy forces (enemies/) ----
+    void SpawnFlyingEnemies();
 
     // ---- guns (combat/) ----
     void ActivateGun(int index);

@@ -1,0 +1,164 @@
+// The common transformation: the old form goes, the new one appears above
+// where it stood, and the camera, controls, buttons, weather, minimap, target
+// indicator and the enemies' notion of the player follow it.
+#include "enemies/ChangeCreatureTarget.h"
+#include "enemies/EnemiesSpawnScript.h"
+#include "forms/FormChanges.h"
+#include "forms/FormRides.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/packages/minimap/MinimapView.h"
+#include "platform/packages/randompoint/RandomPointOnNavMesh.h"
+#include "platform/packages/targetindicator/OffScreenIndicator.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/services/Analytics.h"
+#include "quests/mapPathCreator.h"
+#include "session/GameManager.h"
+#include "session/SceneRefs.h"
+
+namespace {
+const char* FormName(Form form) {
+    switch (form) {
+        case Form::Robot: return "RobotPlayer";
+        case Form::Car: return "CarPlayer";
+        case Form::FlyingCar: return "FlyingCarPlayer";
+        case Form::Tiger: return "TigerPlayer";
+        case Form::Bike: return "BikePlayer";
+        case Form::Rickshaw: return "RickshawPlayer";
+    }
+    return "?";
+}
+
+// The operation that shows a form's button set; the ridden vehicles borrow the car's.
+const char* ShowButtonsOperation(Form form) {
+    switch (form) {
+        case Form::Robot: return "ActivateRobotTransformationButtons";
+        case Form::FlyingCar: return "ActivateFlyingCarTransformationButtons";
+        case Form::Tiger: return "ActivateTigerTransformationButtons";
+        default: return "ActivateCarTransformationButtons";
+    }
+}
+
+// Places the new form and turns it as the row says. It comes to rest: a form
+// left at speed would otherwise roll on with its old velocity.
+void Place(GameObject& target, const GameObject& source, Vector3 position, Facing facing) {
+    Transform& t = target.transform;
+    t.SetPosition(position);
+    Vector3 own = t.LocalEulerAngles();
+    switch (facing) {
+        case Facing::HeadingOfSource: t.SetLocalEulerAngles({own.x, source.transform.LocalEulerAngles().y, own.z}); break;
+        case Facing::FlatHeadingOfSource: t.SetEulerAngles({0, source.transform.EulerAngles().y, 0}); break;
+        case Facing::TiltedUp: t.SetLocalEulerAngles({own.x + 2, own.y, own.z}); break;
+        case Facing::Unchanged: break;
+    }
+    if (auto* body = target.GetComponent<Rigidbody>()) {
+        body->velocity = Vec3::zero;
+        body->angularVelocity = Vec3::zero;
+    }
+}
+
+void SetFlags(GameManager& hub, const FormChange& c) {
+    hub.PlayerFlightMode = c.to == Form::FlyingCar;
+    hub.PlayerRobotMode = c.to == Form::Robot;
+    hub.PlayerCarMode = c.to == Form::Car;
+    hub.PlayerTigerMode = c.to == Form::Tiger;
+    // The ridden forms' flags change only on getting on and off.
+    switch (c.ride) {
+        case Ride::MountBike: hub.PlayerBikeMode = true; break;
+        case Ride::DismountBike: hub.PlayerBikeMode = false; break;
+        case Ride::MountRickshaw:
+            hub.PlayerBikeMode = false;
+            hub.PlayerRickshawMode = true;
+            break;
+        case Ride::DismountRickshaw:
+            hub.PlayerBikeMode = false;
+            hub.PlayerRickshawMode = false;
+            break;
+        case Ride::None: break;
+    }
+}
+
+// The new form's camera component: on the camera object for the robot and the
+// flying car, on a child of it for the others.
+Camera* ViewOf(const Ref<GameObject>& cameraObject) {
+    return cameraObject ? cameraObject->GetComponentInChildren<Camera>() : nullptr;
+}
+}  // namespace
+
+void RunFormChange(GameManager& hub, const FormChange& c) {
+    FormParts from = PartsOf(hub, c.from), to = PartsOf(hub, c.to);
+    GameObject* source = from.player.get();
+    GameObject* target = to.player.get();
+    if (!source || !target) {
+        Debug::LogError(std::string("GameManager: no ") + FormName(source ? c.to : c.from) +
+                        " in the scene; the transformation is skipped");
+        return;
+    }
+    bool mounting = c.ride == Ride::MountBike || c.ride == Ride::MountRickshaw;
+    if (mounting) MountStand(hub, c.ride == Ride::MountBike ? Stand::Bike : Stand::Rickshaw);
+    if (c.ride == Ride::DismountBike || c.ride == Ride::DismountRickshaw)
+        DismountStand(hub, c.ride == Ride::DismountBike ? Stand::Bike : Stand::Rickshaw);
+
+    Time::SetTimeScale(1);
+    if (c.crosshair == CrosshairRule::Hide) SetActive(hub.Crosshair, false);
+    if (c.crosshair == CrosshairRule::Show) SetActive(hub.Crosshair, true);
+    SetActive(from.controls, false);
+    source->SetActive(false);
+
+    Vector3 position = source->transform.Position() + c.offset;
+    if (mounting) SetActive(to.controls, true);  // the ridden vehicle's controls come before it is turned
+    Place(*target, *source, position, c.facing);
+
+    target->SetActive(true);
+    SetActive(to.camera, true);
+    if (from.camera != to.camera) SetActive(from.camera, false);
+
+    if (GameObject* burst = hub.TransformationParticles.get()) {
+        burst->transform.SetPosition(position);
+        burst->SetActive(true);
+    }
+    if (GameObject* rain = hub.RainEffects.get()) {
+        rain->transform.SetPosition(position);
+        rain->transform.SetParent(&target->transform);
+    }
+    for (Form f : AllForms)
+        if (c.hideButtons.Has(f))
+            if (Ref<GameObject>* buttons = PartsOf(hub, f).buttons) SetActive(*buttons, false);
+    if (!mounting) SetActive(to.controls, true);
+
+    hub.ActivePlayer = target;
+    Camera* view = ViewOf(to.camera);
+    if (MinimapView* map = hub.MapUI.get()) {
+        map->SetPlayer(target);
+        map->SetCamera(view ? view->gameObject : to.camera.get());
+        map->ShowMiniMap();
+    }
+    if (OffScreenIndicator* indicator = hub.TargetIndicator.get()) indicator->SetCamera(view);
+
+    // The flags come first, so the flying enemies sent below see the flying car as the active form.
+    SetFlags(hub, c);
+    hub.DisconnectStickyInput();
+    if (c.flyingEnemies && !hub.TutorialActive) hub.SpawnFlyingEnemies();
+    if (c.drones != Drones::Leave)
+        if (EnemiesSpawnScript* spawner = EnemiesSpawnScript::Instance.get())
+            spawner->EnableDisableDroid(c.drones == Drones::Resume);
+    if (c.releaseCar) hub.EnableVehicleKinematic(false);
+    if (c.redrawPath) {
+        hub.MapNavigationActive = true;
+        if (mapPathCreator* path = hub.MapPath.get())
+            if (!path->CallOperation("ShowLine")) Debug::LogError("GameManager: the map path cannot redraw its line");
+    }
+    if (c.crosshair == CrosshairRule::ShowIfArmed && hub.CurrentGun > 0) SetActive(hub.Crosshair, true);
+
+    hub.Invoke(ShowButtonsOperation(c.buttonsAfter), 1);
+    hub.Invoke("TurnOffTransformationParticles", 1);
+    if (c.notifyCreatures) {
+        Notification& retarget = ChangeCreatureTarget::OnCreatureTargetChange();
+        if (retarget.HasListeners()) retarget.Raise();
+    }
+    if (c.reattachRandomPoint)
+        if (RandomPointOnNavMesh* point = hub.RandomPoint.get()) point->AttachTo(target);
+    Analytics::LogEvent(c.event);
+}

@@ -1,0 +1,83 @@
+// What follows the active form: the minimap and big map, the off-screen
+// target indicator, the random point the wandering enemies use, and the burst.
+#include <algorithm>
+
+#include "platform/engine/World.h"
+#include "platform/packages/minimap/MinimapView.h"
+#include "platform/packages/randompoint/RandomPointOnNavMesh.h"
+#include "platform/packages/targetindicator/OffScreenIndicator.h"
+#include "platform/physics/Layers.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/forms/FormPieces.h"
+#include "session/GameManager.h"
+
+using ui::At;
+
+namespace formscene {
+namespace {
+// The HUD's minimap frame (At(0, 1, 40, -140, 260, 260) on the 1920x1080 canvas) as a viewport rectangle.
+constexpr float kMiniMapViewport[4] = {40 / 1920.0f, 680 / 1080.0f, 260 / 1920.0f, 260 / 1080.0f};
+
+void BuildMap(GameManager& hub) {
+    Transform* maps = hub.NavigationInterface ? &hub.NavigationInterface->transform : nullptr;
+    // Under the maps' layer of the HUD, so the map shows only while the HUD's maps do.
+    GameObject& o = GameObject::Create("MapUI", maps);
+    auto& camera = o.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.depth = 10;
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = Color(0.08f, 0.1f, 0.08f, 1);
+    camera.farClipPlane = 400;
+    auto& view = o.AddComponent<MinimapView>();
+    view.mapCamera = &camera;
+    view.miniMapRoot = hub.MiniMap;
+    view.bigMapRoot = hub.BigMap;
+    view.marker = &MapMarker();
+    std::copy(std::begin(kMiniMapViewport), std::end(kMiniMapViewport), view.miniMapRect);
+    view.player = hub.RobotPlayer;
+    view.playerCamera = hub.RobotCamera;
+    hub.MapUI = &view;
+
+    // The frame tints the map faintly; a tap on it opens the big map, whose button closes it.
+    if (GameObject* frame = hub.MiniMap.get()) {
+        if (auto* tint = frame->GetComponent<Image>()) tint->color = Color(0.1f, 0.2f, 0.1f, 0.15f);
+        frame->AddComponent<Button>().onClick.AddListener(view, "SwitchBigMap", true);
+    }
+    if (GameObject* bigMap = hub.BigMap.get())
+        ui::PushButton("CloseBigMap", bigMap->transform, At(1, 1, -60, -60, 140, 100), "CLOSE")
+            .onClick.AddListener(hub, "HideBigMap");
+}
+
+void BuildTargetIndicator(GameManager& hub) {
+    GameObject* layer = hub.IndicatorCanvas.get();
+    if (!layer) return;
+    auto& indicator = layer->AddComponent<OffScreenIndicator>();
+    indicator.indicatorLayer = layer->GetComponent<RectTransform>();
+    if (hub.RobotCamera) indicator.targetCamera = hub.RobotCamera->GetComponentInChildren<Camera>(true);
+    hub.TargetIndicator = &indicator;
+}
+
+void BuildRandomPoint(GameManager& hub) {
+    auto& point = GameObject::Create("RandomPointOnNavMesh").AddComponent<RandomPointOnNavMesh>();
+    point.AttachTo(hub.RobotPlayer.get());
+    hub.RandomPoint = &point;
+}
+}  // namespace
+
+void BuildFormFollowers(GameManager& hub) {
+    hub.TransformationParticles = &TransformationBurst();
+    BuildMap(hub);
+    BuildTargetIndicator(hub);
+    BuildRandomPoint(hub);
+}
+
+void HideMapLayerFromViews(const GameManager& hub) {
+    Camera* map = hub.MapUI ? hub.MapUI->mapCamera.get() : nullptr;
+    for (Camera* camera : FindObjectsOfType<Camera>(true))
+        if (camera != map) camera->cullingMask &= ~LayerMask::Of(Layers::MiniMap);
+}
+}  // namespace formscene

@@ -1,0 +1,154 @@
+// The form objects beside the robot: the car, the flying car, the tiger, the
+// bike and the rickshaw, each hidden until a transformation brings it out,
+// with its follow camera and its front camera.
+#include "forms/JoystickMover.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/packages/drone/DroneFollowCamera.h"
+#include "platform/packages/drone/DroneMovement.h"
+#include "platform/packages/drone/DronePropellers.h"
+#include "platform/packages/vehicle/CarController.h"
+#include "platform/packages/vehicle/VehicleCamera.h"
+#include "platform/physics/Layers.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "scenes/forms/FormPieces.h"
+#include "scenes/forms/FormScene.h"
+#include "session/GameManager.h"
+
+namespace formscene {
+namespace {
+constexpr float kFarClip = 1000;
+
+GameObject& FormObject(const std::string& name) {
+    GameObject& o = GameObject::Create(name);
+    o.tag = "Player";
+    o.layer = Layers::Player;
+    return o;
+}
+
+void EngineSound(GameObject& vehicle, float hertz) {
+    GameObject& sounds = GameObject::Create("All Audio Sources", &vehicle.transform);
+    auto& engine = sounds.AddComponent<AudioSource>();
+    engine.clip = AudioClip::Tone(vehicle.name + "Engine", hertz, 2, 0.08f);
+    engine.loop = true;
+    engine.volume = 0.5f;
+}
+
+GameObject& MakeCar(GameManager& hub) {
+    GameObject& car = FormObject("CarPlayer");
+    AddHull(car, 1200, {1.9f, 1.1f, 4.3f});
+    CarModel(car, hub);
+    car.AddComponent<CarController>();
+    EngineSound(car, 70);
+    hub.CarCamera = &FollowCamera("CarCamera", car, 6.5f, 2.2f);
+    hub.CarFrontCamera = &FrontCamera("CarFrontCamera", car, {0, 1.4f, 5});
+    return car;
+}
+
+GameObject& MakeFlyingCar(GameManager& hub) {
+    GameObject& flyer = FormObject("FlyingCarPlayer");
+    AddHull(flyer, 900, {1.8f, 1.0f, 4.0f}, true);
+    std::vector<Ref<GameObject>> rotors;
+    GameObject& model = FlyingCarModel(flyer, hub, rotors);
+    flyer.AddComponent<DroneMovement>().tiltModel = &model;
+    flyer.AddComponent<DronePropellers>().propellers = rotors;
+    EngineSound(flyer, 140);
+
+    // The flying car's Camera sits on its camera object itself.
+    GameObject& camera = GameObject::Create("FlyingCarCamera");
+    camera.tag = "MainCamera";
+    camera.AddComponent<Camera>().farClipPlane = kFarClip;
+    camera.AddComponent<DroneFollowCamera>().drone = &flyer;
+    camera.SetActive(false);
+    hub.FlyingCarCamera = &camera;
+    hub.FlyingFrontCamera = &FrontCamera("FlyingFrontCamera", flyer, {0, 1.4f, 5});
+    return flyer;
+}
+
+GameObject& MakeTiger(GameManager& hub) {
+    GameObject& tiger = FormObject("TigerPlayer");
+    AddAnimalBody(tiger, 220, 0.45f, 2.2f, 0.45f);
+    TigerModel(tiger);
+    auto& run = tiger.AddComponent<AudioSource>();
+    run.playOnAwake = false;
+    run.loop = true;
+    auto& mover = tiger.AddComponent<JoystickMover>();
+    mover.speed = 9;
+    mover.turnSpeed = 1.2f;  // 120 degrees a second at a full sideways push
+    mover.RunningClip = AudioClip::Tone("TigerRun", 110, 1.2f, 0.1f);
+    hub.TigerCamera = &FollowCamera("TigerCamera", tiger, 5.5f, 2.4f);
+    hub.AnimalFrontCamera = &FrontCamera("AnimalFrontCamera", tiger, {0, 1.4f, 4});
+    return tiger;
+}
+
+// A small vehicle ridden by the robot: the car controller at a gentler pace.
+CarController& Rideable(GameObject& vehicle, float mass, Vector3 hull, float topSpeed) {
+    AddHull(vehicle, mass, hull);
+    auto& controller = vehicle.AddComponent<CarController>();
+    controller.maxSpeed = topSpeed;
+    controller.maxReverseSpeed = 4;
+    controller.engineAcceleration = 6;
+    controller.steerRate = 95;
+    controller.fullSteerSpeed = 3;
+    return controller;
+}
+
+GameObject& MakeBike(GameManager& hub) {
+    GameObject& bike = FormObject("BikePlayer");
+    Rideable(bike, 180, {0.6f, 1.1f, 1.9f}, 16);
+    GameObject& model = BikeModel(bike, Color(0.1f, 0.6f, 0.9f, 1));
+    Shape("Rider", model.transform, PrimitiveShape::Capsule, {0, 1.45f, -0.15f}, {0.45f, 0.5f, 0.35f},
+          Color(0.55f, 0.6f, 0.65f, 1));
+    EngineSound(bike, 95);
+    hub.BikeCamera = &FollowCamera("BikeCamera", bike, 5, 2);
+    hub.BikeFrontCamera = &FrontCamera("BikeFrontCamera", bike, {0, 1.4f, 4});
+    return bike;
+}
+
+GameObject& MakeRickshaw(GameManager& hub) {
+    GameObject& rickshaw = FormObject("RickshawPlayer");
+    Rideable(rickshaw, 300, {1.6f, 1.8f, 2.6f}, 12);
+    GameObject& model = RickshawModel(rickshaw, Color(0.95f, 0.8f, 0.1f, 1));
+    Shape("Rider", model.transform, PrimitiveShape::Capsule, {0, 1.35f, 0.55f}, {0.45f, 0.5f, 0.35f},
+          Color(0.55f, 0.6f, 0.65f, 1));
+    EngineSound(rickshaw, 85);
+    hub.RickshawCamera = &FollowCamera("RickshawCamera", rickshaw, 6, 2.4f);
+    hub.RickshawFrontCam = &FrontCamera("RickshawFrontCam", rickshaw, {0, 1.6f, 4.5f});
+    return rickshaw;
+}
+}  // namespace
+
+GameObject& FollowCamera(const std::string& name, GameObject& target, float distance, float height) {
+    GameObject& rig = GameObject::Create(name);
+    auto& follow = rig.AddComponent<VehicleCamera>();
+    follow.playerCar = &target;
+    follow.TPSDistance = distance;
+    follow.TPSHeight = height;
+    GameObject& view = GameObject::Create("Camera", &rig.transform);
+    view.tag = "MainCamera";
+    view.AddComponent<Camera>().farClipPlane = kFarClip;
+    rig.SetActive(false);
+    return rig;
+}
+
+GameObject& FrontCamera(const std::string& name, GameObject& form, Vector3 localPosition) {
+    GameObject& o = GameObject::Create(name, &form.transform);
+    o.transform.SetLocalPosition(localPosition);
+    o.transform.SetLocalEulerAngles({8, 180, 0});
+    o.AddComponent<Camera>().depth = 1;
+    o.SetActive(false);
+    return o;
+}
+
+void BuildFormObjects(GameManager& hub) {
+    hub.CarPlayer = &MakeCar(hub);
+    hub.FlyingCarPlayer = &MakeFlyingCar(hub);
+    hub.TigerPlayer = &MakeTiger(hub);
+    hub.BikePlayer = &MakeBike(hub);
+    hub.RickshawPlayer = &MakeRickshaw(hub);
+    for (const Ref<GameObject>& form : {hub.CarPlayer, hub.FlyingCarPlayer, hub.TigerPlayer, hub.BikePlayer, hub.RickshawPlayer})
+        form->SetActive(false);
+    if (hub.RobotPlayer) hub.PlayerFrontCamera = &FrontCamera("PlayerFrontCamera", *hub.RobotPlayer, {0, 1.6f, 3.5f});
+}
+}  // namespace formscene

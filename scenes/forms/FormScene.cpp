@@ -1,0 +1,19 @@
+#include "scenes/forms/FormScene.h"
+
+#include "scenes/forms/FormHudParts.h"
+#include "scenes/forms/FormPieces.h"
+
+void BuildPlayerForms(GameManager& hub) {
+    formscene::BuildFormObjects(hub);
+    formscene::BuildFormControls(hub);
+    formscene::BuildTransformationButtons(hub);
+    formscene::BuildFormFollowers(hub);
+    formscene::HideMapLayerFromViews(hub);
+}
+
+void BuildFormStands(GameManager& hub, const CityLayout& city) { formscene::BuildStands(hub, city); }
+
+void BuildCityForms(GameManager& hub, const CityLayout& city) {
+    BuildPlayerForms(hub);
+    BuildFormStands(hub, city);
+}
