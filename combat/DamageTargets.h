@@ -6,6 +6,7 @@
 
 class GameObject;
 
-// Calls DealDamage(damage) on the component of class `healthClass` on `target`;
+// Calls DealDamage(damage) on the component of class `healthClass` (its name
+// without a namespace) on `target`;
 // false when the target has none.
 bool DealDamageTo(GameObject& target, std::string_view healthClass, int damage);
