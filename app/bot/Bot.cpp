@@ -41,12 +41,14 @@ const char* Bot::ActivityName(Activity a) {
 
 const std::vector<std::string>& Bot::ScreenAnswers() {
     static const std::vector<std::string> answers = {
-        "*GameStartPopup>1",                          // the start-up popup
-        "AcceptButton|AcceptCallButton|*CallScreen>1",  // a ringing call: take it
-        "ContinueButton|LiveCallContinueButton",      // the dialog lines of a call
-        "CallResumeButton",                           // the reminder after a declined call
-        "ResumeButton|*PauseScreen>1",                // paused: play on
-        "RestartButton|*FailedScreen>1",              // failed: start again
+        "SkipButton",                                                // a fly-through or a cutscene: on to the play
+        "HintCloseButton",                                           // a hint read
+        "*GameStartPopup>1",                                         // the start-up popup
+        "AcceptButton|AcceptCallButton|CallAcceptButton|*CallScreen>1",  // a ringing call: take it
+        "ContinueButton|LiveCallContinueButton|*DialogScreen>1",     // the dialog lines of a call
+        "CallResumeButton",                                          // the reminder after a declined call
+        "ResumeButton",                                              // paused: play on
+        "FailedRestartButton|RestartButton",                         // failed: start again
     };
     return answers;
 }

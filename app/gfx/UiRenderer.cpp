@@ -92,24 +92,64 @@ UiRenderer::UiRenderer(std::string& error) {
 void UiRenderer::AddText(ColorTriangles& out, const std::string& text, int fontSize, int alignment, const Rect& rect,
                          Color color) {
     if (text.empty()) return;
-    std::vector<char> buffer(std::max<size_t>(text.size() * 270 * 4, 1024));  // the font's worst case a character
-    std::vector<char> chars(text.begin(), text.end());
-    chars.push_back(0);
-    int quads = stb_easy_font_print(0, 0, chars.data(), nullptr, buffer.data(), static_cast<int>(buffer.size()));
     float scale = std::max(fontSize, 1) / kFontBaseHeight;
-    float w = stb_easy_font_width(chars.data()) * scale, h = stb_easy_font_height(chars.data()) * scale;
+    std::vector<std::string> lines = WrapText(text, rect.width / scale);
+    float lineHeight = kFontBaseHeight * scale;
+    float h = lineHeight * static_cast<float>(lines.size());
     int column = alignment % 3, row = alignment / 3;  // TextAnchor order: upper, middle, lower; left, centre, right
-    float left = rect.x + (column == 0 ? 0 : column == 1 ? (rect.width - w) * 0.5f : rect.width - w);
     float top = rect.y + rect.height - (row == 0 ? 0 : row == 1 ? (rect.height - h) * 0.5f : rect.height - h);
     struct FontVertex {
         float x, y, z;
         unsigned char rgba[4];
     };
-    const auto* v = reinterpret_cast<const FontVertex*>(buffer.data());
-    for (int q = 0; q < quads; ++q, v += 4) {
-        auto at = [&](const FontVertex& f) { return V(left + f.x * scale, top - f.y * scale, color); };
-        out.Quad(at(v[0]), at(v[1]), at(v[2]), at(v[3]));
+    std::vector<char> buffer;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::vector<char> chars(lines[i].begin(), lines[i].end());
+        chars.push_back(0);
+        buffer.assign(std::max<size_t>(chars.size() * 270 * 4, 1024), 0);  // the font's worst case a character
+        int quads = stb_easy_font_print(0, 0, chars.data(), nullptr, buffer.data(), static_cast<int>(buffer.size()));
+        float w = static_cast<float>(stb_easy_font_width(chars.data())) * scale;
+        float left = rect.x + (column == 0 ? 0 : column == 1 ? (rect.width - w) * 0.5f : rect.width - w);
+        float lineTop = top - lineHeight * static_cast<float>(i);
+        const auto* v = reinterpret_cast<const FontVertex*>(buffer.data());
+        for (int q = 0; q < quads; ++q, v += 4) {
+            auto at = [&](const FontVertex& f) { return V(left + f.x * scale, lineTop - f.y * scale, color); };
+            out.Quad(at(v[0]), at(v[1]), at(v[2]), at(v[3]));
+        }
     }
+}
+
+std::vector<std::string> UiRenderer::WrapText(const std::string& text, float width) {
+    auto measure = [](const std::string& s) {
+        std::vector<char> chars(s.begin(), s.end());
+        chars.push_back(0);
+        return static_cast<float>(stb_easy_font_width(chars.data()));
+    };
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string line;
+        size_t pos = 0;
+        while (pos < paragraph.size()) {
+            size_t space = paragraph.find(' ', pos);
+            std::string word = paragraph.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
+            std::string joined = line.empty() ? word : line + " " + word;
+            if (!line.empty() && measure(joined) > width) {
+                lines.push_back(line);  // a word that does not fit starts the next line
+                line = word;
+            } else {
+                line = joined;
+            }
+            if (space == std::string::npos) break;
+            pos = space + 1;
+        }
+        lines.push_back(line);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
 }
 
 void UiRenderer::Draw(World& world, int width, int height) {

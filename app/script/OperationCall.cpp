@@ -40,7 +40,7 @@ std::string ToOpArg(World& world, ArgKind kind, const nlohmann::json* arg, OpArg
         case ArgKind::Object: {
             if (!arg->is_string()) return wants + " (an object's name)";
             GameObject* object = world.Find(arg->get<std::string>());
-            if (!object) return "\"arg\": no active object named '" + arg->get<std::string>() + "'";
+            if (!object) return wants + ": no active object named '" + arg->get<std::string>() + "'";
             out = object;
             return "";
         }

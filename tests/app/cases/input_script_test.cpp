@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/script/InputScript.h"
+
+namespace {
+InputScript Parse(const std::string& text) {
+    std::istringstream in(text);
+    return ParseInputScript(in, "s.jsonl");
+}
+
+TEST(InputScript, ReadsEachActionAndKeepsTimeOrder) {
+    InputScript s = Parse(R"({"at": 2, "release": "Jump"}
+{"at": 1, "press": "Jump"}
+
+{"at": 1, "axis": "Vertical", "value": -0.5}
+{"at": 1.5, "key": "W", "down": true}
+{"at": 3, "click": "PauseButton"}
+{"at": 3, "call": "Game.Manager.AddCoins", "arg": 5}
+{"at": 4, "load": 5}
+{"at": 4, "load": "City"}
+)");
+    ASSERT_TRUE(s) << s.error;
+    ASSERT_EQ(s.events.size(), 8u);
+    std::vector<int> lines;
+    for (const auto& e : s.events) lines.push_back(e.line);
+    EXPECT_EQ(lines, (std::vector<int>{2, 4, 5, 1, 6, 7, 8, 9})) << "stable by time; the blank line is skipped";
+    EXPECT_EQ(s.events[0].action, ScriptAction::Press);
+    EXPECT_EQ(s.events[1].action, ScriptAction::Axis);
+    EXPECT_FLOAT_EQ(s.events[1].value, -0.5f);
+    EXPECT_EQ(s.events[2].name, "W");
+    EXPECT_TRUE(s.events[2].down);
+    EXPECT_EQ(s.events[4].name, "PauseButton");
+    EXPECT_EQ(s.events[5].target, "Game.Manager") << "split at the last dot";
+    EXPECT_EQ(s.events[5].operation, "AddCoins");
+    EXPECT_TRUE(s.events[5].hasArg);
+    EXPECT_EQ(s.events[5].arg, 5);
+    EXPECT_EQ(s.events[6].sceneIndex, 5);
+    EXPECT_EQ(s.events[7].name, "City");
+}
+
+TEST(InputScript, FaultsNameTheLine) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    std::vector<Case> cases = {
+        {"{\"at\": 0, \"press\": \"Jump\"}\nnot json", "s.jsonl line 2: not valid JSON"},
+        {"[1, 2]", "s.jsonl line 1: expected a JSON object like {\"at\": 1, \"press\": \"Jump\"}"},
+        {R"({"press": "Jump"})", "s.jsonl line 1: missing \"at\" (seconds)"},
+        {R"({"at": "soon", "press": "Jump"})", "s.jsonl line 1: \"at\" must be a number of seconds, 0 or more"},
+        {R"({"at": 1})", "s.jsonl line 1: no action: expected one of press, release, axis, key, click, call, load"},
+        {R"({"at": 1, "press": "A", "click": "B"})", "s.jsonl line 1: one action a line: both \"press\" and \"click\""},
+        {R"({"at": 1, "press": ""})", "s.jsonl line 1: \"press\" must be a name"},
+        {R"({"at": 1, "press": "Jump", "value": 1})", "s.jsonl line 1: unknown member \"value\" for press"},
+        {R"({"at": 1, "axis": "Vertical"})", "s.jsonl line 1: \"axis\" needs a number \"value\""},
+        {R"({"at": 1, "key": "W", "down": 1})", "s.jsonl line 1: \"key\" needs \"down\": true or false"},
+        {R"({"at": 1, "call": "Pause"})", "s.jsonl line 1: \"call\" must be \"Target.Operation\", got \"Pause\""},
+        {R"({"at": 1, "call": "A.B", "arg": [1]})", "s.jsonl line 1: \"arg\" must be a number, true or false, or a string"},
+        {R"({"at": 1, "load": 2.5})", "s.jsonl line 1: \"load\" must be a build index or a scene name"},
+    };
+    for (const auto& c : cases) {
+        InputScript s = Parse(c.text);
+        EXPECT_FALSE(s) << c.text;
+        EXPECT_EQ(s.error, c.error) << c.text;
+        EXPECT_TRUE(s.events.empty()) << c.text;
+    }
+}
+
+TEST(InputScript, AFileThatCannotBeReadIsAFault) {
+    for (std::string path : {"/no/such/file.jsonl", "/tmp"}) {
+        InputScript s = ReadInputScript(path);
+        EXPECT_EQ(s.error, "--input: cannot read " + path);
+    }
+}
+}  // namespace

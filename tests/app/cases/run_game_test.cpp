@@ -1,0 +1,112 @@
+// The program end to end on the game's own scenes: the start chain into the
+// city, the city's start-up to the master user interface, and the pause and
+// resume buttons, read back from the snapshot, analytics.jsonl and prefs.sqlite.
+#include <gtest/gtest.h>
+
+#ifdef ROBOCITY_GAME_SCENES
+#include <algorithm>
+
+#include "tests/app/cases/E2eSupport.h"
+
+namespace {
+const std::string kExe = ROBOCITY_EXE;
+
+struct GameRun {
+    TempDir dir;
+    ChildResult result;
+    nlohmann::json state;
+    std::filesystem::path data() const { return dir.path() / "data"; }
+
+    void Go(std::vector<std::string> args, const std::string& script = "") {
+        args.insert(args.end(), {"--state", dir / "state.json"});
+        if (!script.empty()) args.insert(args.end(), {"--input", dir.Write("script.jsonl", script)});
+        result = RunChild(kExe, HeadlessArgs(dir, args));
+        state = ReadJsonFile(dir / "state.json");
+    }
+    const nlohmann::json& Hub() const {
+        static const nlohmann::json none = nlohmann::json::object();
+        const nlohmann::json* o = SnapshotObject(state, "GameManager");
+        return o ? o->at("components").at("GameManager") : none;
+    }
+    bool Active(const std::string& name) const { return SnapshotObject(state, name) != nullptr; }
+};
+
+std::string Version() {
+    std::string out = RunChild(kExe, {"--version"}).out;  // "robocity 0.1.0\n"
+    return out.substr(out.find(' ') + 1, out.find('\n') - out.find(' ') - 1);
+}
+
+bool Before(const std::vector<std::string>& events, const std::string& a, const std::string& b) {
+    auto ia = std::find(events.begin(), events.end(), a), ib = std::find(events.begin(), events.end(), b);
+    return ia != events.end() && ib != events.end() && ia < ib;
+}
+
+TEST(RunGame, TheStartChainLeadsFromTheStartSceneIntoTheCity) {
+    GameRun run;
+    run.Go({"--seconds", "20"});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    EXPECT_EQ(run.state["scene"], "City");
+    EXPECT_EQ(run.state["sceneIndex"], 5);
+    std::vector<std::string> events = AnalyticsNames(run.data());
+    EXPECT_TRUE(Before(events, "SplashScreen", "Gameplay")) << ::testing::PrintToString(events);
+    EXPECT_EQ(StoredString(run.data(), "CurrentVersion"), Version()) << "the start scene's version check ran";
+}
+
+TEST(RunGame, TheCityStartsUpToTheMasterUserInterface) {
+    // The first visit plays the fly-through; skipped, the start-up popup follows and then the master UI.
+    GameRun run;
+    run.Go({"--scene", "5", "--seconds", "12"}, R"({"at": 1, "click": "SkipButton"})");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    EXPECT_EQ(run.state["scene"], "City");
+    EXPECT_TRUE(run.Active("MasterUserInterface"));
+    EXPECT_FALSE(run.Active("GameStartPopup")) << "the popup closed again";
+    EXPECT_EQ(run.Hub().value("InteractableTutorialPlaying", true), false);
+    EXPECT_EQ(run.Hub().value("ActivePlayer", ""), "RobotPlayer");
+    EXPECT_EQ(run.state["tags"].value("Player", 0) > 0, true);
+    EXPECT_EQ(StoredInt(run.data(), "GamePlayFirstRun"), 1) << "the master UI marks the first run done";
+
+    // The second visit skips the fly-through by itself.
+    GameRun again;
+    std::filesystem::copy(run.data(), again.data(), std::filesystem::copy_options::recursive);
+    again.Go({"--scene", "City", "--seconds", "6"});
+    ASSERT_EQ(again.result.exitCode, 0) << again.result.err;
+    EXPECT_TRUE(again.Active("MasterUserInterface"));
+}
+
+TEST(RunGame, PauseAndResumeByClickingTheButtons) {
+    struct Case {
+        std::string script;
+        double timeScale;
+        bool pauseScreen;
+    };
+    std::string start = "{\"at\": 1, \"click\": \"SkipButton\"}\n{\"at\": 10, \"click\": \"PauseButton\"}\n";
+    std::vector<Case> cases = {
+        {start, 0, true},
+        {start + "{\"at\": 11, \"click\": \"ResumeButton\"}\n", 1, false},
+    };
+    for (const auto& c : cases) {
+        GameRun run;
+        run.Go({"--scene", "5", "--seconds", "12"}, c.script);
+        ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+        EXPECT_EQ(run.state["timeScale"], c.timeScale) << c.script;
+        EXPECT_EQ(run.Active("PauseScreen"), c.pauseScreen) << c.script;
+        double game = run.state["time"].get<double>(), real = run.state["unscaledTime"].get<double>();
+        EXPECT_NEAR(real - game, c.pauseScreen ? 2.0 : 1.0, 0.05) << "game time stood still while paused";
+    }
+}
+
+TEST(RunGame, TheBotPlaysTheCityHeadlessWithAScreenshot) {
+    GameRun run;
+    std::string png = run.dir / "bot.png";
+    run.Go({"--scene", "5", "--seconds", "30", "--bot", "--seed", "3", "--screenshot", png});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    EXPECT_EQ(run.state["scene"], "City");
+    Picture p = ReadPng(png);
+    EXPECT_EQ(p.width, 1280);
+    EXPECT_EQ(p.height, 720);
+    EXPECT_GT(p.DistinctColours(), 50u);
+    std::string log = ReadText((run.data() / "log.txt").string());
+    EXPECT_NE(log.find("Bot: clicks SkipButton"), std::string::npos) << "the bot skips the fly-through";
+}
+}  // namespace
+#endif
