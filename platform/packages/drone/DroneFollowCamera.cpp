@@ -39,6 +39,9 @@ void DroneFollowCamera::PickDroneToFollow() {
 }
 
 void DroneFollowCamera::ScrollStep() {
+    // The wheel moves once a frame; a frame with two physics steps takes it once.
+    if (Time::frameCount() == scrolledFrame_) return;
+    scrolledFrame_ = Time::frameCount();
     if (forceMovement) return;
     float scroll = Input::mouseScrollDelta().y;
     if (scroll != 0) distance = Mathf::Clamp(distance - scroll * scrollSpeed, minDistance, maxDistance);

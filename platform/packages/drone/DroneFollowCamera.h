@@ -32,7 +32,8 @@ public:
     void SetUp();
     // One step of the first- or third-person follow.
     void FollowStep(float step);
-    // The mouse wheel's change of the trailing distance.
+    // The mouse wheel's change of the trailing distance, once a frame (a frame
+    // without a physics step loses its turn of the wheel).
     void ScrollStep();
     // Takes the active drone when it has none, or its drone is hidden.
     void PickDroneToFollow();
@@ -49,4 +50,5 @@ protected:
 
 private:
     void Pose(float ease);
+    int scrolledFrame_ = -1;
 };
