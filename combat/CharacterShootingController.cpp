@@ -2,7 +2,6 @@
 
 #include "audio/SoundManager.h"
 #include "combat/DamageTargets.h"
-#include "combat/ShotLine.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -10,6 +9,7 @@
 #include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
 #include "session/SceneRefs.h"
 
 namespace CPI = CrossPlatformInputManager;
@@ -72,7 +72,12 @@ void CharacterShootingController::FireAt(const RaycastHit& hit) {
     const Vector3 point = hit.point;
     Debug::Log(hit.gameObject()->name);
     if (GunHit) Instantiate(GunHit, point, Quat::identity);
-    ShowShotLine(TargetLine, point);
+    if (LineRenderer* line = TargetLine.get()) {
+        line->SetPositionCount(2);
+        line->SetPosition(0, line->transform().Position());
+        line->SetPosition(1, point);
+        line->gameObject->SetActive(true);
+    }
     if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayShootSound();
     for (const TagDamage& victim : kVictims) {
         if (!target.CompareTag(victim.tag)) continue;
@@ -89,7 +94,7 @@ void CharacterShootingController::ActivateGunMuzzle() {
 
 void CharacterShootingController::DeactivateGunMuzzle() {
     SetActive(GunMuzzle, false);
-    HideShotLine(TargetLine);
+    if (LineRenderer* line = TargetLine.get()) line->gameObject->SetActive(false);
 }
 
 void CharacterShootingController::SelectGun(int i) {

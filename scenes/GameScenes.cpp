@@ -2,6 +2,7 @@
 
 #include "platform/engine/Scenes.h"
 #include "scenes/SceneParts.h"
+#include "scenes/tutorial/TutorialScene.h"
 
 void RegisterGameScenes() {
     SceneManager::Register(GameScenes::Start, "Start", BuildStartScene);
@@ -10,7 +11,7 @@ void RegisterGameScenes() {
     // until their own scenes are built.
     SceneManager::Register(GameScenes::Intro, "Intro", [] { BuildStandInScene("Robo City", GameScenes::MainMenu); });
     SceneManager::Register(GameScenes::MainMenu, "MainMenu", [] { BuildStandInScene("Main Menu", GameScenes::City); });
-    SceneManager::Register(GameScenes::Tutorial, "Tutorial", [] { BuildStandInScene("Tutorial", GameScenes::City); });
+    SceneManager::Register(GameScenes::Tutorial, "Tutorial", BuildTutorialScene);
     SceneManager::Register(GameScenes::City, "City", BuildCityScene);
     SceneManager::Register(GameScenes::SecretMode, GameScenes::SecretModeName,
                            [] { BuildStandInScene("Secret Mode", GameScenes::City); });

@@ -247,6 +247,11 @@ void GameManager::PublishTutorial(Publisher<GameManager>& p) {
         .Op("ShowInteractableTutorialBox", &GameManager::ShowInteractableTutorialBox)
         .Op("ActivateTutorial", &GameManager::ActivateTutorial)
         .Op("EndTutorial", &GameManager::EndTutorial)
-        .Op("MoveOnFromTutorial", &GameManager::MoveOnFromTutorial);
+        .Op("MoveOnFromTutorial", &GameManager::MoveOnFromTutorial)
+        .Op("TransformRobotToCarTutorial", &GameManager::TransformRobotToCarTutorial)
+        .Op("TransformCarToFlyingCarTutorial", &GameManager::TransformCarToFlyingCarTutorial)
+        .Op("TransformCarToTigerTutorial", &GameManager::TransformCarToTigerTutorial)
+        .Op("TransformTigerToFlyingCarTutorial", &GameManager::TransformTigerToFlyingCarTutorial)
+        .Op("TransformFlyingCarToRobotTutorial", &GameManager::TransformFlyingCarToRobotTutorial);
     Show(p, "InteractableWindowCounter", &InteractableTutorialFields::InteractableWindowCounter);
 }

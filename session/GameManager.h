@@ -130,6 +130,12 @@ public:
     void ActivateTutorial();
     void EndTutorial();
     void MoveOnFromTutorial();  // on to the city
+    // The tutorial's transformations: the form only; its controls, flags and buttons are the lesson's.
+    void TransformRobotToCarTutorial();
+    void TransformCarToFlyingCarTutorial();
+    void TransformCarToTigerTutorial();
+    void TransformTigerToFlyingCarTutorial();
+    void TransformFlyingCarToRobotTutorial();
 
     static void Publish(Publisher<GameManager>& p);
 

@@ -1,17 +1,16 @@
-// Building blocks of the combat scene pieces. The physics and render headers
-// cannot meet in one file, so the colliders (CombatBodies.cpp) and the looks
-// (CombatLook.cpp) are made apart.
+// Building blocks of the combat scene pieces (CombatPieces.cpp): looks and
+// simple bodies, also used by the tutorial's training ground.
 #pragma once
 #include <string>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Color.h"
+#include "platform/render/Renderer.h"
 
 class LineRenderer;
-enum class PrimitiveShape;
 
-// ---- looks (CombatLook.cpp) ----
+// ---- looks ----
 // A burst of sparks that removes itself after a second: impacts of shots and bolts.
 Template SparkBurst(const std::string& name, Color color);
 // A muzzle flash under `parent`: a bright particle puff, hidden until a shot shows it.
@@ -26,7 +25,7 @@ GameObject& AmmoCrate(const std::string& name, Color band);
 // A blaster on a post that fires a harmless bolt along its forward every 1.5 s.
 GameObject& BlasterTurret(const std::string& name, Vector3 position, float heading);
 
-// ---- bodies (CombatBodies.cpp) ----
+// ---- bodies ----
 // A trigger sphere on `object`.
 void AddTriggerSphere(GameObject& object, float radius);
 // A solid static box on `object`: a wall, a target.

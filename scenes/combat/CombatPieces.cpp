@@ -1,7 +1,8 @@
-// The looks of the combat pieces: sparks, muzzle flashes, shot lines and the
-// blaster turret.
+// The combat pieces: sparks, muzzle flashes, shot lines, the ammunition
+// crate, the blaster turret, and trigger and solid bodies.
 #include "combat/BlasterBullet.h"
 #include "combat/BlasterWeapon.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -119,3 +120,11 @@ GameObject& BlasterTurret(const std::string& name, Vector3 position, float headi
     blaster.Duration = 1.5f;
     return turret;
 }
+
+void AddTriggerSphere(GameObject& object, float radius) {
+    auto& sphere = object.AddComponent<SphereCollider>();
+    sphere.isTrigger = true;
+    sphere.radius = radius;
+}
+
+void AddSolidBox(GameObject& object, Vector3 size) { object.AddComponent<BoxCollider>().size = size; }

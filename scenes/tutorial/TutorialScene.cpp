@@ -1,0 +1,85 @@
+#include "scenes/tutorial/TutorialScene.h"
+
+#include "frontend/Loading.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "scenes/CityParts.h"
+#include "scenes/GameScenes.h"
+#include "scenes/SceneParts.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/city/CityGenerator.h"
+#include "scenes/combat/CombatParts.h"
+#include "scenes/combat/CombatPieces.h"
+#include "scenes/forms/FormScene.h"
+#include "session/GameManager.h"
+#include "session/QuorvaneDataManager.h"
+
+namespace {
+constexpr float kGroundSize = 120;
+
+// A floor, a low wall round it and a row of targets ahead of the start.
+void BuildTrainingGround() {
+    GameObject& ground = GameObject::Create("TrainingGround");
+    GameObject& floor = Shape("Floor", &ground.transform, PrimitiveShape::Box, {0, -0.5f, 0},
+                              {kGroundSize, 1, kGroundSize}, Color(0.32f, 0.38f, 0.34f, 1));
+    AddSolidBox(floor, Vec3::one);
+    const float half = kGroundSize * 0.5f;
+    const struct {
+        const char* name;
+        Vector3 position, scale;
+    } walls[] = {{"NorthWall", {0, 1, half}, {kGroundSize, 2, 1}},
+                 {"SouthWall", {0, 1, -half}, {kGroundSize, 2, 1}},
+                 {"EastWall", {half, 1, 0}, {1, 2, kGroundSize}},
+                 {"WestWall", {-half, 1, 0}, {1, 2, kGroundSize}}};
+    for (const auto& wall : walls)
+        AddSolidBox(Shape(wall.name, &ground.transform, PrimitiveShape::Box, wall.position, wall.scale,
+                          Color(0.55f, 0.55f, 0.5f, 1)),
+                    Vec3::one);
+    for (int i = 0; i < 4; ++i) {
+        GameObject& target = Shape("Target" + std::to_string(i + 1), &ground.transform, PrimitiveShape::Cylinder,
+                                   {-6.0f + 4.0f * i, 1, 12}, {0.8f, 1, 0.8f}, Color(0.85f, 0.3f, 0.2f, 1));
+        target.tag = "Enemy";
+        AddSolidBox(target, {1, 2, 1});
+    }
+}
+}  // namespace
+
+void BuildTutorialScene() {
+    if (!QuorvaneDataManager::Instance) MakeRemoteDataManager();
+    CityLayout layout;
+    layout.size = {kGroundSize, 20, kGroundSize};
+    layout.playerStart = {0, 0, -10};
+    BuildTrainingGround();
+
+    GameObject& hubObject = GameObject::Create("GameManager");
+    GameManager& hub = hubObject.AddComponent<GameManager>();
+    hub.TutorialActive = true;  // no session: the lesson drives the hub
+    auto& hubSound = hubObject.AddComponent<AudioSource>();
+    hubSound.playOnAwake = false;
+    hub.InteractableTutorialAudioSource = &hubSound;
+
+    GameObject& hud = ui::Canvas("HUD", 0);
+    BuildCityHud(hub, hud.transform);
+    GameObject& screens = ui::Canvas("Screens", 10);
+    BuildCityScreens(hub, screens.transform);
+    BuildCityEnvironment(hub, layout);
+    BuildCityPlayer(hub, layout);
+    BuildPlayerForms(hub);
+    BuildCitySound(hub);
+
+    // The tutorial's robot fights with its own ray-cast gun: its slot is
+    // beyond the third-person guns, which stay lowered.
+    if (GameObject* robot = hub.RobotPlayer.get()) {
+        AddRobotMelee(*robot, true);
+        if (GameObject* camera = hub.RobotCamera.get()) AddRobotRayGun(*robot, *camera);
+    }
+
+    // No start popup here: the interface is up from the start, the controls wait for the lesson.
+    if (GameObject* master = hub.MasterUserInterface.get()) master->SetActive(true);
+    if (GameObject* controls = hub.AllControls.get()) controls->SetActive(false);
+    hub.UserControlsTutorial = hub.AllControls;
+    GameObject& panels = ui::Canvas("TutorialCanvas", 20);
+    BuildTutorialPanels(hub, panels.transform);
+
+    hub.Loader = MakeLoader(GameScenes::City, false).gameObject;
+}
