@@ -6,10 +6,13 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 
 namespace {
 constexpr double kScreenCheckInterval = 0.5;  // a player needs a moment to read a popup, too
+constexpr double kStuckInterval = 1.5;
+constexpr float kStuckDistance = 0.3f;
 
 // The buttons held by an activity; all go up when it ends.
 const char* const kHeldButtons[] = {"MeeleButton", "RobotGunFire", "Fire", "MachineGunFire", "Jump", "Sprint", "Run"};
@@ -62,6 +65,7 @@ void Bot::Tick(World& world, double now) {
         if (AnswerScreens(world)) return;
     }
     if (now >= until_) Choose(world, input, now);
+    CheckStuck(now);
     Act(input, now);
 }
 
@@ -73,6 +77,24 @@ bool Bot::AnswerScreens(World& world) {
             return true;
         }
     return false;
+}
+
+void Bot::CheckStuck(double now) {
+    if (now < nextStuckCheck_) return;
+    nextStuckCheck_ = now + kStuckInterval;
+    Camera* view = Camera::main();
+    if (!view) return;
+    Vector3 at = view->transform().Position();
+    bool moving = activity_ == Activity::Walk || activity_ == Activity::Sprint;
+    if (moving && wasMoving_ && Vec3::Distance(at, lastView_) < kStuckDistance) {
+        Debug::Log("Bot: stuck, turns");
+        activity_ = Activity::Turn;
+        turn_ = Uniform(0, 1) < 0.5f ? -1.0f : 1.0f;
+        steer_ = -steer_;
+        until_ = now + kStuckInterval;
+    }
+    wasMoving_ = moving && activity_ != Activity::Turn;
+    lastView_ = at;
 }
 
 void Bot::Choose(World& world, InputSystem& input, double now) {

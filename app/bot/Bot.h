@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Mathf.h"
+
 class World;
 class InputSystem;
 
@@ -32,6 +34,8 @@ private:
     void Act(InputSystem& input, double now);
     void LetGo(InputSystem& input);
     bool AnswerScreens(World& world);
+    // Walking into a wall: the view has hardly moved for a while, so it turns away.
+    void CheckStuck(double now);
     float Uniform(float lo, float hi);
 
     std::mt19937 rng_;
@@ -43,4 +47,7 @@ private:
     float turn_ = 0;
     bool tapDown_ = false;
     bool holding_ = false;  // the buttons of shooting or sprinting are down
+    double nextStuckCheck_ = 0;
+    Vector3 lastView_{0};
+    bool wasMoving_ = false;  // walking at the last check too
 };

@@ -43,7 +43,8 @@ uniform vec3 fogParams;         // mode (0 linear, 1 exp, 2 exp2), density or st
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(worldNormal);
-    vec3 light = ambient;
+    // The scene's ambient plus a soft sky fill from above, so faces turned from the sun keep their colour.
+    vec3 light = ambient + vec3(0.22) * (0.6 + 0.4 * n.y);
     for (int i = 0; i < lightCount; ++i) {
         if (lightPosition[i].w == 0.0) {
             light += lightColor[i].rgb * max(dot(n, -normalize(lightPosition[i].xyz)), 0.0);
