@@ -85,7 +85,7 @@ inline const FormChange FlyingCarToRobot{.from = FlyingCar, .to = Robot, .hideBu
                                          .buttonsAfter = Robot, .crosshair = CrosshairRule::ShowIfArmed,
                                          .drones = Drones::Resume, .notifyCreatures = false, .redrawPath = true,
                                          .event = "TransformToRobot"};
-// The flying car's own button set stays as it is here, and the robot's is hidden instead.
+// The robot's button set is hidden here with the flying car's, rather than the tiger's.
 inline const FormChange FlyingCarToTiger{.from = FlyingCar, .to = Tiger, .hideButtons = {FlyingCar, Robot},
                                          .buttonsAfter = Tiger, .releaseCar = true, .event = "TransformToTigerFromCar"};
 inline const FormChange TigerToRobot{.from = Tiger, .to = Robot, .hideButtons = {Tiger}, .buttonsAfter = Robot,

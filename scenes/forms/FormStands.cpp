@@ -79,20 +79,20 @@ void BuildStand(const std::string& name, Spot spot, const RideIn& ui, const char
     marker.showOffScreen = false;
     for (int i = 0; i < 3; ++i) {
         GameObject& vehicle = GameObject::Create(name + "Vehicle" + std::to_string(i + 1));
-        vehicle.tag = vehicleTag;
         vehicle.transform.SetPositionAndRotation(spot.at + spot.along * (1.6f * (i - 1)),
                                                  Quat::Euler(0, Yaw(spot.along) + 90, 0));
         model(vehicle, paint);
+        vehicle.tag = vehicleTag;  // after the model: only the vehicle itself is found by the tag
     }
 }
 
 GameObject& RickshawAtGround(GameObject& o, Color paint) { return RickshawModel(o, paint); }
 
-// The vehicle that appears where the player gets off, with a volume of its own; hidden until then.
+// The vehicle that appears where the player gets off, with a volume of its own;
+// hidden until then. It is tagged as a stand vehicle once its model is on.
 template <class Institate>
-GameObject& Parked(const std::string& name, const char* vehicleTag, const RideIn& ui, Vector3 volume) {
+GameObject& Parked(const std::string& name, const RideIn& ui, Vector3 volume) {
     GameObject& o = GameObject::Create(name);
-    o.tag = vehicleTag;
     AddTriggerBox(o, volume);
     StandVolume<Institate>(o, ui);
     o.SetActive(false);
@@ -125,12 +125,14 @@ void BuildStands(GameManager& hub, const CityLayout& city) {
     BuildStand<RickshawInstitate>("RickshawStand", rickshawSpot, rickshawUi, "StandRickshaw", &RickshawAtGround,
                                   kRickshawPaint);
 
-    GameObject& bike = Parked<BikeInstitate>("Bike", "StandBike", bikeUi, {3, 3, 3});
+    GameObject& bike = Parked<BikeInstitate>("Bike", bikeUi, {3, 3, 3});
     BikeModel(bike, kBikePaint);
+    bike.tag = "StandBike";
     hub.Bike = &bike;
     // Parked 2 m below where the rickshaw was ridden: the model stands that much higher.
-    GameObject& rickshaw = Parked<RickshawInstitate>("Rickshaw", "StandRickshaw", rickshawUi, {4, 6, 4});
+    GameObject& rickshaw = Parked<RickshawInstitate>("Rickshaw", rickshawUi, {4, 6, 4});
     RickshawModel(rickshaw, kRickshawPaint, kParkedRickshawLift);
+    rickshaw.tag = "StandRickshaw";
     hub.Rickshaw = &rickshaw;
 
     BuildBikeCutScene(hub);

@@ -1,0 +1,83 @@
+#include "tests/forms/cases/FormsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include "frontend/Loading.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/services/PlayerPrefs.h"
+#include "platform/services/PreferenceStore.h"
+#include "quests/QuestData.h"
+#include "scenes/CityParts.h"
+#include "scenes/SceneParts.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/city/CityGenerator.h"
+#include "scenes/forms/FormScene.h"
+#include "session/PrefKeys.h"
+
+FormsWorld::FormsWorld(const FormsOptions& options) {
+    PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);  // no fly-through: straight to the start popup
+    PlayerPrefs::SetInt(PrefKeys::Coins, options.coins);
+    if (options.bikeCutscenePlayed) PlayerPrefs::SetInt(PrefKeys::BikeCutscene, 1);
+    w.Build([&] {
+        MakeRemoteDataManager();
+        GameObject& ground = w.Create("Ground");
+        ground.AddComponent<BoxCollider>().size = {400, 1, 400};
+        ground.transform.SetPosition({0, -0.5f, 0});
+
+        GameObject& hubObject = w.Create("GameManager");
+        hub = &hubObject.AddComponent<GameManager>();
+        hub->TutorialActive = options.tutorialActive;
+        auto& source = hubObject.AddComponent<AudioSource>();
+        source.playOnAwake = false;
+        hub->InteractableTutorialAudioSource = &source;
+
+        CityLayout flat;
+        flat.size = {200, 60, 200};
+        BuildCityFlyThrough(*hub, flat);
+        GameObject& hud = ui::Canvas("HUD", 0);
+        BuildCityHud(*hub, hud.transform);
+        GameObject& screens = ui::Canvas("Screens", 10);
+        BuildCityScreens(*hub, screens.transform);
+        BuildCityEnvironment(*hub, flat);
+        BuildCityPlayer(*hub, flat);
+        BuildCityForms(*hub, flat);
+        BuildCitySound(*hub);
+        hub->QuestDataHolder = &w.Create("QuestDataHolder").AddComponent<QuestContainer>();
+        hub->Loader = MakeLoader(5, false).gameObject;
+
+        spawner = &w.Create("EnemiesSpawner").AddComponent<SpawnerSpy>();
+        GameObject& enemy = w.Create("CreatureEnemy");
+        creature = &enemy.AddComponent<CreatureSpy>();
+        enemy.AddComponent<ChangeCreatureTarget>().CreatureAI = creature;
+    });
+    // The hub's start-up in robot form, then the start popup until the HUD opens.
+    Step();
+    if (!w.StepUntil([&] { return hub->MasterUserInterface && hub->MasterUserInterface->ActiveSelf(); }, 600))
+        ADD_FAILURE() << "the master user interface did not open";
+}
+
+void FormsWorld::Call(const std::string& operation) {
+    if (!hub->CallOperation(operation)) ADD_FAILURE() << "the hub publishes no " << operation;
+}
+
+void FormsWorld::Become(Form form) {
+    static const char* const kFromRobot[] = {nullptr,
+                                             "TransformRobotToCar",
+                                             "TransformRobotToFlyingCar",
+                                             "TransformRobotToTiger",
+                                             "TransformRobotToBike",
+                                             "TransformRobotToRickshaw"};
+    if (const char* op = kFromRobot[static_cast<int>(form)]) Call(op);
+    StepSeconds(1.2f);
+}
+
+int FormsWorld::SavedInt(const std::string& key, int fallback) const {
+    auto store = PreferenceStore::Open(w.services->DataDirectory() / Services::PreferenceFileName);
+    return store->HasKey(key) ? store->GetInt(key, fallback) : fallback;
+}
+
+const char* FormLabel(Form form) {
+    static const char* const kNames[] = {"robot", "car", "flying car", "tiger", "bike", "rickshaw"};
+    return kNames[static_cast<int>(form)];
+}
