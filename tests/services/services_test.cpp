@@ -49,7 +49,7 @@ TEST(Services, TheCommandLineUrlComesBeforeTheEnvironment) {
 TEST(Services, AScopeSetsUpTheDataDirectoryAndPutsBackWhatWasThere) {
     TestWorld w;
     TempDir dir;
-    PlayerPrefs::SetInt("Outside", 1);  // the in-memory store before any scope
+    PlayerPrefs::SetInt("Outside", 1);  // the test world's own store, before the inner scope
     {
         ServiceScope scope({.dataDirectory = dir / "run",
                             .remoteConfigUrl = "http://127.0.0.1:9/config",
@@ -62,10 +62,11 @@ TEST(Services, AScopeSetsUpTheDataDirectoryAndPutsBackWhatWasThere) {
         PlayerPrefs::SetInt("Coins", 100);  // never saved by hand: the scope's end saves it
         Analytics::LogEvent("SplashScreen");
     }
-    EXPECT_EQ(Services::DataDirectory(), fs::path());
+    // The test world's scope is back in place.
+    EXPECT_EQ(Services::DataDirectory(), w.services->DataDirectory());
     EXPECT_EQ(PlayerPrefs::GetInt("Outside"), 1);
     EXPECT_EQ(RemoteConfig::DefaultInstance().ServerUrl(), "");
-    EXPECT_EQ(Analytics::OutputFile(), fs::path());
+    EXPECT_EQ(Analytics::OutputFile(), w.services->DataDirectory() / "analytics.jsonl");
     EXPECT_EQ(PreferenceStore::Open(dir / "run" / "prefs.sqlite")->GetInt("Coins"), 100);
     EXPECT_NE(ReadFile(dir / "run" / "analytics.jsonl").find("\"name\":\"SplashScreen\""), std::string::npos);
     EXPECT_TRUE(w.log.Lines().empty());
