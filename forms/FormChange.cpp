@@ -5,13 +5,13 @@
 #include "enemies/EnemiesSpawnScript.h"
 #include "forms/FormChanges.h"
 #include "forms/FormRides.h"
+#include "forms/FormSteps.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/packages/minimap/MinimapView.h"
 #include "platform/packages/randompoint/RandomPointOnNavMesh.h"
 #include "platform/packages/targetindicator/OffScreenIndicator.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Analytics.h"
 #include "quests/mapPathCreator.h"
@@ -38,24 +38,6 @@ const char* ShowButtonsOperation(Form form) {
         case Form::FlyingCar: return "ActivateFlyingCarTransformationButtons";
         case Form::Tiger: return "ActivateTigerTransformationButtons";
         default: return "ActivateCarTransformationButtons";
-    }
-}
-
-// Places the new form and turns it as the row says. It comes to rest: a form
-// left at speed would otherwise roll on with its old velocity.
-void Place(GameObject& target, const GameObject& source, Vector3 position, Facing facing) {
-    Transform& t = target.transform;
-    t.SetPosition(position);
-    Vector3 own = t.LocalEulerAngles();
-    switch (facing) {
-        case Facing::HeadingOfSource: t.SetLocalEulerAngles({own.x, source.transform.LocalEulerAngles().y, own.z}); break;
-        case Facing::FlatHeadingOfSource: t.SetEulerAngles({0, source.transform.EulerAngles().y, 0}); break;
-        case Facing::TiltedUp: t.SetLocalEulerAngles({own.x + 2, own.y, own.z}); break;
-        case Facing::Unchanged: break;
-    }
-    if (auto* body = target.GetComponent<Rigidbody>()) {
-        body->velocity = Vec3::zero;
-        body->angularVelocity = Vec3::zero;
     }
 }
 
@@ -108,24 +90,15 @@ void RunFormChange(GameManager& hub, const FormChange& c) {
     source->SetActive(false);
 
     Vector3 position = source->transform.Position() + c.offset;
+    target->transform.SetPosition(position);
     if (mounting) SetActive(to.controls, true);  // the ridden vehicle's controls come before it is turned
-    Place(*target, *source, position, c.facing);
+    Face(target->transform, source->transform, c.facing);
+    ComeToRest(*target);
 
-    target->SetActive(true);
-    SetActive(to.camera, true);
-    if (from.camera != to.camera) SetActive(from.camera, false);
-
-    if (GameObject* burst = hub.TransformationParticles.get()) {
-        burst->transform.SetPosition(position);
-        burst->SetActive(true);
-    }
-    if (GameObject* rain = hub.RainEffects.get()) {
-        rain->transform.SetPosition(position);
-        rain->transform.SetParent(&target->transform);
-    }
-    for (Form f : AllForms)
-        if (c.hideButtons.Has(f))
-            if (Ref<GameObject>* buttons = PartsOf(hub, f).buttons) SetActive(*buttons, false);
+    ShowInPlaceOf(to, from);
+    ShowTransformationBurst(hub, position);
+    CarryRain(hub, *target, position);
+    HideButtonSets(hub, c.hideButtons);
     if (!mounting) SetActive(to.controls, true);
 
     hub.ActivePlayer = target;

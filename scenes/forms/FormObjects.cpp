@@ -82,41 +82,45 @@ GameObject& MakeTiger(GameManager& hub) {
     return tiger;
 }
 
-// A small vehicle ridden by the robot: the car controller at a gentler pace.
-CarController& Rideable(GameObject& vehicle, float mass, Vector3 hull, float topSpeed) {
-    AddHull(vehicle, mass, hull);
+// A small vehicle ridden by the robot: the car controller at a gentler pace,
+// with the robot drawn sitting on it.
+struct Ride {
+    const char* name;
+    float mass;
+    Vector3 hull;
+    float topSpeed;
+    GameObject& (*model)(GameObject&);
+    Vector3 rider;  // where the robot sits
+    float engineHertz;
+    const char *camera, *frontCamera;
+    float cameraDistance, cameraHeight;
+    Vector3 frontCameraAt;
+};
+
+GameObject& MakeRide(const Ride& r, Ref<GameObject>& camera, Ref<GameObject>& frontCamera) {
+    GameObject& vehicle = FormObject(r.name);
+    AddHull(vehicle, r.mass, r.hull);
     auto& controller = vehicle.AddComponent<CarController>();
-    controller.maxSpeed = topSpeed;
+    controller.maxSpeed = r.topSpeed;
     controller.maxReverseSpeed = 4;
     controller.engineAcceleration = 6;
     controller.steerRate = 95;
     controller.fullSteerSpeed = 3;
-    return controller;
+    GameObject& model = r.model(vehicle);
+    Shape("Rider", model.transform, PrimitiveShape::Capsule, r.rider, {0.45f, 0.5f, 0.35f}, Color(0.55f, 0.6f, 0.65f, 1));
+    EngineSound(vehicle, r.engineHertz);
+    camera = &FollowCamera(r.camera, vehicle, r.cameraDistance, r.cameraHeight);
+    frontCamera = &FrontCamera(r.frontCamera, vehicle, r.frontCameraAt);
+    return vehicle;
 }
 
-GameObject& MakeBike(GameManager& hub) {
-    GameObject& bike = FormObject("BikePlayer");
-    Rideable(bike, 180, {0.6f, 1.1f, 1.9f}, 16);
-    GameObject& model = BikeModel(bike, Color(0.1f, 0.6f, 0.9f, 1));
-    Shape("Rider", model.transform, PrimitiveShape::Capsule, {0, 1.45f, -0.15f}, {0.45f, 0.5f, 0.35f},
-          Color(0.55f, 0.6f, 0.65f, 1));
-    EngineSound(bike, 95);
-    hub.BikeCamera = &FollowCamera("BikeCamera", bike, 5, 2);
-    hub.BikeFrontCamera = &FrontCamera("BikeFrontCamera", bike, {0, 1.4f, 4});
-    return bike;
-}
+GameObject& BlueBike(GameObject& o) { return BikeModel(o, Color(0.1f, 0.6f, 0.9f, 1)); }
+GameObject& YellowRickshaw(GameObject& o) { return RickshawModel(o, Color(0.95f, 0.8f, 0.1f, 1)); }
 
-GameObject& MakeRickshaw(GameManager& hub) {
-    GameObject& rickshaw = FormObject("RickshawPlayer");
-    Rideable(rickshaw, 300, {1.6f, 1.8f, 2.6f}, 12);
-    GameObject& model = RickshawModel(rickshaw, Color(0.95f, 0.8f, 0.1f, 1));
-    Shape("Rider", model.transform, PrimitiveShape::Capsule, {0, 1.35f, 0.55f}, {0.45f, 0.5f, 0.35f},
-          Color(0.55f, 0.6f, 0.65f, 1));
-    EngineSound(rickshaw, 85);
-    hub.RickshawCamera = &FollowCamera("RickshawCamera", rickshaw, 6, 2.4f);
-    hub.RickshawFrontCam = &FrontCamera("RickshawFrontCam", rickshaw, {0, 1.6f, 4.5f});
-    return rickshaw;
-}
+const Ride kBike{"BikePlayer", 180, {0.6f, 1.1f, 1.9f}, 16, &BlueBike, {0, 1.45f, -0.15f}, 95,
+                 "BikeCamera", "BikeFrontCamera", 5, 2, {0, 1.4f, 4}};
+const Ride kRickshaw{"RickshawPlayer", 300, {1.6f, 1.8f, 2.6f}, 12, &YellowRickshaw, {0, 1.35f, 0.55f}, 85,
+                     "RickshawCamera", "RickshawFrontCam", 6, 2.4f, {0, 1.6f, 4.5f}};
 }  // namespace
 
 GameObject& FollowCamera(const std::string& name, GameObject& target, float distance, float height) {
@@ -145,8 +149,8 @@ void BuildFormObjects(GameManager& hub) {
     hub.CarPlayer = &MakeCar(hub);
     hub.FlyingCarPlayer = &MakeFlyingCar(hub);
     hub.TigerPlayer = &MakeTiger(hub);
-    hub.BikePlayer = &MakeBike(hub);
-    hub.RickshawPlayer = &MakeRickshaw(hub);
+    hub.BikePlayer = &MakeRide(kBike, hub.BikeCamera, hub.BikeFrontCamera);
+    hub.RickshawPlayer = &MakeRide(kRickshaw, hub.RickshawCamera, hub.RickshawFrontCam);
     for (const Ref<GameObject>& form : {hub.CarPlayer, hub.FlyingCarPlayer, hub.TigerPlayer, hub.BikePlayer, hub.RickshawPlayer})
         form->SetActive(false);
     if (hub.RobotPlayer) hub.PlayerFrontCamera = &FrontCamera("PlayerFrontCamera", *hub.RobotPlayer, {0, 1.6f, 3.5f});
