@@ -10,12 +10,18 @@
 #include "session/GameManager.h"
 
 namespace {
-Gun* GunIn(const Ref<GameObject>& weapon) { return weapon ? weapon->GetComponent<Gun>() : nullptr; }
+Gun* GunIn(const Ref<GameObject>& weapon) {
+    return weapon ? weapon->GetComponent<Gun>() : nullptr;
+}
 
-bool IsGunIndex(int index) { return index >= 0 && index < static_cast<int>(AmmoCounter::FullReserve.size()); }
+bool IsGunIndex(int index) {
+    return index >= 0 && index < static_cast<int>(AmmoCounter::FullReserve.size());
+}
 }  // namespace
 
-void AmmoCounter::Awake() { Instance = this; }
+void AmmoCounter::Awake() {
+    Instance = this;
+}
 
 void AmmoCounter::Update() {
     if (!GunEquipped || !IsGunIndex(SelectedWeapon)) return;

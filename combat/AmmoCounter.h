@@ -17,9 +17,9 @@ public:
 
     static inline Ref<AmmoCounter> Instance;  // the newest counter
 
-    Ref<Text> MagCounter;        // the selected gun's loaded count
-    Ref<Text> InventoryCounter;  // the selected gun's reserve
-    int SelectedWeapon = 0;      // ammunition index of the selected gun: slot - 1
+    Ref<Text> MagCounter;                    // the selected gun's loaded count
+    Ref<Text> InventoryCounter;              // the selected gun's reserve
+    int SelectedWeapon = 0;                  // ammunition index of the selected gun: slot - 1
     std::array<Ref<GameObject>, 4> Weapons;  // the gun objects of slots 1 to 4
     bool GunEquipped = false;
     bool AmmoRechargeWarning = false;  // the prompt was shown for the current empty state

@@ -10,7 +10,7 @@ public:
     float LifeTime = 2;                // seconds before it is removed
     float LifeTimeAfterCollision = 1;  // seconds it stays after striking
     bool DestroyOnCollision = true;
-    Template ImpactEffect;             // may be empty
+    Template ImpactEffect;  // may be empty
 
     // Run-time.
     Transform* _transform = nullptr;  // its own, taken when it starts

@@ -13,7 +13,9 @@ void BlasterWeapon::Awake() {
     }
 }
 
-void BlasterWeapon::Start() { InvokeRepeating("Fire", 1, Duration); }
+void BlasterWeapon::Start() {
+    InvokeRepeating("Fire", 1, Duration);
+}
 
 void BlasterWeapon::OnEnable() {
     _isEnabled = true;

@@ -10,8 +10,8 @@ class ParticleSystem;
 
 class BlasterWeapon : public Component {
 public:
-    Template Bullet;                    // carries a BlasterBullet
-    Ref<ParticleSystem> MuzzleFlashPs;  // stopped when created; played with each bolt
+    Template Bullet;                     // carries a BlasterBullet
+    Ref<ParticleSystem> MuzzleFlashPs;   // stopped when created; played with each bolt
     Ref<Component> ManualLightBehavior;  // the light flash: its "Play" runs with each bolt
     float BulletSpeed = 1;
     float LifeTime = 2;                // seconds a bolt lives

@@ -34,12 +34,14 @@ void CharacterCombatController::Awake() {
 
 void CharacterCombatController::OnEnable() {
     isSpecialAttackPlaying = false;
-    for (const Ref<GameObject>* effect : {&EffectRoar, &EffectRunSmash, &EffectMagic, &EffectTornado, &EffectShark})
+    for (const Ref<GameObject>* effect :
+         {&EffectRoar, &EffectRunSmash, &EffectMagic, &EffectTornado, &EffectShark})
         SetActive(*effect, false);
     // The kick box and the big kick are left to their own Deactivate operations.
     for (const Ref<SphereCollider>* collider :
-         {&EnergyCollider, &SmashCollider, &PunchCollider, &HighKickCollider, &PunchBCollider, &RoarAttackCollider,
-          &RunSmashAttackCollider, &MagicAttackCollider, &TornadoAttackCollider, &SharkAttackCollider})
+         {&EnergyCollider, &SmashCollider, &PunchCollider, &HighKickCollider, &PunchBCollider,
+          &RoarAttackCollider, &RunSmashAttackCollider, &MagicAttackCollider, &TornadoAttackCollider,
+          &SharkAttackCollider})
         SetColliderObject(*collider, false);
 }
 
@@ -67,18 +69,36 @@ void CharacterCombatController::MeeleAttack() {
     Debug::Log(strike.logLine);
 }
 
-void CharacterCombatController::ActivatePunchCollider() { SetColliderObject(PunchCollider, true); }
-void CharacterCombatController::DeactivatePunchCollider() { SetColliderObject(PunchCollider, false); }
-void CharacterCombatController::ActivateHighKickCollider() { SetColliderObject(HighKickCollider, true); }
-void CharacterCombatController::DeactivateHighKickCollider() { SetColliderObject(HighKickCollider, false); }
-void CharacterCombatController::ActivatePunchBCollider() { SetColliderObject(PunchBCollider, true); }
-void CharacterCombatController::DeactivatePunchBCollider() { SetColliderObject(PunchBCollider, false); }
-void CharacterCombatController::ActivateBigKickCollider() { SetColliderObject(BigKickCollider, true); }
-void CharacterCombatController::DeactivateBigKickCollider() { SetColliderObject(BigKickCollider, false); }
+void CharacterCombatController::ActivatePunchCollider() {
+    SetColliderObject(PunchCollider, true);
+}
+void CharacterCombatController::DeactivatePunchCollider() {
+    SetColliderObject(PunchCollider, false);
+}
+void CharacterCombatController::ActivateHighKickCollider() {
+    SetColliderObject(HighKickCollider, true);
+}
+void CharacterCombatController::DeactivateHighKickCollider() {
+    SetColliderObject(HighKickCollider, false);
+}
+void CharacterCombatController::ActivatePunchBCollider() {
+    SetColliderObject(PunchBCollider, true);
+}
+void CharacterCombatController::DeactivatePunchBCollider() {
+    SetColliderObject(PunchBCollider, false);
+}
+void CharacterCombatController::ActivateBigKickCollider() {
+    SetColliderObject(BigKickCollider, true);
+}
+void CharacterCombatController::DeactivateBigKickCollider() {
+    SetColliderObject(BigKickCollider, false);
+}
 
 void CharacterCombatController::SpecialAttackState(int state) {
-    if (state == 0) isSpecialAttackPlaying = false;
-    else if (state == 1) isSpecialAttackPlaying = true;
+    if (state == 0)
+        isSpecialAttackPlaying = false;
+    else if (state == 1)
+        isSpecialAttackPlaying = true;
 }
 
 void CharacterCombatController::Publish(Publisher<CharacterCombatController>& p) {

@@ -29,8 +29,8 @@ public:
     Ref<SphereCollider> HighKickCollider;  // the window of "StrikeKick"
     Ref<SphereCollider> PunchBCollider;    // the window of "PunchB"
     Ref<SphereCollider> BigKickCollider;   // the window of "BigKick"
-    Ref<SphereCollider> RoarAttackCollider, RunSmashAttackCollider, MagicAttackCollider, TornadoAttackCollider,
-        SharkAttackCollider;
+    Ref<SphereCollider> RoarAttackCollider, RunSmashAttackCollider, MagicAttackCollider,
+        TornadoAttackCollider, SharkAttackCollider;
     Ref<LineRenderer> TargetLine;  // held
     Ref<GameObject> GunHit;        // held
     Ref<GameObject> GroundSmashParticles, EnergyBallParticles;
@@ -38,19 +38,19 @@ public:
     bool Shoot = false;                   // held
     Ref<Component> KickColliderDetector;  // the kick-button detector
     Ref<GameObject> JumpParticles;
-    int MeeleModifier = 0;  // position in the combo cycle, 0..3; survives form changes
+    int MeeleModifier = 0;   // position in the combo cycle, 0..3; survives form changes
     float HoldTime = 0.81f;  // seconds held before the first strike
     bool isTutorial = false;
-    Ref<GameObject> SpecialAttackCamera, SpecialEffectPosition, EffectRoar, EffectRunSmash, EffectMagic, EffectTornado,
-        EffectShark;
+    Ref<GameObject> SpecialAttackCamera, SpecialEffectPosition, EffectRoar, EffectRunSmash, EffectMagic,
+        EffectTornado, EffectShark;
     Ref<GameObject> CurrentSpecialEffect;  // set at run time
     float MoveHoldTime = 1.1f;             // seconds between strikes while the button stays held
 
     // Run-time.
-    float _HoldTime = 0;  // countdown of time held to the next strike
+    float _HoldTime = 0;     // countdown of time held to the next strike
     bool HoldMeele = false;  // held
     bool isSpecialAttackPlaying = false;
-    Ref<CharacterMotor> movementMotor;     // taken from the robot when created
+    Ref<CharacterMotor> movementMotor;      // taken from the robot when created
     Ref<ThirdPersonInput> controllerInput;  // taken from the robot when created
 
     // Throws the next strike of the cycle.

@@ -31,7 +31,9 @@ constexpr TagDamage kVictims[] = {
 };
 }  // namespace
 
-void CharacterShootingController::Awake() { AnimationController = GetComponent<Animator>(); }
+void CharacterShootingController::Awake() {
+    AnimationController = GetComponent<Animator>();
+}
 
 void CharacterShootingController::Update() {
     Animator* animator = AnimationController.get();

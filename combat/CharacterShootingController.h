@@ -26,8 +26,8 @@ public:
     Template GunHit;                      // the impact effect
     bool Shoot = false;                   // armed by the shooting animation
     int LayersToRaycast = ~0;
-    Ref<Collider> CollisionBody;  // the collider last aimed at
-    std::vector<Ref<GameObject>> GunMuzzles;  // one per gun
+    Ref<Collider> CollisionBody;                 // the collider last aimed at
+    std::vector<Ref<GameObject>> GunMuzzles;     // one per gun
     std::vector<Ref<LineRenderer>> TargetLines;  // one per gun
 
     void ActivateGunMuzzle();    // shows the flash and arms one shot

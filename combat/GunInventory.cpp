@@ -15,7 +15,9 @@ void Fill(const Ref<Image>& filler, float amount) {
 }
 }  // namespace
 
-void GunInventory::Awake() { UpdateGun(); }
+void GunInventory::Awake() {
+    UpdateGun();
+}
 
 void GunInventory::ShowEntry(int entry, bool shown) {
     if (entry >= 0 && entry < static_cast<int>(Guns.size())) SetActive(Guns[entry], shown);

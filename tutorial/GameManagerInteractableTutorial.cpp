@@ -19,20 +19,23 @@ const T* At(const std::vector<T>& list, int i) {
 Coroutine PlayShotClip(GameManager& hub) {
     const std::shared_ptr<AudioClip>* clip = At(hub.InteractableTutorialClips, hub.InteractableWindowCounter);
     float length = clip && *clip ? (*clip)->length() : 0.0f;
-    if (clip && *clip && hub.InteractableTutorialAudioSource) hub.InteractableTutorialAudioSource->PlayOneShot(*clip);
+    if (clip && *clip && hub.InteractableTutorialAudioSource)
+        hub.InteractableTutorialAudioSource->PlayOneShot(*clip);
     co_await WaitForSeconds(length + 2.0f);
 }
 }  // namespace
 
 void GameManager::ShowTutorialLine(int shot) {
     if (InteractableTutorialDialogText) {
-        if (const std::string* line = At(InteractableTutorialTexts, shot)) InteractableTutorialDialogText->text = *line;
+        if (const std::string* line = At(InteractableTutorialTexts, shot))
+            InteractableTutorialDialogText->text = *line;
     }
 }
 
 Coroutine GameManager::ActivateInteractableTutorial() {
     InteractableTutorialPlaying = true;
-    if (const Ref<GameObject>* camera = At(InteractableTutorialCameras, InteractableWindowCounter)) SetActive(*camera, true);
+    if (const Ref<GameObject>* camera = At(InteractableTutorialCameras, InteractableWindowCounter))
+        SetActive(*camera, true);
     ShowTutorialLine(InteractableWindowCounter);
     SetActive(InteractableTutorialObject, true);
     co_await WaitForSeconds(1.0f);
@@ -69,14 +72,25 @@ void GameManager::SkipInteractableTutorial() {
 }
 
 void GameManager::ShowInteractableTutorialBox(int MessageIdentifier) {
-    if (InteractableTutorialWindow && !InteractableTutorialWindow->ActiveSelf()) InteractableTutorialWindow->SetActive(true);
+    if (InteractableTutorialWindow && !InteractableTutorialWindow->ActiveSelf())
+        InteractableTutorialWindow->SetActive(true);
     const char* message = nullptr;
     switch (MessageIdentifier) {
-        case 1: message = "Use The Food Stand To Recharge Health."; break;
-        case 2: message = "Use The Energy Charger To Recharge AMMO And Energy For Special Moves."; break;
-        case 3: message = "Use The ATMs Around The City To Collect Coins."; break;
-        case 4: message = "Go To An Energy Charger To Restore Energy For Special Moves."; break;
-        case 5: message = "Go To An Energy Charger To Recharge AMMO."; break;
+        case 1:
+            message = "Use The Food Stand To Recharge Health.";
+            break;
+        case 2:
+            message = "Use The Energy Charger To Recharge AMMO And Energy For Special Moves.";
+            break;
+        case 3:
+            message = "Use The ATMs Around The City To Collect Coins.";
+            break;
+        case 4:
+            message = "Go To An Energy Charger To Restore Energy For Special Moves.";
+            break;
+        case 5:
+            message = "Go To An Energy Charger To Recharge AMMO.";
+            break;
         case 6:
             message = "Use This Button To Toggle Road Path Assist On And Off While On Missions";
             SetActive(NavTogglePointer, true);
@@ -88,10 +102,12 @@ void GameManager::ShowInteractableTutorialBox(int MessageIdentifier) {
             break;
         case 8:
             message =
-                "If You Hit Or Run Into Mob Gangsters, They Will Attack You, You Can Shoot Them To Earn Cash And "
+                "If You Hit Or Run Into Mob Gangsters, They Will Attack You, You Can Shoot Them To Earn Cash "
+                "And "
                 "Respect!";
             break;
-        default: break;  // opens the window and leaves its text
+        default:
+            break;  // opens the window and leaves its text
     }
     if (message && InteractableTutorialText) InteractableTutorialText->text = message;
 }

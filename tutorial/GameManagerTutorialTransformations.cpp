@@ -12,18 +12,22 @@ namespace {
 struct TutorialFormChange {
     Form from, to;
     bool hideCrosshair;
-    bool carryRain;   // the weather moves over and rides with the new form
+    bool carryRain;  // the weather moves over and rides with the new form
     FormSet hideButtons;
     Facing facing;
     bool becomesActive;  // ActivePlayer, and the crosshair back with a gun
 };
 
 using enum Form;
-constexpr TutorialFormChange kRobotToCar{Robot, Car, true, true, {Car, Robot}, Facing::HeadingOfSource, false};
-constexpr TutorialFormChange kCarToFlyingCar{Car, FlyingCar, false, true, {Car}, Facing::FlatHeadingOfSource, false};
+constexpr TutorialFormChange kRobotToCar{Robot, Car, true, true, {Car, Robot}, Facing::HeadingOfSource,
+                                         false};
+constexpr TutorialFormChange kCarToFlyingCar{Car,  FlyingCar, false, true, {Car}, Facing::FlatHeadingOfSource,
+                                             false};
 constexpr TutorialFormChange kCarToTiger{Car, Tiger, false, false, {Car}, Facing::HeadingOfSource, false};
-constexpr TutorialFormChange kTigerToFlyingCar{Tiger, FlyingCar, true, false, {}, Facing::HeadingOfSource, false};
-constexpr TutorialFormChange kFlyingCarToRobot{FlyingCar, Robot, false, false, {Robot}, Facing::Unchanged, true};
+constexpr TutorialFormChange kTigerToFlyingCar{Tiger, FlyingCar, true, false, {}, Facing::HeadingOfSource,
+                                               false};
+constexpr TutorialFormChange kFlyingCarToRobot{FlyingCar,         Robot, false, false, {Robot},
+                                               Facing::Unchanged, true};
 
 constexpr Vector3 kAbove{0, 2, 0};
 
@@ -40,7 +44,8 @@ void RunTutorialFormChange(GameManager& hub, const TutorialFormChange& c) {
     GameObject* source = from.player.get();
     GameObject* target = to.player.get();
     if (!source || !target) {
-        Debug::LogError("GameManager: a tutorial form is missing from the scene; the transformation is skipped");
+        Debug::LogError(
+            "GameManager: a tutorial form is missing from the scene; the transformation is skipped");
         return;
     }
     if (c.hideCrosshair) SetActive(hub.Crosshair, false);
@@ -78,8 +83,18 @@ void RunTutorialFormChange(GameManager& hub, const TutorialFormChange& c) {
 }
 }  // namespace
 
-void GameManager::TransformRobotToCarTutorial() { RunTutorialFormChange(*this, kRobotToCar); }
-void GameManager::TransformCarToFlyingCarTutorial() { RunTutorialFormChange(*this, kCarToFlyingCar); }
-void GameManager::TransformCarToTigerTutorial() { RunTutorialFormChange(*this, kCarToTiger); }
-void GameManager::TransformTigerToFlyingCarTutorial() { RunTutorialFormChange(*this, kTigerToFlyingCar); }
-void GameManager::TransformFlyingCarToRobotTutorial() { RunTutorialFormChange(*this, kFlyingCarToRobot); }
+void GameManager::TransformRobotToCarTutorial() {
+    RunTutorialFormChange(*this, kRobotToCar);
+}
+void GameManager::TransformCarToFlyingCarTutorial() {
+    RunTutorialFormChange(*this, kCarToFlyingCar);
+}
+void GameManager::TransformCarToTigerTutorial() {
+    RunTutorialFormChange(*this, kCarToTiger);
+}
+void GameManager::TransformTigerToFlyingCarTutorial() {
+    RunTutorialFormChange(*this, kTigerToFlyingCar);
+}
+void GameManager::TransformFlyingCarToRobotTutorial() {
+    RunTutorialFormChange(*this, kFlyingCarToRobot);
+}

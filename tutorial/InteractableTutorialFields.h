@@ -13,8 +13,8 @@ class Text;
 
 struct InteractableTutorialFields {
     Ref<GameObject> InteractableTutorialObject;  // the fly-through's panel, dialog box and skip button
-    std::vector<Ref<GameObject>> InteractableTutorialCameras;  // the shots, in order
-    std::vector<std::string> InteractableTutorialTexts;        // one line per shot
+    std::vector<Ref<GameObject>> InteractableTutorialCameras;           // the shots, in order
+    std::vector<std::string> InteractableTutorialTexts;                 // one line per shot
     std::vector<std::shared_ptr<AudioClip>> InteractableTutorialClips;  // one voice clip per shot
     Ref<Text> InteractableTutorialDialogText;
     int InteractableWindowCounter = 0;  // the current shot

@@ -41,7 +41,8 @@ void ArmRobot(GameManager& hub, AmmoCounter& counter) {
         gun->damage = kRobotGunDamage[i];
         counter.Weapons[i] = gun->gameObject;
     }
-    counter.AmmoReviveParticles = &MuzzleFlash("AmmoReviveParticles", robot->transform, {0, 1, 0}, kAmmoColor);
+    counter.AmmoReviveParticles =
+        &MuzzleFlash("AmmoReviveParticles", robot->transform, {0, 1, 0}, kAmmoColor);
 }
 
 // The melee and fire buttons that the gun slots swap.
@@ -49,7 +50,8 @@ void FindSlotButtons(GameManager& hub) {
     if (GameObject* controls = hub.RobotControls.get())
         if (Transform* melee = controls->transform.Find("MeleeButton")) hub.PunchButton = melee->gameObject;
     if (hub.ShootButton) hub.ShootingButton = hub.ShootButton->gameObject;
-    if (!hub.PunchButton || !hub.ShootingButton) Debug::LogError("City combat: the robot's melee or fire button is missing");
+    if (!hub.PunchButton || !hub.ShootingButton)
+        Debug::LogError("City combat: the robot's melee or fire button is missing");
 }
 }  // namespace
 
@@ -61,14 +63,13 @@ void BuildCityCombat(GameManager& hub, const CityLayout& city, Transform& hud, T
     ArmRobot(hub, counter);
 
     FindSlotButtons(hub);
-    if (GameObject* controls = hub.RobotControls.get()) {
-        BuildGunButton(hub, controls->transform);
-        BuildAmmoCounterTexts(counter, controls->transform);
-    }
+    if (GameObject* controls = hub.RobotControls.get()) BuildGunButton(hub, controls->transform);
+    if (GameObject* fire = hub.ShootingButton.get()) BuildAmmoCounterTexts(counter, fire->transform);
     BuildInventoryScreen(hub, screens);
 
     // Across the pavement from the start, aimed at the block behind it.
     const Quaternion facing = Quat::Euler(0, city.playerStartHeading, 0);
     const Vector3 side = facing * Vec3::right;
-    BlasterTurret("BlasterTurret", city.playerStart + side * 3.0f + Vec3::up * 3.0f, city.playerStartHeading + 90);
+    BlasterTurret("BlasterTurret", city.playerStart + side * 3.0f + Vec3::up * 3.0f,
+                  city.playerStartHeading + 90);
 }

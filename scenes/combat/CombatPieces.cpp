@@ -1,5 +1,9 @@
 // The combat pieces: sparks, muzzle flashes, shot lines, the ammunition
 // crate, the blaster turret, and trigger and solid bodies.
+#include "scenes/combat/CombatPieces.h"
+#include "scenes/forms/FormPieces.h"
+
+using formscene::Shape;
 #include "combat/BlasterBullet.h"
 #include "combat/BlasterWeapon.h"
 #include "platform/physics/Collider.h"
@@ -7,7 +11,6 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
-#include "scenes/combat/CombatPieces.h"
 
 namespace {
 constexpr Color kBoltColor{0.3f, 1.0f, 0.5f, 1};
@@ -28,12 +31,23 @@ ParticleSystem& Puff(GameObject& o, Color color, int count, float speed, float s
     return particles;
 }
 
+// A part of a form that a shot shows: on its parent's tag and layer, hidden.
+GameObject& HiddenPart(const std::string& name, Transform& parent, Vector3 localPosition) {
+    GameObject& o = GameObject::Create(name, &parent);
+    o.transform.SetLocalPosition(localPosition);
+    o.tag = parent.gameObject->tag;
+    o.layer = parent.gameObject->layer;
+    o.SetActive(false);
+    return o;
+}
+
 // A bolt: a small glowing capsule that flies along its forward.
 Template BlasterBolt(const std::string& name) {
     return {name, [name]() -> GameObject& {
                 GameObject& bolt = GameObject::Create(name);
                 bolt.tag = "Bullet";
-                Shape("Glow", &bolt.transform, PrimitiveShape::Capsule, Vec3::zero, {0.08f, 0.25f, 0.08f}, kBoltColor)
+                Shape("Glow", bolt.transform, PrimitiveShape::Capsule, Vec3::zero, {0.08f, 0.25f, 0.08f},
+                      kBoltColor)
                     .transform.SetLocalEulerAngles({90, 0, 0});
                 auto& bullet = bolt.AddComponent<BlasterBullet>();
                 bullet.ImpactEffect = SparkBurst(name + "Impact", kBoltColor);
@@ -41,17 +55,6 @@ Template BlasterBolt(const std::string& name) {
             }};
 }
 }  // namespace
-
-GameObject& Shape(const std::string& name, Transform* parent, PrimitiveShape shape, Vector3 localPosition,
-                  Vector3 scale, Color color) {
-    GameObject& o = GameObject::Create(name, parent);
-    o.transform.SetLocalPosition(localPosition);
-    o.transform.SetLocalScale(scale);
-    auto& look = o.AddComponent<Renderer>();
-    look.shape = shape;
-    look.color = color;
-    return o;
-}
 
 Template SparkBurst(const std::string& name, Color color) {
     return {name, [name, color]() -> GameObject& {
@@ -63,41 +66,35 @@ Template SparkBurst(const std::string& name, Color color) {
 }
 
 GameObject& MuzzleFlash(const std::string& name, Transform& parent, Vector3 localPosition, Color color) {
-    GameObject& o = GameObject::Create(name, &parent);
-    o.transform.SetLocalPosition(localPosition);
-    o.tag = parent.gameObject->tag;
-    o.layer = parent.gameObject->layer;
+    GameObject& o = HiddenPart(name, parent, localPosition);
     Puff(o, color, 8, 1.5f, 0.15f);
-    o.SetActive(false);
     return o;
 }
 
 LineRenderer& ShotTracer(const std::string& name, Transform& parent, Vector3 localPosition, Color color) {
-    GameObject& o = GameObject::Create(name, &parent);
-    o.transform.SetLocalPosition(localPosition);
-    o.tag = parent.gameObject->tag;
-    o.layer = parent.gameObject->layer;
-    auto& line = o.AddComponent<LineRenderer>();
+    auto& line = HiddenPart(name, parent, localPosition).AddComponent<LineRenderer>();
     line.SetWidth(0.04f);
     line.startColor = color;
     line.endColor = Color(color.r, color.g, color.b, 0.2f);
     line.castShadows = false;
-    o.SetActive(false);
     return line;
 }
 
 GameObject& AmmoCrate(const std::string& name, Color band) {
     GameObject& crate = GameObject::Create(name);
-    Shape("Crate", &crate.transform, PrimitiveShape::Box, {0, 0.3f, 0}, {0.6f, 0.4f, 0.4f}, Color(0.3f, 0.4f, 0.2f, 1));
-    Shape("Band", &crate.transform, PrimitiveShape::Box, {0, 0.3f, 0}, {0.62f, 0.1f, 0.42f}, band);
+    Shape("Crate", crate.transform, PrimitiveShape::Box, {0, 0.3f, 0}, {0.6f, 0.4f, 0.4f},
+          Color(0.3f, 0.4f, 0.2f, 1));
+    Shape("Band", crate.transform, PrimitiveShape::Box, {0, 0.3f, 0}, {0.62f, 0.1f, 0.42f}, band);
     return crate;
 }
 
 GameObject& BlasterTurret(const std::string& name, Vector3 position, float heading) {
     GameObject& turret = GameObject::Create(name);
     turret.transform.SetPositionAndRotation(position, Quat::Euler(0, heading, 0));
-    Shape("Post", &turret.transform, PrimitiveShape::Cylinder, {0, -1.5f, 0}, {0.2f, 1.5f, 0.2f}, Color(0.3f, 0.3f, 0.35f, 1));
-    Shape("Body", &turret.transform, PrimitiveShape::Box, Vec3::zero, {0.5f, 0.4f, 0.9f}, Color(0.2f, 0.45f, 0.3f, 1));
+    Shape("Post", turret.transform, PrimitiveShape::Cylinder, {0, -1.5f, 0}, {0.2f, 1.5f, 0.2f},
+          Color(0.3f, 0.3f, 0.35f, 1));
+    Shape("Body", turret.transform, PrimitiveShape::Box, Vec3::zero, {0.5f, 0.4f, 0.9f},
+          Color(0.2f, 0.45f, 0.3f, 1));
 
     // The barrel's tip fires: bolts leave from it along the turret's forward.
     GameObject& muzzle = GameObject::Create("Muzzle", &turret.transform);
@@ -127,4 +124,6 @@ void AddTriggerSphere(GameObject& object, float radius) {
     sphere.radius = radius;
 }
 
-void AddSolidBox(GameObject& object, Vector3 size) { object.AddComponent<BoxCollider>().size = size; }
+void AddSolidBox(GameObject& object, Vector3 size) {
+    object.AddComponent<BoxCollider>().size = size;
+}

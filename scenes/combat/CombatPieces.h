@@ -6,7 +6,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Color.h"
-#include "platform/render/Renderer.h"
 
 class LineRenderer;
 
@@ -17,9 +16,6 @@ Template SparkBurst(const std::string& name, Color color);
 GameObject& MuzzleFlash(const std::string& name, Transform& parent, Vector3 localPosition, Color color);
 // A thin line for a shot under `parent`, hidden until a shot draws it.
 LineRenderer& ShotTracer(const std::string& name, Transform& parent, Vector3 localPosition, Color color);
-// A shape in a colour under `parent` (or at the root), without a collider.
-GameObject& Shape(const std::string& name, Transform* parent, PrimitiveShape shape, Vector3 localPosition,
-                  Vector3 scale, Color color);
 // An ammunition crate with a coloured band.
 GameObject& AmmoCrate(const std::string& name, Color band);
 // A blaster on a post that fires a harmless bolt along its forward every 1.5 s.

@@ -25,14 +25,46 @@ struct StrikeSpec {
     const char* tag;  // the hit component on it acts only on its own tag
 };
 constexpr StrikeSpec kStrikes[] = {
-    {"Punch", 0.6f, 0.15f, 0.35f, "PunchCollider", "ActivatePunchCollider", "DeactivatePunchCollider",
-     {0.45f, 1.25f, 0.65f}, 0.35f, "SmashCollider"},
-    {"StrikeKick", 0.8f, 0.25f, 0.5f, "HighKickCollider", "ActivateHighKickCollider", "DeactivateHighKickCollider",
-     {0.2f, 1.35f, 0.75f}, 0.45f, "KickCollider"},
-    {"PunchB", 0.6f, 0.15f, 0.35f, "PunchBCollider", "ActivatePunchBCollider", "DeactivatePunchBCollider",
-     {-0.45f, 1.25f, 0.65f}, 0.35f, "SmashCollider"},
-    {"BigKick", 1.0f, 0.35f, 0.65f, "BigKickCollider", "ActivateBigKickCollider", "DeactivateBigKickCollider",
-     {0.0f, 0.85f, 0.85f}, 0.5f, "KickCollider"},
+    {"Punch",
+     0.6f,
+     0.15f,
+     0.35f,
+     "PunchCollider",
+     "ActivatePunchCollider",
+     "DeactivatePunchCollider",
+     {0.45f, 1.25f, 0.65f},
+     0.35f,
+     "SmashCollider"},
+    {"StrikeKick",
+     0.8f,
+     0.25f,
+     0.5f,
+     "HighKickCollider",
+     "ActivateHighKickCollider",
+     "DeactivateHighKickCollider",
+     {0.2f, 1.35f, 0.75f},
+     0.45f,
+     "KickCollider"},
+    {"PunchB",
+     0.6f,
+     0.15f,
+     0.35f,
+     "PunchBCollider",
+     "ActivatePunchBCollider",
+     "DeactivatePunchBCollider",
+     {-0.45f, 1.25f, 0.65f},
+     0.35f,
+     "SmashCollider"},
+    {"BigKick",
+     1.0f,
+     0.35f,
+     0.65f,
+     "BigKickCollider",
+     "ActivateBigKickCollider",
+     "DeactivateBigKickCollider",
+     {0.0f, 0.85f, 0.85f},
+     0.5f,
+     "KickCollider"},
 };
 // A strike asked for during another waits until that one's window has closed.
 constexpr float kChainExitTime = 0.75f;
@@ -61,7 +93,8 @@ std::shared_ptr<AnimatorController> WithStrikes(const AnimatorController& base) 
             .AddEvent(strike.closes, strike.deactivate);
     }
     for (const StrikeSpec& strike : kStrikes) {
-        for (const char* moving : {"Idle", "Walk", "Run"}) c->AddTransition(moving, strike.trigger).If(strike.trigger);
+        for (const char* moving : {"Idle", "Walk", "Run"})
+            c->AddTransition(moving, strike.trigger).If(strike.trigger);
         for (const StrikeSpec& from : kStrikes)
             c->AddTransition(from.trigger, strike.trigger).If(strike.trigger).ExitTime(kChainExitTime);
     }

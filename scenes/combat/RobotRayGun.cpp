@@ -25,7 +25,8 @@ std::shared_ptr<AnimatorController> WithRifleShooting(const AnimatorController& 
     c->AddState("RifleShoot", kShotClip, true)
         .AddEvent(0.05f, "ActivateGunMuzzle")
         .AddEvent(0.25f, "DeactivateGunMuzzle");
-    for (const char* moving : {"Idle", "Walk", "Run"}) c->AddTransition(moving, "RifleShoot").If("RifleShoot");
+    for (const char* moving : {"Idle", "Walk", "Run"})
+        c->AddTransition(moving, "RifleShoot").If("RifleShoot");
     c->AddTransition("RifleShoot", "Idle").If("Idle");
     return c;
 }

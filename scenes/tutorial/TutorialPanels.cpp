@@ -11,10 +11,12 @@ using ui::At;
 namespace {
 constexpr Color kPanel{0.08f, 0.12f, 0.22f, 0.92f};
 
-GameObject& Window(const std::string& name, Transform& canvas, const std::string& title, const std::string& text,
-                   const std::string& button, GameManager& hub, const std::string& operation) {
+GameObject& Window(const std::string& name, Transform& canvas, const std::string& title,
+                   const std::string& text, const std::string& button, GameManager& hub,
+                   const std::string& operation) {
     Image& window = ui::Picture(name, canvas, At(0.5f, 0.5f, 0, 0, 1100, 520), kPanel, "Panel");
-    ui::Label(name + "Title", window.transform(), At(0.5f, 1, 0, -70, 1000, 100), title, 72, Color(1, 0.85f, 0.2f, 1));
+    ui::Label(name + "Title", window.transform(), At(0.5f, 1, 0, -70, 1000, 100), title, 72,
+              Color(1, 0.85f, 0.2f, 1));
     ui::Label(name + "Text", window.transform(), At(0.5f, 0.5f, 0, 20, 1000, 160), text, 40);
     ui::PushButton(name + "Button", window.transform(), At(0.5f, 0, 0, 50, 420, 110), button)
         .onClick.AddListener(hub, operation);
@@ -24,8 +26,8 @@ GameObject& Window(const std::string& name, Transform& canvas, const std::string
 
 void BuildTutorialPanels(GameManager& hub, Transform& canvas) {
     hub.TutorialStartWindow = &Window("TutorialStartWindow", canvas, "TRAINING GROUND",
-                                      "Learn to fight, shoot and transform before you hit the streets.", "START", hub,
-                                      "ActivateTutorial");
+                                      "Learn to fight, shoot and transform before you hit the streets.",
+                                      "START", hub, "ActivateTutorial");
 
     // The lesson: until the guided steps arrive, one button per transformation they teach.
     Image& lesson = ui::Picture("TutorialUI", canvas, At(0.5f, 1, 0, -20, 1800, 200), kPanel, "Panel");
@@ -55,8 +57,8 @@ void BuildTutorialPanels(GameManager& hub, Transform& canvas) {
     manager.SetActive(false);
     hub.TutorialManager = &manager;
 
-    GameObject& end = Window("TutorialEndWindow", canvas, "WELL DONE", "The city is waiting for you.", "CONTINUE", hub,
-                             "MoveOnFromTutorial");
+    GameObject& end = Window("TutorialEndWindow", canvas, "WELL DONE", "The city is waiting for you.",
+                             "CONTINUE", hub, "MoveOnFromTutorial");
     end.SetActive(false);
     hub.TutorialEndWindow = &end;
 }

@@ -3,6 +3,7 @@
 #include "frontend/Loading.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Renderer.h"
 #include "scenes/CityParts.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneParts.h"
@@ -10,9 +11,12 @@
 #include "scenes/city/CityGenerator.h"
 #include "scenes/combat/CombatParts.h"
 #include "scenes/combat/CombatPieces.h"
+#include "scenes/forms/FormPieces.h"
 #include "scenes/forms/FormScene.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
+
+using formscene::Shape;
 
 namespace {
 constexpr float kGroundSize = 120;
@@ -20,7 +24,7 @@ constexpr float kGroundSize = 120;
 // A floor, a low wall round it and a row of targets ahead of the start.
 void BuildTrainingGround() {
     GameObject& ground = GameObject::Create("TrainingGround");
-    GameObject& floor = Shape("Floor", &ground.transform, PrimitiveShape::Box, {0, -0.5f, 0},
+    GameObject& floor = Shape("Floor", ground.transform, PrimitiveShape::Box, {0, -0.5f, 0},
                               {kGroundSize, 1, kGroundSize}, Color(0.32f, 0.38f, 0.34f, 1));
     AddSolidBox(floor, Vec3::one);
     const float half = kGroundSize * 0.5f;
@@ -32,12 +36,14 @@ void BuildTrainingGround() {
                  {"EastWall", {half, 1, 0}, {1, 2, kGroundSize}},
                  {"WestWall", {-half, 1, 0}, {1, 2, kGroundSize}}};
     for (const auto& wall : walls)
-        AddSolidBox(Shape(wall.name, &ground.transform, PrimitiveShape::Box, wall.position, wall.scale,
+        AddSolidBox(Shape(wall.name, ground.transform, PrimitiveShape::Box, wall.position, wall.scale,
                           Color(0.55f, 0.55f, 0.5f, 1)),
                     Vec3::one);
-    for (int i = 0; i < 4; ++i) {
-        GameObject& target = Shape("Target" + std::to_string(i + 1), &ground.transform, PrimitiveShape::Cylinder,
-                                   {-6.0f + 4.0f * i, 1, 12}, {0.8f, 1, 0.8f}, Color(0.85f, 0.3f, 0.2f, 1));
+    // Six units ahead of the start, one straight under the crosshair.
+    for (int i = 0; i < 5; ++i) {
+        GameObject& target =
+            Shape("Target" + std::to_string(i + 1), ground.transform, PrimitiveShape::Cylinder,
+                  {-8.0f + 4.0f * i, 1, -4}, {0.8f, 1, 0.8f}, Color(0.85f, 0.3f, 0.2f, 1));
         target.tag = "Enemy";
         AddSolidBox(target, {1, 2, 1});
     }

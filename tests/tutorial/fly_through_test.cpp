@@ -30,7 +30,8 @@ struct FlyThrough {
     int ShownShot() const {
         int shown = -1;
         for (size_t i = 0; i < hub->InteractableTutorialCameras.size(); ++i)
-            if (hub->InteractableTutorialCameras[i]->ActiveSelf()) shown = shown == -1 ? static_cast<int>(i) : -2;
+            if (hub->InteractableTutorialCameras[i]->ActiveSelf())
+                shown = shown == -1 ? static_cast<int>(i) : -2;
         return shown;
     }
     bool VoicePlaying() const { return hub->InteractableTutorialAudioSource->isPlaying(); }
@@ -53,14 +54,15 @@ TEST(FlyThrough, FirstRunShowsEveryShotThenThePopupThenTheMasterInterface) {
         int shot;
         bool voice;
     };
-    const Moment timeline[] = {{0.9f, 0, false}, {1.1f, 0, true},  {6.4f, 0, false}, {6.6f, 1, false},
+    const Moment timeline[] = {{0.9f, 0, false}, {1.1f, 0, true},  {6.4f, 0, false},  {6.6f, 1, false},
                                {8.4f, 1, false}, {8.6f, 1, true},  {13.9f, 1, false}, {14.1f, 2, false},
                                {16.1f, 2, true}, {20.9f, 2, false}};
     for (const Moment& m : timeline) {
         f.At(m.at);
         EXPECT_EQ(f.ShownShot(), m.shot) << "at " << m.at << " s";
         EXPECT_EQ(f.VoicePlaying(), m.voice) << "at " << m.at << " s";
-        EXPECT_EQ(f.hub->InteractableTutorialDialogText->text, f.hub->InteractableTutorialTexts[m.shot]) << "at " << m.at;
+        EXPECT_EQ(f.hub->InteractableTutorialDialogText->text, f.hub->InteractableTutorialTexts[m.shot])
+            << "at " << m.at;
         EXPECT_TRUE(f.hub->InteractableTutorialPlaying) << "at " << m.at << " s";
     }
 
@@ -113,7 +115,8 @@ TEST(FlyThrough, TheSkipButtonEndsItWithNoLaterShotOrSecondSkip) {
         if (f.Popup() && !wasShown) ++popups;
         wasShown = f.Popup();
         EXPECT_EQ(f.hub->InteractableWindowCounter, 1) << "no later shot";
-        EXPECT_FALSE(f.VoicePlaying() && !f.Popup() && Time::time() - f.started > 8.4f && Time::time() - f.started < 12)
+        EXPECT_FALSE(f.VoicePlaying() && !f.Popup() && Time::time() - f.started > 8.4f &&
+                     Time::time() - f.started < 12)
             << "no later clip";
     }
     EXPECT_EQ(popups, 1) << "one skip, one popup";

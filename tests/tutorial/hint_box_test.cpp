@@ -34,7 +34,9 @@ TEST(HintBox, EachMessageWordForWord) {
         {5, "Go To An Energy Charger To Recharge AMMO.", false, false},
         {6, "Use This Button To Toggle Road Path Assist On And Off While On Missions", true, true},
         {7, "Use The Cell Phone Button To Play Mission!", false, true},
-        {8, "If You Hit Or Run Into Mob Gangsters, They Will Attack You, You Can Shoot Them To Earn Cash And Respect!",
+        {8,
+         "If You Hit Or Run Into Mob Gangsters, They Will Attack You, You Can Shoot Them To Earn Cash And "
+         "Respect!",
          false, false},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,9 @@ struct TutorialScene {
     Vector3 Euler(const Ref<GameObject>& form) const { return form->transform.LocalEulerAngles(); }
 };
 
-float Yaw(Vector3 euler) { return Mathf::Repeat(euler.y, 360); }
+float Yaw(Vector3 euler) {
+    return Mathf::Repeat(euler.y, 360);
+}
 
 TEST(TutorialScene, OpensOnItsStartWindowWithTheTutorialsGun) {
     TutorialScene t;
@@ -107,16 +109,46 @@ TEST(TutorialTransformations, EachVariantTurnsHidesAndCarriesAsItsRowSays) {
     };
     using G = GameManager;
     const Case cases[] = {
-        {"RobotToCar", &G::TransformRobotToCarTutorial, &G::RobotPlayer, &G::CarPlayer, Turn::SourceHeading, true, true,
+        {"RobotToCar",
+         &G::TransformRobotToCarTutorial,
+         &G::RobotPlayer,
+         &G::CarPlayer,
+         Turn::SourceHeading,
+         true,
+         true,
          {&G::CarTransformationButtons, &G::RobotTransformationButtons}},
-        {"CarToFlyingCar", &G::TransformCarToFlyingCarTutorial, &G::CarPlayer, &G::FlyingCarPlayer,
-         Turn::FlatWorldHeading, false, true, {&G::CarTransformationButtons}},
-        {"CarToTiger", &G::TransformCarToTigerTutorial, &G::CarPlayer, &G::TigerPlayer, Turn::SourceHeading, false,
-         false, {&G::CarTransformationButtons}},
-        {"TigerToFlyingCar", &G::TransformTigerToFlyingCarTutorial, &G::TigerPlayer, &G::FlyingCarPlayer,
-         Turn::SourceHeading, true, false, {}},
-        {"FlyingCarToRobot", &G::TransformFlyingCarToRobotTutorial, &G::FlyingCarPlayer, &G::RobotPlayer,
-         Turn::Unchanged, false, false, {&G::RobotTransformationButtons}},
+        {"CarToFlyingCar",
+         &G::TransformCarToFlyingCarTutorial,
+         &G::CarPlayer,
+         &G::FlyingCarPlayer,
+         Turn::FlatWorldHeading,
+         false,
+         true,
+         {&G::CarTransformationButtons}},
+        {"CarToTiger",
+         &G::TransformCarToTigerTutorial,
+         &G::CarPlayer,
+         &G::TigerPlayer,
+         Turn::SourceHeading,
+         false,
+         false,
+         {&G::CarTransformationButtons}},
+        {"TigerToFlyingCar",
+         &G::TransformTigerToFlyingCarTutorial,
+         &G::TigerPlayer,
+         &G::FlyingCarPlayer,
+         Turn::SourceHeading,
+         true,
+         false,
+         {}},
+        {"FlyingCarToRobot",
+         &G::TransformFlyingCarToRobotTutorial,
+         &G::FlyingCarPlayer,
+         &G::RobotPlayer,
+         Turn::Unchanged,
+         false,
+         false,
+         {&G::RobotTransformationButtons}},
     };
     for (const Case& c : cases) {
         TutorialScene t;
@@ -158,10 +190,12 @@ TEST(TutorialTransformations, EachVariantTurnsHidesAndCarriesAsItsRowSays) {
         }
         EXPECT_EQ(!hub.Crosshair->ActiveSelf(), c.crosshairHidden) << c.name;
         // The weather rides with the robot from the start; a row that does not carry it leaves it there.
-        EXPECT_EQ(hub.RainEffects->transform.Parent(), c.rainMoves ? &target.transform : rainParent) << c.name;
+        EXPECT_EQ(hub.RainEffects->transform.Parent(), c.rainMoves ? &target.transform : rainParent)
+            << c.name;
         for (auto buttons : {&G::RobotTransformationButtons, &G::CarTransformationButtons,
                              &G::FlyingCarTransformationButtons, &G::TigerTransformationButtons}) {
-            bool hidden = std::find(c.buttonsHidden.begin(), c.buttonsHidden.end(), buttons) != c.buttonsHidden.end();
+            bool hidden =
+                std::find(c.buttonsHidden.begin(), c.buttonsHidden.end(), buttons) != c.buttonsHidden.end();
             EXPECT_EQ((hub.*buttons)->ActiveSelf(), !hidden) << c.name << " " << (hub.*buttons)->name;
         }
         EXPECT_TRUE(hub.PlayerRobotMode) << c.name << ": the flags are the lesson's";

@@ -10,8 +10,10 @@ struct TutorialHub {
     TutorialHub() {
         hub = &w.BuildHub({.tutorialActive = true});
         for (auto [field, name, shown] :
-             {std::tuple{&hub->UserControlsTutorial, "UserControlsTutorial", false}, {&hub->TutorialManager, "TutorialManager", false},
-              {&hub->TutorialUI, "TutorialUI", false}, {&hub->TutorialStartWindow, "TutorialStartWindow", true},
+             {std::tuple{&hub->UserControlsTutorial, "UserControlsTutorial", false},
+              {&hub->TutorialManager, "TutorialManager", false},
+              {&hub->TutorialUI, "TutorialUI", false},
+              {&hub->TutorialStartWindow, "TutorialStartWindow", true},
               {&hub->TutorialEndWindow, "TutorialEndWindow", false}}) {
             GameObject& o = w.test.Create(name);
             o.SetActive(shown);

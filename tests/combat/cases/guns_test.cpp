@@ -49,8 +49,10 @@ TEST(Guns, SelectingASlotArmsTheGunSwapsTheButtonsAndPointsTheCounter) {
         bool equipped;
         int selectedWeapon;
     };
-    for (auto [slot, crosshair, punchShown, equipped, selectedWeapon] :
-         {Case{1, true, false, true, 0}, {2, true, false, true, 1}, {3, true, false, true, 2}, {4, true, false, true, 3}}) {
+    for (auto [slot, crosshair, punchShown, equipped, selectedWeapon] : {Case{1, true, false, true, 0},
+                                                                         {2, true, false, true, 1},
+                                                                         {3, true, false, true, 2},
+                                                                         {4, true, false, true, 3}}) {
         City c;
         c.hub->ActivateGun(slot);
         EXPECT_EQ(c.hub->CurrentGun, slot);
@@ -111,8 +113,13 @@ TEST(Ammo, AClipFillsTheSelectedGunUpToItsFullReserve) {
         int reserve;
         int after;
     };
-    for (auto [slot, reserve, after] :
-         {Case{2, 230, 250}, {2, 100, 150}, {1, 60, 70}, {1, 0, 14}, {3, 111, 139}, {4, 250, 300}, {4, 300, 300}}) {
+    for (auto [slot, reserve, after] : {Case{2, 230, 250},
+                                        {2, 100, 150},
+                                        {1, 60, 70},
+                                        {1, 0, 14},
+                                        {3, 111, 139},
+                                        {4, 250, 300},
+                                        {4, 300, 300}}) {
         City c;
         c.hub->ActivateGun(slot);
         c.gun(slot).reserve = reserve;
@@ -204,10 +211,12 @@ TEST(Ammo, OnePickupAtATime) {
     EXPECT_TRUE(pickup.ActiveSelf());
     EXPECT_TRUE(c.counter->AmmoPickUpActive);
     EXPECT_NEAR(Vec3::Distance(pickup.transform.Position(), {3, 0, 4}), 0, 1e-4f);
-    EXPECT_NEAR(Quat::Angle(pickup.transform.Rotation(), Quat::identity), 0, 1e-3f) << "upright, whatever the victim's pose";
+    EXPECT_NEAR(Quat::Angle(pickup.transform.Rotation(), Quat::identity), 0, 1e-3f)
+        << "upright, whatever the victim's pose";
 
     c.counter->ActivateAmmoPickUp(second.transform);
-    EXPECT_NEAR(Vec3::Distance(pickup.transform.Position(), {3, 0, 4}), 0, 1e-4f) << "the second drop is lost";
+    EXPECT_NEAR(Vec3::Distance(pickup.transform.Position(), {3, 0, 4}), 0, 1e-4f)
+        << "the second drop is lost";
 
     c.counter->AmmoPickUpActive = false;  // the pickup was taken
     c.counter->ActivateAmmoPickUp(second.transform);

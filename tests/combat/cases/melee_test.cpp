@@ -81,7 +81,11 @@ TEST(Melee, FourStrikesCycleAndTheFifthIsAPunch) {
         int modifierAfter;
         const char* logLine;
     };
-    const Expect cycle[] = {{"Punch", 1, "1"}, {"StrikeKick", 2, "2"}, {"PunchB", 3, "3"}, {"BigKick", 0, "4"}, {"Punch", 1, "1"}};
+    const Expect cycle[] = {{"Punch", 1, "1"},
+                            {"StrikeKick", 2, "2"},
+                            {"PunchB", 3, "3"},
+                            {"BigKick", 0, "4"},
+                            {"Punch", 1, "1"}};
     int strike = 0;
     for (const Expect& e : cycle) {
         ++strike;
@@ -115,9 +119,9 @@ TEST(Melee, EachStrikeAnimationOpensAndClosesItsOwnCollider) {
                               {"BigKick", r.combat->BigKickCollider}};
     for (const Window& window : windows) {
         ASSERT_TRUE(window.collider) << window.trigger;
-        EXPECT_EQ(window.collider->gameObject->tag, std::string(window.trigger).find("Kick") != std::string::npos
-                                                        ? "KickCollider"
-                                                        : "SmashCollider")
+        EXPECT_EQ(
+            window.collider->gameObject->tag,
+            std::string(window.trigger).find("Kick") != std::string::npos ? "KickCollider" : "SmashCollider")
             << window.trigger;
     }
     for (const Window& window : windows) {
@@ -128,7 +132,8 @@ TEST(Melee, EachStrikeAnimationOpensAndClosesItsOwnCollider) {
             r.w.Step();
             if (window.collider->gameObject->ActiveSelf()) ++framesOpen;
             for (const Window& other : windows)
-                if (other.trigger != window.trigger && other.collider->gameObject->ActiveSelf()) othersStayedShut = false;
+                if (other.trigger != window.trigger && other.collider->gameObject->ActiveSelf())
+                    othersStayedShut = false;
         }
         EXPECT_GT(framesOpen, 5) << window.trigger << " opens its window";
         EXPECT_FALSE(window.collider->gameObject->ActiveSelf()) << window.trigger << " closes it again";
@@ -155,7 +160,8 @@ TEST(Melee, EnablingHidesEffectsAndStrikeWindowsButNotTheKicks) {
     EXPECT_FALSE(shark.ActiveSelf());
     EXPECT_FALSE(r.combat->isSpecialAttackPlaying);
     EXPECT_FALSE(r.combat->PunchCollider->gameObject->ActiveSelf());
-    EXPECT_TRUE(r.combat->BigKickCollider->gameObject->ActiveSelf()) << "only its own Deactivate closes the big kick";
+    EXPECT_TRUE(r.combat->BigKickCollider->gameObject->ActiveSelf())
+        << "only its own Deactivate closes the big kick";
     r.combat->DeactivateBigKickCollider();
     EXPECT_FALSE(r.combat->BigKickCollider->gameObject->ActiveSelf());
 }

@@ -100,7 +100,9 @@ TEST(RayGun, OtherTagsAndAnEnemyWithoutHealthTakeNoDamage) {
         s.w.Press("RobotGunFire");
         s.w.StepSeconds(1.0f);
         EXPECT_EQ(s.w.log().Count("Target"), 3) << tag << ": the shots still strike";
-        if (withHealth) EXPECT_TRUE(s.Damage().empty()) << tag;
+        if (withHealth) {
+            EXPECT_TRUE(s.Damage().empty()) << tag;
+        }
     }
 }
 
@@ -207,7 +209,8 @@ TEST(Blaster, ABoltStopsAtTheWallLeavesItsImpactAndGoes) {
     EXPECT_NEAR(bolt->transform().Position().z, 19.5f, 1e-3f);
     GameObject* impact = r.w.world().Find("TurretBoltImpact");
     ASSERT_NE(impact, nullptr);
-    EXPECT_NEAR(Vec3::Distance(impact->transform.Forward(), Vec3::back), 0, 1e-3f) << "faces out along the normal";
+    EXPECT_NEAR(Vec3::Distance(impact->transform.Forward(), Vec3::back), 0, 1e-3f)
+        << "faces out along the normal";
     const Vector3 stopped = bolt->transform().Position();
     r.w.StepSeconds(0.2f);
     ASSERT_TRUE(bolt);

@@ -4,8 +4,8 @@
 // analytics file.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "tests/app/cases/ChildProcess.h"
@@ -18,18 +18,20 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-const nlohmann::json* Component(const nlohmann::json& state, const std::string& object, const std::string& component) {
+const nlohmann::json* Component(const nlohmann::json& state, const std::string& object,
+                                const std::string& component) {
     for (const auto& o : state["objects"])
-        if (o.value("name", "") == object && o["components"].contains(component)) return &o["components"][component];
+        if (o.value("name", "") == object && o["components"].contains(component))
+            return &o["components"][component];
     return nullptr;
 }
 
 TEST(CombatEndToEnd, AComboAndAGunFiredInTheCity) {
     TempDir dir;
     const std::string data = dir / "data", state = dir / "state.json";
-    ChildResult run = RunChild(ROBOCITY_EXE, {"--headless", "--scene", "5", "--seconds", "19", "--data-dir", data,
-                                              "--input", std::string(COMBAT_SCRIPTS) + "/combo_and_gun.jsonl",
-                                              "--state", state});
+    ChildResult run = RunChild(
+        ROBOCITY_EXE, {"--headless", "--scene", "5", "--seconds", "19", "--data-dir", data, "--input",
+                       std::string(COMBAT_SCRIPTS) + "/combo_and_gun.jsonl", "--state", state});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     // Held from 10 s to 13.5 s: strikes at about 10.8, 11.9 and 13.0 s, the fourth would come at 14.1 s.

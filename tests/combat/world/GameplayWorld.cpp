@@ -1,16 +1,11 @@
 #include "tests/combat/world/GameplayWorld.h"
 
-#include "frontend/Loading.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/input/InputSystem.h"
 #include "platform/packages/thirdperson/RobotForm.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/services/PlayerPrefs.h"
-#include "scenes/CityParts.h"
-#include "scenes/SceneParts.h"
-#include "scenes/UiBuilder.h"
-#include "scenes/city/CityGenerator.h"
+#include "scenes/GameScenes.h"
 #include "scenes/combat/CombatParts.h"
 #include "session/PrefKeys.h"
 
@@ -18,10 +13,15 @@ GameplayWorld::GameplayWorld() : services_(ServiceScope::InTemporaryDirectory())
 
 GameplayWorld::~GameplayWorld() = default;
 
-void GameplayWorld::Press(const std::string& button) { InputSystem::Current().SetButtonDown(button); }
-void GameplayWorld::Release(const std::string& button) { InputSystem::Current().SetButtonUp(button); }
+void GameplayWorld::Press(const std::string& button) {
+    InputSystem::Current().SetButtonDown(button);
+}
+void GameplayWorld::Release(const std::string& button) {
+    InputSystem::Current().SetButtonUp(button);
+}
 
-GameObject& GameplayWorld::Block(const std::string& name, Vector3 center, Vector3 size, const std::string& tag) {
+GameObject& GameplayWorld::Block(const std::string& name, Vector3 center, Vector3 size,
+                                 const std::string& tag) {
     GameObject& o = test.Create(name);
     o.transform.SetPosition(center);
     o.layer = Layers::Ground;
@@ -34,29 +34,9 @@ GameManager& GameplayWorld::BuildHub(const GameplayOptions& options) {
     if (options.firstRunDone) PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);
     GameManager* made = nullptr;
     test.Build([&] {
-        MakeRemoteDataManager();
-        Block("Ground", {0, -0.5f, 0}, {200, 1, 200});
-
-        GameObject& hubObject = GameObject::Create("GameManager");
-        GameManager& hub = hubObject.AddComponent<GameManager>();
-        hub.TutorialActive = options.tutorialActive;
-        auto& source = hubObject.AddComponent<AudioSource>();
-        source.playOnAwake = false;
-        hub.InteractableTutorialAudioSource = &source;
-
-        CityLayout flat;
-        flat.size = {200, 60, 200};
-        BuildCityFlyThrough(hub, flat);
-        GameObject& hud = ui::Canvas("HUD", 0);
-        BuildCityHud(hub, hud.transform);
-        GameObject& screens = ui::Canvas("Screens", 10);
-        BuildCityScreens(hub, screens.transform);
-        BuildCityEnvironment(hub, flat);
-        BuildCityPlayer(hub, flat);
-        BuildCityCombat(hub, flat, hud.transform, screens.transform);
-        BuildCitySound(hub);
-        hub.Loader = MakeLoader(5, false).gameObject;
-        made = &hub;
+        BuildCityScene();
+        made = test.world.FindObjectOfType<GameManager>(true);
+        made->TutorialActive = options.tutorialActive;  // before it wakes, as a scene would set it
     });
     return *made;
 }

@@ -1,6 +1,6 @@
-// A gameplay scene for the combat and tutorial tests: the city's hub with its
-// HUD, screens, fly-through, sounds, the robot and the combat pieces, on flat
-// ground without the streets; and the robot alone with its melee.
+// A gameplay scene for the combat and tutorial tests: the city scene itself,
+// optionally with its hub in tutorial mode; and the robot alone with its melee
+// on flat ground.
 #pragma once
 #include <memory>
 #include <string>
@@ -38,10 +38,11 @@ public:
     void Press(const std::string& button);
     void Release(const std::string& button);
 
-    // Builds the hub scene, awakened; the next Step starts it.
+    // Builds the city scene, awakened; the next Step starts it.
     GameManager& BuildHub(const GameplayOptions& options = {});
     // The robot alone on flat ground, with its melee, awakened.
     GameObject& BuildRobot();
     // A static box on the world layer: ground, walls, targets.
-    GameObject& Block(const std::string& name, Vector3 center, Vector3 size, const std::string& tag = "Untagged");
+    GameObject& Block(const std::string& name, Vector3 center, Vector3 size,
+                      const std::string& tag = "Untagged");
 };
