@@ -24,7 +24,8 @@ public:
             eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
             eglDestroyContext(display_, context_);
         }
-        if (display_ != EGL_NO_DISPLAY) eglTerminate(display_);
+        // The display stays initialised: it is the process's one surfaceless display, and
+        // terminating it unloads Mesa's driver while the driver still holds a few allocations.
     }
 
     bool Open(std::string& error) {
