@@ -99,14 +99,16 @@ inline const FormChange TigerToFlyingCar{.from = Tiger, .to = FlyingCar, .hideBu
                                          .event = "TransformToFlyingCarFromTiger"};
 inline const FormChange RobotToBike{.from = Robot, .to = Bike, .facing = Facing::TiltedUp, .hideButtons = {Car, Robot},
                                     .buttonsAfter = Car, .ride = Ride::MountBike, .event = "TransformToCar"};
+// Getting off hides the car's button set that the ride showed: left up, the robot
+// would carry the car's transformations.
 inline const FormChange BikeToRobot{.from = Bike, .to = Robot, .offset = {0, 0, 0}, .facing = Facing::Unchanged,
-                                    .buttonsAfter = Robot, .crosshair = CrosshairRule::ShowIfArmed,
+                                    .hideButtons = {Car}, .buttonsAfter = Robot, .crosshair = CrosshairRule::ShowIfArmed,
                                     .ride = Ride::DismountBike, .event = "TransformToRobot"};
 inline const FormChange RobotToRickshaw{.from = Robot, .to = Rickshaw, .facing = Facing::TiltedUp,
                                         .hideButtons = {Car, Robot}, .buttonsAfter = Car, .ride = Ride::MountRickshaw,
                                         .event = "TransformToCar"};
 inline const FormChange RickshawToRobot{.from = Rickshaw, .to = Robot, .offset = {0, 0, 0},
-                                        .facing = Facing::Unchanged, .buttonsAfter = Robot,
+                                        .facing = Facing::Unchanged, .hideButtons = {Car}, .buttonsAfter = Robot,
                                         .crosshair = CrosshairRule::ShowIfArmed, .ride = Ride::DismountRickshaw,
                                         .event = "TransformToRobot"};
 }  // namespace FormChanges

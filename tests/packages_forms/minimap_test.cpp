@@ -72,6 +72,22 @@ TEST(MinimapView, TheBigMapOpensNorthUpAndClosingItBringsTheMinimapBack) {
     EXPECT_FLOAT_EQ(f.mapCamera->orthographicSize, f.view->miniMapSize);
 }
 
+TEST(MinimapView, ShownForTheFirstTimeItDrawsOnlyIntoItsCorner) {
+    TestWorld w;
+    Camera* camera = nullptr;
+    MinimapView* view = nullptr;
+    w.Build([&] {
+        GameObject& o = w.Create("MapUI");
+        camera = &o.AddComponent<Camera>();  // full screen until the view frames it
+        view = &o.AddComponent<MinimapView>();
+        view->mapCamera = camera;
+    });
+    EXPECT_TRUE(camera->orthographic);
+    EXPECT_FLOAT_EQ(camera->rectX, view->miniMapRect[0]);
+    EXPECT_FLOAT_EQ(camera->rectHeight, view->miniMapRect[3]);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, view->miniMapSize);
+}
+
 TEST(MinimapView, ANewPlayerIsFollowedAtOnce) {
     MapFixture f;
     GameObject* car = nullptr;

@@ -40,12 +40,22 @@ void MinimapView::SwitchBigMap(bool show) {
     bigMapShown = show;
     Show(bigMapRoot, show);
     Show(miniMapRoot, !show);
-    if (Camera* camera = mapCamera.get()) {
-        camera->orthographic = true;
-        camera->orthographicSize = show ? bigMapSize : miniMapSize;
-        SetRect(*camera, show ? bigMapRect : miniMapRect);
-        camera->gameObject->SetActive(true);
-    }
+    if (Camera* camera = mapCamera.get()) camera->gameObject->SetActive(true);
+    FrameCamera();
+    Follow();
+}
+
+// The map camera draws the current map's size into its part of the screen.
+void MinimapView::FrameCamera() {
+    Camera* camera = mapCamera.get();
+    if (!camera) return;
+    camera->orthographic = true;
+    camera->orthographicSize = bigMapShown ? bigMapSize : miniMapSize;
+    SetRect(*camera, bigMapShown ? bigMapRect : miniMapRect);
+}
+
+void MinimapView::OnEnable() {
+    FrameCamera();
     Follow();
 }
 

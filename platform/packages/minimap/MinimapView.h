@@ -44,5 +44,7 @@ public:
     static void Publish(Publisher<MinimapView>&);
 
 private:
+    void OnEnable() override;
     void LateUpdate() override;
+    void FrameCamera();
 };

@@ -32,9 +32,10 @@ const std::vector<Case> kCases = {
     {"TransformTigerToCar", Tiger, Car, {0, 2, 0}, {Tiger}, Car, "TransformToCarFromTiger"},
     {"TransformTigerToFlyingCar", Tiger, FlyingCar, {0, 2, 0}, {Tiger}, FlyingCar, "TransformToFlyingCarFromTiger"},
     {"TransformRobotToBike", Robot, Bike, {0, 2, 0}, {Car, Robot}, Car, "TransformToCar"},
-    {"TransformBikeToRobot", Bike, Robot, {0, 0, 0}, {}, Robot, "TransformToRobot"},
+    // Getting off hides the car's buttons the ride showed.
+    {"TransformBikeToRobot", Bike, Robot, {0, 0, 0}, {Car}, Robot, "TransformToRobot"},
     {"TransformRobotToRickshaw", Robot, Rickshaw, {0, 2, 0}, {Car, Robot}, Car, "TransformToCar"},
-    {"TransformRickshawToRobot", Rickshaw, Robot, {0, 0, 0}, {}, Robot, "TransformToRobot"},
+    {"TransformRickshawToRobot", Rickshaw, Robot, {0, 0, 0}, {Car}, Robot, "TransformToRobot"},
 };
 
 TEST(Transformations, EachTakesThePlayerIntoItsFormWithEverythingThatFollowsIt) {

@@ -67,5 +67,7 @@ TEST(FormsEndToEnd, TheRobotTransformsThroughEveryFormAndRidesABike) {
         << "parked 3 units along x from where the robot got off";
     EXPECT_EQ(snapshot["tags"].value("StandBike", 0), 4) << "the stand's three and the parked one";
     EXPECT_NE(Object(snapshot, "MasterUserInterface"), nullptr);
+    EXPECT_NE(Object(snapshot, "RobotTransformationButtons"), nullptr);
+    EXPECT_EQ(Object(snapshot, "CarTransformationButtons"), nullptr) << "the ride's buttons went with it";
 }
 }  // namespace
