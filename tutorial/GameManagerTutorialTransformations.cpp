@@ -1,10 +1,9 @@
 // The guided tutorial's reduced transformations: the form changes, but its
 // controls, the hub's form flags and the buttons the lesson manages are left
 // to the tutorial's steps.
-#include "forms/FormChanges.h"
+#include "forms/FormSteps.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/physics/Rigidbody.h"
 #include "session/GameManager.h"
 #include "session/SceneRefs.h"
 
@@ -31,14 +30,6 @@ constexpr TutorialFormChange kFlyingCarToRobot{FlyingCar,         Robot, false, 
 
 constexpr Vector3 kAbove{0, 2, 0};
 
-void Turn(Transform& target, const Transform& source, Facing facing) {
-    const Vector3 own = target.LocalEulerAngles();
-    if (facing == Facing::HeadingOfSource)
-        target.SetLocalEulerAngles({own.x, source.LocalEulerAngles().y, own.z});
-    else if (facing == Facing::FlatHeadingOfSource)
-        target.SetEulerAngles({0, source.EulerAngles().y, 0});
-}
-
 void RunTutorialFormChange(GameManager& hub, const TutorialFormChange& c) {
     FormParts from = PartsOf(hub, c.from), to = PartsOf(hub, c.to);
     GameObject* source = from.player.get();
@@ -54,28 +45,13 @@ void RunTutorialFormChange(GameManager& hub, const TutorialFormChange& c) {
 
     const Vector3 position = source->transform.Position() + kAbove;
     target->transform.SetPosition(position);
-    Turn(target->transform, source->transform, c.facing);
-    if (auto* body = target->GetComponent<Rigidbody>()) {  // it appears at rest
-        body->velocity = Vec3::zero;
-        body->angularVelocity = Vec3::zero;
-    }
-    target->SetActive(true);
-    SetActive(to.camera, true);
-    if (from.camera != to.camera) SetActive(from.camera, false);
-
-    if (GameObject* burst = hub.TransformationParticles.get()) {
-        burst->transform.SetPosition(position);
-        burst->SetActive(true);
-    }
+    Face(target->transform, source->transform, c.facing);
+    ComeToRest(*target);
+    ShowInPlaceOf(to, from);
+    ShowTransformationBurst(hub, position);
     hub.Invoke("TurnOffTransformationParticles", 1);
-    if (c.carryRain)
-        if (GameObject* rain = hub.RainEffects.get()) {
-            rain->transform.SetPosition(position);
-            rain->transform.SetParent(&target->transform);
-        }
-    for (Form f : AllForms)
-        if (c.hideButtons.Has(f))
-            if (Ref<GameObject>* buttons = PartsOf(hub, f).buttons) SetActive(*buttons, false);
+    if (c.carryRain) CarryRain(hub, *target, position);
+    HideButtonSets(hub, c.hideButtons);
     if (c.becomesActive) {
         hub.ActivePlayer = target;
         if (hub.CurrentGun > 0) SetActive(hub.Crosshair, true);
