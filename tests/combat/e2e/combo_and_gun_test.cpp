@@ -1,7 +1,8 @@
 // The city played end to end by the headless program: the fly-through
 // skipped, a held melee button throwing a combo, a gun chosen on the
 // inventory screen and fired, read back from the log, the snapshot and the
-// analytics file.
+// analytics file; alone, and at the end of the forms' run through the
+// transformations and a bike ride.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,58 +19,80 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-const nlohmann::json* Component(const nlohmann::json& state, const std::string& object,
-                                const std::string& component) {
-    for (const auto& o : state["objects"])
-        if (o.value("name", "") == object && o["components"].contains(component))
-            return &o["components"][component];
-    return nullptr;
-}
+struct CityRun {
+    TempDir dir;
+    ChildResult result;
+    std::vector<std::string> log, events;
+    nlohmann::json snapshot;
+
+    CityRun(const std::string& script, const std::string& seconds) {
+        const std::string data = dir / "data", state = dir / "state.json";
+        result =
+            RunChild(ROBOCITY_EXE, {"--headless", "--scene", "5", "--seconds", seconds, "--data-dir", data,
+                                    "--input", std::string(COMBAT_SCRIPTS) + "/" + script, "--state", state});
+        log = Lines(ReadText(data + "/log.txt"));
+        for (const std::string& line : Lines(ReadText(data + "/analytics.jsonl"))) {
+            auto j = nlohmann::json::parse(line, nullptr, false);
+            if (j.is_object()) events.push_back(j.value("name", ""));
+        }
+        snapshot = nlohmann::json::parse(ReadText(state), nullptr, false);
+    }
+    const nlohmann::json* Component(const std::string& object, const std::string& component) const {
+        if (!snapshot.is_object()) return nullptr;
+        for (const auto& o : snapshot["objects"])
+            if (o.value("name", "") == object && o["components"].contains(component))
+                return &o["components"][component];
+        return nullptr;
+    }
+
+    // Held for 3.5 s: strikes at about 0.81, 1.91 and 3.01 s; then the second gun chosen and fired for 2 s.
+    void ExpectComboAndGun() const {
+        std::vector<std::string> strikes;
+        std::copy_if(log.begin(), log.end(), std::back_inserter(strikes),
+                     [](const std::string& l) { return l == "1" || l == "2" || l == "3" || l == "4"; });
+        EXPECT_EQ(strikes, (std::vector<std::string>{"1", "2", "3"}));
+        EXPECT_NE(std::find(log.begin(), log.end(), "Current Gun Index is 2"), log.end());
+
+        const nlohmann::json* hub = Component("GameManager", "GameManager");
+        const nlohmann::json* melee = Component("RobotPlayer", "CharacterCombatController");
+        const nlohmann::json* gun = Component("Gun2", "Gun");
+        const nlohmann::json* counter = Component("AmmoCounter", "AmmoCounter");
+        const nlohmann::json* mag = Component("MagCounter", "Text");
+        const nlohmann::json* reserve = Component("InventoryCounter", "Text");
+        ASSERT_TRUE(hub && melee && gun && counter && mag && reserve);
+        EXPECT_EQ((*hub)["CurrentGun"], 2);
+        EXPECT_EQ((*hub)["InventoryOpen"], false);
+        EXPECT_EQ((*melee)["MeeleModifier"], 3) << "the combo stopped before the big kick";
+        EXPECT_EQ((*gun)["armed"], true);
+        EXPECT_GT((*gun)["shotsFired"].get<int>(), 10) << "two seconds of fire";
+        EXPECT_EQ((*counter)["SelectedWeapon"], 1);
+        EXPECT_EQ((*counter)["GunEquipped"], true);
+        EXPECT_EQ((*mag)["text"], std::to_string((*gun)["loaded"].get<int>()));
+        EXPECT_EQ((*reserve)["text"], std::to_string((*gun)["reserve"].get<int>()));
+    }
+};
 
 TEST(CombatEndToEnd, AComboAndAGunFiredInTheCity) {
-    TempDir dir;
-    const std::string data = dir / "data", state = dir / "state.json";
-    ChildResult run = RunChild(
-        ROBOCITY_EXE, {"--headless", "--scene", "5", "--seconds", "19", "--data-dir", data, "--input",
-                       std::string(COMBAT_SCRIPTS) + "/combo_and_gun.jsonl", "--state", state});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    CityRun run("combo_and_gun.jsonl", "19");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    run.ExpectComboAndGun();
+    EXPECT_EQ(std::count(run.events.begin(), run.events.end(), "Gameplay"), 1)
+        << ::testing::PrintToString(run.events);
+}
 
-    // Held from 10 s to 13.5 s: strikes at about 10.8, 11.9 and 13.0 s, the fourth would come at 14.1 s.
-    std::vector<std::string> log = Lines(ReadText(data + "/log.txt"));
-    std::vector<std::string> strikes;
-    std::copy_if(log.begin(), log.end(), std::back_inserter(strikes),
-                 [](const std::string& l) { return l == "1" || l == "2" || l == "3" || l == "4"; });
-    EXPECT_EQ(strikes, (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_NE(std::find(log.begin(), log.end(), "Current Gun Index is 2"), log.end());
-
-    nlohmann::json snapshot = nlohmann::json::parse(ReadText(state), nullptr, false);
-    ASSERT_TRUE(snapshot.is_object());
-    const nlohmann::json* hub = Component(snapshot, "GameManager", "GameManager");
-    const nlohmann::json* melee = Component(snapshot, "RobotPlayer", "CharacterCombatController");
-    const nlohmann::json* gun = Component(snapshot, "Gun2", "Gun");
-    const nlohmann::json* counter = Component(snapshot, "AmmoCounter", "AmmoCounter");
-    const nlohmann::json* mag = Component(snapshot, "MagCounter", "Text");
-    const nlohmann::json* reserve = Component(snapshot, "InventoryCounter", "Text");
-    ASSERT_TRUE(hub && melee && gun && counter && mag && reserve);
-    EXPECT_EQ((*hub)["CurrentGun"], 2);
-    EXPECT_EQ((*hub)["InventoryOpen"], false);
-    EXPECT_EQ((*melee)["MeeleModifier"], 3) << "the combo stopped before the big kick";
-    EXPECT_EQ((*gun)["armed"], true);
-    EXPECT_GT((*gun)["shotsFired"].get<int>(), 10) << "two seconds of fire";
-    EXPECT_EQ((*counter)["SelectedWeapon"], 1);
-    EXPECT_EQ((*counter)["GunEquipped"], true);
-    EXPECT_EQ((*mag)["text"], std::to_string((*gun)["loaded"].get<int>()));
-    EXPECT_EQ((*reserve)["text"], std::to_string((*gun)["reserve"].get<int>()));
-
-    std::vector<std::string> events;
-    for (const std::string& line : Lines(ReadText(data + "/analytics.jsonl"))) {
-        auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_object()) events.push_back(j.value("name", ""));
-    }
-    auto splash = std::find(events.begin(), events.end(), "SplashScreen");
-    auto gameplay = std::find(events.begin(), events.end(), "Gameplay");
-    EXPECT_TRUE(splash != events.end() && gameplay != events.end() && splash < gameplay)
-        << ::testing::PrintToString(events);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "Gameplay"), 1);
+TEST(CombatEndToEnd, TheWholeRunThroughTheFormsABikeAComboAndAGun) {
+    // The forms' run (flying car, car, tiger, robot, a bike ride) from 11 s to 46 s, the fight from 48 s.
+    CityRun run("whole_run.jsonl", "57");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    run.ExpectComboAndGun();
+    EXPECT_EQ(run.events,
+              (std::vector<std::string>{"SplashScreen", "Gameplay", "TransformToDrone", "TransformToCar",
+                                        "TransformToTigerFromCar", "TransformToRobotrFromTiger",
+                                        "TransformToCar", "TransformToRobot"}))
+        << "the analytics events in order";
+    const nlohmann::json* hub = run.Component("GameManager", "GameManager");
+    ASSERT_TRUE(hub);
+    EXPECT_EQ((*hub)["ActivePlayer"], "RobotPlayer");
+    EXPECT_EQ((*hub)["PlayerBikeMode"], false);
 }
 }  // namespace
