@@ -49,7 +49,7 @@ void Overlays::BuildHelp() {
 }
 
 void Overlays::BuildDebug(World& world, const FrameStats& stats) {
-    ImGui::SetNextWindowPos(ImVec2(20, 300), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowPos(ImVec2(ImGui::GetIO().DisplaySize.x - 440, 20), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(420, 420), ImGuiCond_FirstUseEver);
     ImGui::Begin("Debug (F3)", &showDebug);
     int active = 0;

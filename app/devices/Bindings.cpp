@@ -58,13 +58,22 @@ bool IsBoundAxis(std::string_view name) {
            std::find(m.yControls.begin(), m.yControls.end(), name) != m.yControls.end();
 }
 
+namespace {
+// A key as its cap reads: "1" for Alpha1, "Up" for UpArrow.
+std::string KeyCap(const std::string& name) {
+    if (name.rfind("Alpha", 0) == 0) return name.substr(5);
+    if (name.size() > 5 && name.substr(name.size() - 5) == "Arrow") return name.substr(0, name.size() - 5);
+    return name;
+}
+}  // namespace
+
 std::vector<std::pair<std::string, std::string>> BindingHelpLines() {
     static const char* kMouse[] = {"left mouse button", "right mouse button", "middle mouse button"};
     std::vector<std::pair<std::string, std::string>> lines;
     for (const auto& b : Bindings()) {
         std::string how;
         auto add = [&](const std::string& s) { how += (how.empty() ? "" : ", ") + s; };
-        for (const auto& k : b.keys) add(k);
+        for (const auto& k : b.keys) add(KeyCap(k));
         if (b.mouseButton >= 0 && b.mouseButton < 3) add(kMouse[b.mouseButton]);
         if (!b.padButton.empty()) add("pad " + b.padButton);
         lines.emplace_back(b.action, how);

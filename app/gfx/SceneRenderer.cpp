@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/gfx/FlatShader.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -67,23 +68,6 @@ void main() {
 }
 )";
 
-const char* kFlatVertex = R"(#version 330 core
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec4 color;
-uniform mat4 viewProjection;
-out vec4 vertexColor;
-void main() {
-    vertexColor = color;
-    gl_Position = viewProjection * vec4(position, 1.0);
-}
-)";
-
-const char* kFlatFragment = R"(#version 330 core
-in vec4 vertexColor;
-out vec4 fragColor;
-void main() { fragColor = vertexColor; }
-)";
-
 bool Culled(const Camera& camera, const GameObject& o) { return ((camera.cullingMask >> o.layer) & 1) == 0; }
 
 // A ribbon through the points, facing the camera, its width and colour running from start to end.
@@ -124,7 +108,7 @@ void AddParticles(ColorTriangles& out, const ParticleSystem& system, Vector3 rig
 SceneRenderer::SceneRenderer(std::string& error) {
     lit_ = std::make_unique<Shader>(kLitVertex, kLitFragment, error);
     if (!lit_->Valid()) return;
-    flat_ = std::make_unique<Shader>(kFlatVertex, kFlatFragment, error);
+    flat_ = std::make_unique<Shader>(flatshader::kVertex, flatshader::kFragment, error);
     if (!flat_->Valid()) return;
     meshes_ = std::make_unique<PrimitiveMeshes>();
     triangles_ = std::make_unique<ColorTriangles>();

@@ -3,6 +3,14 @@
 #include <glm/gtc/type_ptr.hpp>
 
 namespace {
+// The info log of a shader or a program that failed.
+template <class GetLog>
+std::string InfoLog(GLuint object, GetLog getLog) {
+    char log[1024] = {};
+    getLog(object, sizeof log, nullptr, log);
+    return log;
+}
+
 GLuint Compile(GLenum kind, const char* source, std::string& error) {
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &source, nullptr);
@@ -10,9 +18,7 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
+        error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + InfoLog(s, glGetShaderInfoLog);
         glDeleteShader(s);
         return 0;
     }
@@ -36,9 +42,7 @@ Shader::Shader(const char* vertexSource, const char* fragmentSource, std::string
     GLint ok = 0;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-        error = std::string("shader link: ") + log;
+        error = "shader link: " + InfoLog(program_, glGetProgramInfoLog);
         glDeleteProgram(program_);
         program_ = 0;
     }

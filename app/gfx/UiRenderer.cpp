@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
+#include "app/gfx/FlatShader.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -18,23 +19,6 @@
 
 namespace {
 constexpr float kFontBaseHeight = 12.0f;  // the bitmap font's line height at scale 1
-
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec4 color;
-uniform mat4 projection;
-out vec4 vertexColor;
-void main() {
-    vertexColor = color;
-    gl_Position = projection * vec4(position, 1.0);
-}
-)";
-
-const char* kFragment = R"(#version 330 core
-in vec4 vertexColor;
-out vec4 fragColor;
-void main() { fragColor = vertexColor; }
-)";
 
 ColorVertex V(float x, float y, Color c) { return {Vector3(x, y, 0), c}; }
 
@@ -85,7 +69,7 @@ void AddImage(ColorTriangles& out, const Image& image, const Rect& r, Color c) {
 }  // namespace
 
 UiRenderer::UiRenderer(std::string& error) {
-    shader_ = std::make_unique<Shader>(kVertex, kFragment, error);
+    shader_ = std::make_unique<Shader>(flatshader::kVertex, flatshader::kFragment, error);
     if (shader_->Valid()) triangles_ = std::make_unique<ColorTriangles>();
 }
 
@@ -167,7 +151,7 @@ void UiRenderer::Draw(World& world, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     shader_->Use();
-    shader_->Set("projection", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
+    shader_->Set("viewProjection", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
     triangles_->Draw();
     glDisable(GL_BLEND);
 }

@@ -13,6 +13,7 @@
 #include "app/gfx/Screenshot.h"
 #include "app/window/AudioOutput.h"
 #include "app/window/SdlDevices.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
@@ -60,7 +61,10 @@ public:
         imgui_ = true;
 
         devices_ = std::make_unique<SdlDevices>();
-        if (s.audio) audio_ = std::make_unique<AudioOutput>();
+        if (s.audio) {
+            audio_ = std::make_unique<AudioOutput>();
+            if (!audio_->Ok()) Debug::LogWarning("No sound device (" + audio_->Error() + "); the game plays silent");
+        }
         UpdateSize();
         return true;
     }

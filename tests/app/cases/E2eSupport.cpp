@@ -74,3 +74,17 @@ std::vector<std::string> HeadlessArgs(const TempDir& dir, std::vector<std::strin
     args.insert(args.begin(), {"--headless", "--data-dir", (dir.path() / "data").string()});
     return args;
 }
+
+void E2eRun::Go(const std::string& exe, std::vector<std::string> args, const std::string& script) {
+    args.insert(args.end(), {"--state", dir / "state.json"});
+    if (!script.empty()) args.insert(args.end(), {"--input", dir.Write("script.jsonl", script)});
+    result = RunChild(exe, HeadlessArgs(dir, args));
+    state = ReadJsonFile(dir / "state.json");
+}
+
+const nlohmann::json& E2eRun::Fields(const std::string& object, const std::string& cls) const {
+    static const nlohmann::json none = nlohmann::json::object();
+    const nlohmann::json* o = SnapshotObject(state, object);
+    if (!o || !o->contains("components") || !o->at("components").contains(cls)) return none;
+    return o->at("components").at(cls);
+}

@@ -26,5 +26,20 @@ struct Picture {
 };
 Picture ReadPng(const std::string& path);
 
-// The run's arguments with a data directory and, unless told, headless.
+// The run's arguments, headless and with a data directory in `dir`.
 std::vector<std::string> HeadlessArgs(const TempDir& dir, std::vector<std::string> args);
+
+// One headless run of a program in a fresh directory: its data directory,
+// its result and the state snapshot it wrote.
+struct E2eRun {
+    TempDir dir;
+    ChildResult result;
+    nlohmann::json state;
+
+    std::filesystem::path data() const { return dir.path() / "data"; }
+    // Runs `exe` headless with `args`, a state file and, when given, `script` as its input.
+    void Go(const std::string& exe, std::vector<std::string> args, const std::string& script = "");
+    // The fields of a component class on an active object of the snapshot (empty when there is none).
+    const nlohmann::json& Fields(const std::string& object, const std::string& cls) const;
+    bool Active(const std::string& object) const { return SnapshotObject(state, object) != nullptr; }
+};

@@ -10,26 +10,11 @@
 namespace {
 const std::string kExe = ROBOCITY_FIXTURE_EXE;
 
-struct FixtureRun {
-    TempDir dir;
-    ChildResult result;
-    nlohmann::json state;
-    std::filesystem::path data() const { return dir.path() / "data"; }
-
-    // Runs with the given arguments, a data directory and a state file.
-    void Go(std::vector<std::string> args) {
-        args.push_back("--state");
-        args.push_back(dir / "state.json");
-        result = RunChild(kExe, HeadlessArgs(dir, args));
-        state = ReadJsonFile(dir / "state.json");
-    }
+// A run of the fixture's program.
+struct FixtureRun : E2eRun {
+    void Go(std::vector<std::string> args, const std::string& script = "") { E2eRun::Go(kExe, args, script); }
+    int Hub(const std::string& field) const { return Fields("GameManager", "FixtureHub").value(field, -1000); }
 };
-
-int Field(const nlohmann::json& state, const std::string& object, const std::string& cls, const std::string& field) {
-    const nlohmann::json* o = SnapshotObject(state, object);
-    if (!o) return -1000;
-    return o->at("components").at(cls).at(field).get<int>();
-}
 
 TEST(RunFixture, StartChainRunsZeroToThreeAndKeepsItsFiles) {
     FixtureRun run;
@@ -75,10 +60,10 @@ TEST(RunFixture, PauseAndResumeByClickingTheButtons) {
     };
     for (const auto& c : cases) {
         FixtureRun run;
-        run.Go({"--scene", "5", "--seconds", "2", "--input", run.dir.Write("script.jsonl", c.script)});
+        run.Go({"--scene", "5", "--seconds", "2"}, c.script);
         ASSERT_EQ(run.result.exitCode, 0) << c.script << run.result.err;
         EXPECT_EQ(run.state["timeScale"], c.paused ? 0.0 : 1.0) << c.script;
-        EXPECT_EQ(SnapshotObject(run.state, "GameManager")->at("components").at("FixtureHub").at("Paused"), c.paused);
+        EXPECT_EQ(run.Fields("GameManager", "FixtureHub").value("Paused", !c.paused), c.paused);
         EXPECT_EQ(AnalyticsNames(run.data()), c.events) << c.script;
         double game = run.state["time"].get<double>();
         if (c.paused)
@@ -94,10 +79,10 @@ TEST(RunFixture, CallsWithAnArgumentReachTheStore) {
     std::string script = R"({"at": 0.2, "call": "GameManager.AddCoins", "arg": 5}
 {"at": 0.3, "call": "FixtureHub.AddCoins", "arg": 2}
 {"at": 0.4, "call": "GameManager.Transform", "arg": "Car"})";
-    run.Go({"--scene", "City", "--seconds", "1", "--input", run.dir.Write("s.jsonl", script)});
+    run.Go({"--scene", "City", "--seconds", "1"}, script);
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
-    EXPECT_EQ(Field(run.state, "GameManager", "FixtureHub", "Coins"), 7);
-    EXPECT_EQ(SnapshotObject(run.state, "GameManager")->at("components").at("FixtureHub").at("LastForm"), "Car");
+    EXPECT_EQ(run.Hub("Coins"), 7);
+    EXPECT_EQ(run.Fields("GameManager", "FixtureHub").value("LastForm", ""), "Car");
     EXPECT_EQ(StoredInt(run.data(), "Coins"), 7);
 }
 
@@ -124,7 +109,7 @@ TEST(RunFixture, SameSeedSameBotRun) {
     b.Go({"--scene", "5", "--seconds", "20", "--bot", "--seed", "7"});
     ASSERT_EQ(a.result.exitCode, 0) << a.result.err;
     ASSERT_EQ(b.result.exitCode, 0) << b.result.err;
-    int transformations = Field(a.state, "GameManager", "FixtureHub", "Transformations");
+    int transformations = a.Hub("Transformations");
     EXPECT_GT(transformations, 0) << "the bot presses the transformation buttons";
     EXPECT_EQ(a.state, b.state);
     std::string log = ReadText((a.data() / "log.txt").string());

@@ -11,24 +11,10 @@
 namespace {
 const std::string kExe = ROBOCITY_EXE;
 
-struct GameRun {
-    TempDir dir;
-    ChildResult result;
-    nlohmann::json state;
-    std::filesystem::path data() const { return dir.path() / "data"; }
-
-    void Go(std::vector<std::string> args, const std::string& script = "") {
-        args.insert(args.end(), {"--state", dir / "state.json"});
-        if (!script.empty()) args.insert(args.end(), {"--input", dir.Write("script.jsonl", script)});
-        result = RunChild(kExe, HeadlessArgs(dir, args));
-        state = ReadJsonFile(dir / "state.json");
-    }
-    const nlohmann::json& Hub() const {
-        static const nlohmann::json none = nlohmann::json::object();
-        const nlohmann::json* o = SnapshotObject(state, "GameManager");
-        return o ? o->at("components").at("GameManager") : none;
-    }
-    bool Active(const std::string& name) const { return SnapshotObject(state, name) != nullptr; }
+// A run of the game's program.
+struct GameRun : E2eRun {
+    void Go(std::vector<std::string> args, const std::string& script = "") { E2eRun::Go(kExe, args, script); }
+    const nlohmann::json& Hub() const { return Fields("GameManager", "GameManager"); }
 };
 
 std::string Version() {
