@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "tests/app/cases/E2eSupport.h"
+#include "tests/services/LoopbackServer.h"
 
 namespace {
 const std::string kExe = ROBOCITY_EXE;
@@ -79,6 +80,23 @@ TEST(RunGame, PauseAndResumeByClickingTheButtons) {
         double game = run.state["time"].get<double>(), real = run.state["unscaledTime"].get<double>();
         EXPECT_NEAR(real - game, c.pauseScreen ? 2.0 : 1.0, 0.05) << "game time stood still while paused";
     }
+}
+
+TEST(RunGame, TheRemoteConfigurationServerOnTheCommandLineIsAsked) {
+    const std::string data = R"({"PlayerHealth":250,"FirstCallTime":7,"SecondCallTime":9,"SecretModeTimer":60})";
+    LoopbackServer server;
+    int asked = 0;
+    server.Routes().Get("/config", [&](const httplib::Request&, httplib::Response& res) {
+        ++asked;
+        res.set_content(nlohmann::json{{"RemoteConfigData", data}}.dump(), "application/json");
+    });
+    ASSERT_TRUE(server.Start());
+    GameRun run;
+    run.Go({"--scene", "5", "--seconds", "3", "--remote-config", server.Url("http", "/config")});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    EXPECT_GE(asked, 1);
+    EXPECT_EQ(StoredString(run.data(), "RemoteConfigData"), data) << "the fetched text is cached in the store";
+    EXPECT_EQ(run.Fields("QuorvaneDataManager", "QuorvaneDataManager").value("RemoteDataText", ""), data);
 }
 
 TEST(RunGame, TheBotPlaysTheCityHeadlessWithAScreenshot) {
