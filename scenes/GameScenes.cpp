@@ -7,7 +7,7 @@
 void RegisterGameScenes() {
     SceneManager::Register(GameScenes::Start, "Start", BuildStartScene);
     SceneManager::Register(GameScenes::Splash, "Splash", BuildSplashScene);
-    // The intro, the menu, the tutorial and the secret mode hand straight on
+    // The intro, the menu and the secret mode hand straight on
     // until their own scenes are built.
     SceneManager::Register(GameScenes::Intro, "Intro", [] { BuildStandInScene("Robo City", GameScenes::MainMenu); });
     SceneManager::Register(GameScenes::MainMenu, "MainMenu", [] { BuildStandInScene("Main Menu", GameScenes::City); });
