@@ -43,7 +43,7 @@ void BM_EngineFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(spinners.back()->angle);
     }
 }
-BENCHMARK(BM_EngineFrame);
+BENCHMARK(BM_EngineFrame)->Repetitions(5);
 
 void BM_PlainLoop(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainBase>> spinners;
@@ -58,13 +58,19 @@ void BM_PlainLoop(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PlainLoop);
+BENCHMARK(BM_PlainLoop)->Repetitions(5);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        // The fastest repetition of each: the least disturbed by other work on the machine.
+        for (auto& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            std::string name = r.run_name.function_name;
+            double t = r.GetAdjustedRealTime();
+            if (!times.count(name) || t < times[name]) times[name] = t;
+        }
     }
     std::map<std::string, double> times;
 };

@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kLargest = 2048;  // bigger components use the heap
 constexpr std::size_t kSlabBytes = 64 * 1024;
+constexpr std::size_t kLineBytes = 64;  // slabs start on a cache line, so a 64-byte component fills exactly one
 
 struct FreeNode {
     FreeNode* next;
@@ -48,7 +49,7 @@ void* Component::operator new(std::size_t size) {
             std::size_t stride = ClassOf(size) * kGranule;
             std::size_t count = kSlabBytes / stride;
             if (count == 0) count = 1;
-            char* slab = static_cast<char*>(std::aligned_alloc(kGranule, stride * count));
+            char* slab = static_cast<char*>(std::aligned_alloc(kLineBytes, stride * count));
             if (!slab) throw std::bad_alloc();
             State().slabs.push_back(slab);
             // Thread the new slab so that allocation walks it upwards.

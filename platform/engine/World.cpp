@@ -101,8 +101,10 @@ void World::RunFixedSteps() {
 template <bool ClassInfo::*Skip, void (Component::*Callback)()>
 void World::RunPass(std::vector<Component*>& callers) {
     unsigned marks = ClassInfo::skipMarks;
-    // Index, not iterators: a callback may add components (they wait for their first frame).
-    for (size_t i = 0; i < callers.size(); ++i) {
+    // Index, not iterators: a callback may add components, which may move the array. The ones
+    // added wait for their first frame anyway, so the count is taken once.
+    const size_t count = callers.size();
+    for (size_t i = 0; i < count; ++i) {
         Component* c = callers[i];
         if (c->ticking_) (c->*Callback)();
     }
