@@ -91,3 +91,40 @@ std::string ReadText(const std::string& path) {
     s << in.rdbuf();
     return s.str();
 }
+
+VirtualDisplay::VirtualDisplay(int width, int height) {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(ready[0]);
+        int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        std::string fd = std::to_string(ready[1]);
+        // -displayfd: Xvfb picks a free display and writes its number once it accepts clients.
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ready[1]);
+    pid_ = pid;
+    pollfd p{ready[0], POLLIN, 0};
+    std::string number;
+    // Bounded: a display that is not up in 20 s is taken as none.
+    while (poll(&p, 1, 20000) > 0) {
+        char c;
+        if (read(ready[0], &c, 1) != 1 || c == '\n') break;
+        number += c;
+    }
+    close(ready[0]);
+    if (!number.empty()) display_ = ":" + number;
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+}

@@ -34,3 +34,18 @@ private:
 };
 
 std::string ReadText(const std::string& path);
+
+// A virtual X display (Xvfb) for as long as it lives, so the window run can be
+// tested without a screen. Empty Display() when Xvfb cannot be started.
+class VirtualDisplay {
+public:
+    VirtualDisplay(int width, int height);
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    const std::string& Display() const { return display_; }
+
+private:
+    int pid_ = -1;
+    std::string display_;
+};

@@ -3,6 +3,7 @@
 // and the faults of command lines and scripts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
 
 #include "tests/app/cases/E2eSupport.h"
@@ -115,6 +116,38 @@ TEST(RunFixture, SameSeedSameBotRun) {
     std::string log = ReadText((a.data() / "log.txt").string());
     for (const char* activity : {"Bot: walk", "Bot: fight", "Bot: shoot"})
         EXPECT_NE(log.find(activity), std::string::npos) << activity;
+}
+
+TEST(RunFixture, AnUnboundedHeadlessRunEndsWhenTheGameQuits) {
+    FixtureRun run;
+    run.Go({"--scene", "5"}, R"({"at": 0.2, "call": "FixtureHub.AddCoins", "arg": 3}
+{"at": 1, "call": "GameManager.Quit"})");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    EXPECT_FALSE(run.result.timedOut);
+    EXPECT_EQ(run.state["frames"], 61) << "the frame of the quit is the last";
+    EXPECT_EQ(StoredInt(run.data(), "Coins"), 3);
+}
+
+TEST(RunFixture, TheWindowRunDrawsTheSceneOnADisplay) {
+    VirtualDisplay display(1280, 720);
+    ASSERT_FALSE(display.Display().empty()) << "Xvfb (scripts/packages.txt) did not start";
+    TempDir dir;
+    std::string png = dir / "window.png";
+    // The desktop's own libraries (D-Bus, the GLX driver) keep allocations to the end of
+    // the process; the sanitizers' leak check is off for this one run.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string sanitizer = std::string(asan ? asan : "") + ":detect_leaks=0";
+    ChildResult r = RunChild(kExe,
+                             {"--scene", "5", "--frames", "30", "--step", "0.02", "--data-dir", dir / "data", "--screenshot",
+                              png, "--state", dir / "state.json"},
+                             {{"DISPLAY", display.Display()}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", sanitizer}});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err.find("headless"), std::string::npos) << "it opened its window: " << r.err;
+    EXPECT_NE(r.out.find("30 frames, 0.60 game s"), std::string::npos) << "a given step makes the window's frames fixed";
+    Picture p = ReadPng(png);
+    EXPECT_EQ(p.width, 1280);
+    EXPECT_EQ(p.height, 720);
+    EXPECT_GT(p.DistinctColours(), 20u);
 }
 
 TEST(RunFixture, HelpAndVersion) {
