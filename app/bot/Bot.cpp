@@ -15,14 +15,16 @@ constexpr double kStuckInterval = 1.5;
 constexpr float kStuckDistance = 0.3f;
 
 // The buttons held by an activity; all go up when it ends.
-const char* const kHeldButtons[] = {"MeeleButton", "RobotGunFire", "Fire", "MachineGunFire", "Jump", "Sprint", "Run"};
+const char* const kHeldButtons[] = {"MeeleButton", "RobotGunFire", "Fire", "MachineGunFire",
+                                    "Jump",        "Sprint",       "Run"};
 
 struct Weighted {
     Bot::Activity activity;
     int weight;
 };
-constexpr Weighted kChoices[] = {{Bot::Activity::Walk, 30}, {Bot::Activity::Turn, 10},  {Bot::Activity::Fight, 15},
-                                 {Bot::Activity::Shoot, 15}, {Bot::Activity::Jump, 8},  {Bot::Activity::Sprint, 10},
+constexpr Weighted kChoices[] = {{Bot::Activity::Walk, 30},     {Bot::Activity::Turn, 10},
+                                 {Bot::Activity::Fight, 15},    {Bot::Activity::Shoot, 15},
+                                 {Bot::Activity::Jump, 8},      {Bot::Activity::Sprint, 10},
                                  {Bot::Activity::Transform, 12}};
 }  // namespace
 
@@ -30,33 +32,43 @@ Bot::Bot(uint32_t seed) : rng_(seed) {}
 
 const char* Bot::ActivityName(Activity a) {
     switch (a) {
-        case Activity::Idle: return "idle";
-        case Activity::Walk: return "walk";
-        case Activity::Turn: return "turn";
-        case Activity::Fight: return "fight";
-        case Activity::Shoot: return "shoot";
-        case Activity::Jump: return "jump";
-        case Activity::Sprint: return "sprint";
-        case Activity::Transform: return "transform";
+        case Activity::Idle:
+            return "idle";
+        case Activity::Walk:
+            return "walk";
+        case Activity::Turn:
+            return "turn";
+        case Activity::Fight:
+            return "fight";
+        case Activity::Shoot:
+            return "shoot";
+        case Activity::Jump:
+            return "jump";
+        case Activity::Sprint:
+            return "sprint";
+        case Activity::Transform:
+            return "transform";
     }
     return "?";
 }
 
 const std::vector<std::string>& Bot::ScreenAnswers() {
     static const std::vector<std::string> answers = {
-        "SkipButton",                                                // a fly-through or a cutscene: on to the play
-        "HintCloseButton",                                           // a hint read
-        "*GameStartPopup>1",                                         // the start-up popup
+        "SkipButton",         // a fly-through or a cutscene: on to the play
+        "HintCloseButton",    // a hint read
+        "*GameStartPopup>1",  // the start-up popup
         "AcceptButton|AcceptCallButton|CallAcceptButton|*CallScreen>1",  // a ringing call: take it
-        "ContinueButton|LiveCallContinueButton|*DialogScreen>1",     // the dialog lines of a call
-        "CallResumeButton",                                          // the reminder after a declined call
-        "ResumeButton",                                              // paused: play on
-        "FailedRestartButton|RestartButton",                         // failed: start again
+        "ContinueButton|LiveCallContinueButton|*DialogScreen>1",         // the dialog lines of a call
+        "CallResumeButton",                                              // the reminder after a declined call
+        "ResumeButton",                                                  // paused: play on
+        "FailedRestartButton|RestartButton",                             // failed: start again
     };
     return answers;
 }
 
-float Bot::Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+float Bot::Uniform(float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(rng_);
+}
 
 void Bot::Tick(World& world, double now) {
     InputSystem& input = InputSystem::Current();
@@ -144,8 +156,12 @@ void Bot::Act(InputSystem& input, double now) {
         nextTap_ = now + (tapDown_ ? down : up);
     };
     switch (activity_) {
-        case Activity::Fight: tap("MeeleButton", 1.0, 0.3); break;  // held past the combo's hold time
-        case Activity::Jump: tap("Jump", 0.1, 1.2); break;
+        case Activity::Fight:
+            tap("MeeleButton", 1.0, 0.3);
+            break;  // held past the combo's hold time
+        case Activity::Jump:
+            tap("Jump", 0.1, 1.2);
+            break;
         case Activity::Shoot:
             if (!holding_) {
                 input.SetButtonDown("RobotGunFire");
@@ -160,7 +176,8 @@ void Bot::Act(InputSystem& input, double now) {
                 holding_ = true;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

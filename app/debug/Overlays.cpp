@@ -30,7 +30,9 @@ void Overlays::Build(World& world, const FrameStats& stats) {
     if (showDebug) BuildDebug(world, stats);
 }
 
-void Overlays::Pick(World& world, Vector2 screenPoint) { picked_ = PickObject(world, screenPoint); }
+void Overlays::Pick(World& world, Vector2 screenPoint) {
+    picked_ = PickObject(world, screenPoint);
+}
 
 void Overlays::BuildHelp() {
     ImGui::SetNextWindowPos(ImVec2(20, 20), ImGuiCond_FirstUseEver);
@@ -59,7 +61,8 @@ void Overlays::BuildDebug(World& world, const FrameStats& stats) {
     ImGui::Text("scene %s (%d)", world.activeSceneName.c_str(), world.activeSceneIndex);
     ImGui::Text("objects %d (%d active), components %zu", static_cast<int>(world.Objects().size()), active,
                 world.ComponentCount());
-    ImGui::Text("game time %.2f s, time scale %.2f, frame %d", Time::time(), Time::timeScale(), Time::frameCount());
+    ImGui::Text("game time %.2f s, time scale %.2f, frame %d", Time::time(), Time::timeScale(),
+                Time::frameCount());
     ImGui::Separator();
     BuildInspector(world);
     ImGui::End();

@@ -16,11 +16,41 @@ const std::vector<Binding>& Bindings() {
         {"Run", ControlKind::Button, "Run", 1, {"LeftShift"}, -1, "b"},
         {"Web", ControlKind::Button, "web", 1, {"R"}, -1, "y"},
         {"Car gun", ControlKind::Button, "MachineGunFire", 1, {}, 0, "rightshoulder"},
-        {"Transform (first button)", ControlKind::UIButton, "*TransformationButtons>1", 1, {"Alpha1"}, -1, "dpup"},
-        {"Transform (second button)", ControlKind::UIButton, "*TransformationButtons>2", 1, {"Alpha2"}, -1, "dpright"},
-        {"Transform (third button)", ControlKind::UIButton, "*TransformationButtons>3", 1, {"Alpha3"}, -1, "dpdown"},
-        {"Answer call", ControlKind::UIButton, "AcceptCallButton|AcceptButton", 1, {"Return"}, -1, "leftshoulder"},
-        {"Pause / resume", ControlKind::UIButton, "PauseButton|ResumeButton", 1, {"Escape", "P"}, -1, "start"},
+        {"Transform (first button)",
+         ControlKind::UIButton,
+         "*TransformationButtons>1",
+         1,
+         {"Alpha1"},
+         -1,
+         "dpup"},
+        {"Transform (second button)",
+         ControlKind::UIButton,
+         "*TransformationButtons>2",
+         1,
+         {"Alpha2"},
+         -1,
+         "dpright"},
+        {"Transform (third button)",
+         ControlKind::UIButton,
+         "*TransformationButtons>3",
+         1,
+         {"Alpha3"},
+         -1,
+         "dpdown"},
+        {"Answer call",
+         ControlKind::UIButton,
+         "AcceptCallButton|AcceptButton",
+         1,
+         {"Return"},
+         -1,
+         "leftshoulder"},
+        {"Pause / resume",
+         ControlKind::UIButton,
+         "PauseButton|ResumeButton",
+         1,
+         {"Escape", "P"},
+         -1,
+         "start"},
         {"Help", ControlKind::Overlay, "help", 1, {"F1"}, -1, ""},
         {"Debug overlay", ControlKind::Overlay, "debug", 1, {"F3"}, -1, ""},
     };
@@ -38,18 +68,21 @@ const std::vector<PadAxisBinding>& PadAxisBindings() {
 }
 
 const MouseLookBinding& MouseLook() {
-    static const MouseLookBinding look{{"Mouse X", "Horizontal Camera"}, {"Mouse Y", "Vertical Camera"}, 0.1f};
+    static const MouseLookBinding look{
+        {"Mouse X", "Horizontal Camera"}, {"Mouse Y", "Vertical Camera"}, 0.1f};
     return look;
 }
 
 bool IsBoundButton(std::string_view name) {
     const auto& t = Bindings();
-    return std::any_of(t.begin(), t.end(), [&](const Binding& b) { return b.kind == ControlKind::Button && b.control == name; });
+    return std::any_of(t.begin(), t.end(),
+                       [&](const Binding& b) { return b.kind == ControlKind::Button && b.control == name; });
 }
 
 bool IsBoundAxis(std::string_view name) {
     const auto& t = Bindings();
-    if (std::any_of(t.begin(), t.end(), [&](const Binding& b) { return b.kind == ControlKind::Axis && b.control == name; }))
+    if (std::any_of(t.begin(), t.end(),
+                    [&](const Binding& b) { return b.kind == ControlKind::Axis && b.control == name; }))
         return true;
     for (const auto& p : PadAxisBindings())
         if (std::find(p.controls.begin(), p.controls.end(), name) != p.controls.end()) return true;

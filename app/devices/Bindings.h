@@ -15,10 +15,10 @@ enum class ControlKind {
 };
 
 struct Binding {
-    std::string action;   // what the player reads on the help overlay
+    std::string action;  // what the player reads on the help overlay
     ControlKind kind;
-    std::string control;  // the named control, or a button target (ButtonFinder.h)
-    float value = 1;      // Axis: the value while a key is held
+    std::string control;            // the named control, or a button target (ButtonFinder.h)
+    float value = 1;                // Axis: the value while a key is held
     std::vector<std::string> keys;  // key names as KeyCodeFromName reads them
     int mouseButton = -1;           // 0 left, 1 right, 2 middle
     std::string padButton;          // a game controller button by its SDL name ("a", "start", "dpup")

@@ -11,9 +11,15 @@
 #include "platform/ui/Button.h"
 
 namespace {
-std::string KeySource(KeyCode key) { return std::string("key:") + KeyName(key); }
-std::string MouseSource(int button) { return "mouse:" + std::to_string(button); }
-std::string PadSource(const std::string& button) { return "pad:" + button; }
+std::string KeySource(KeyCode key) {
+    return std::string("key:") + KeyName(key);
+}
+std::string MouseSource(int button) {
+    return "mouse:" + std::to_string(button);
+}
+std::string PadSource(const std::string& button) {
+    return "pad:" + button;
+}
 
 bool Matches(const Binding& b, const std::string& source) {
     for (const auto& k : b.keys)
@@ -51,7 +57,9 @@ void ControlMapper::PadButtonDown(World& world, const std::string& padButton) {
     SourceDown(world, PadSource(padButton));
 }
 
-void ControlMapper::PadButtonUp(World& world, const std::string& padButton) { SourceUp(world, PadSource(padButton)); }
+void ControlMapper::PadButtonUp(World& world, const std::string& padButton) {
+    SourceUp(world, PadSource(padButton));
+}
 
 void ControlMapper::PadAxis(World& world, const std::string& padAxis, float value) {
     padAxes_[padAxis] = value;
@@ -72,7 +80,8 @@ void ControlMapper::ReleaseAll(World& world) {
     std::vector<std::string> sources(downSources_.begin(), downSources_.end());
     for (const auto& s : sources) SourceUp(world, s);
     InputSystem& input = InputSystem::Current();
-    for (int key = 1; key < static_cast<int>(KeyCode::Count); ++key) input.ReleaseKey(static_cast<KeyCode>(key));
+    for (int key = 1; key < static_cast<int>(KeyCode::Count); ++key)
+        input.ReleaseKey(static_cast<KeyCode>(key));
     for (int b = 0; b < 3; ++b) input.ReleaseMouseButton(b);
     std::vector<std::string> axes;
     for (const auto& [axis, value] : padAxes_) axes.push_back(axis);
@@ -80,19 +89,27 @@ void ControlMapper::ReleaseAll(World& world) {
     MouseLook(world, Vector2(0));
 }
 
-bool ControlMapper::TakeOverlayToggle(const std::string& overlay) { return overlayToggles_.erase(overlay) > 0; }
+bool ControlMapper::TakeOverlayToggle(const std::string& overlay) {
+    return overlayToggles_.erase(overlay) > 0;
+}
 
 void ControlMapper::SourceDown(World& world, const std::string& source) {
     if (!downSources_.insert(source).second) return;  // a key's repeat, or a second report
     for (const Binding& b : Bindings()) {
         if (!Matches(b, source)) continue;
         switch (b.kind) {
-            case ControlKind::Button: Hold(world, b.control, source); break;
-            case ControlKind::Axis: RefreshAxis(world, b.control); break;
+            case ControlKind::Button:
+                Hold(world, b.control, source);
+                break;
+            case ControlKind::Axis:
+                RefreshAxis(world, b.control);
+                break;
             case ControlKind::UIButton:
                 if (Button* button = FindPressable(world, b.control)) button->Click();
                 break;
-            case ControlKind::Overlay: overlayToggles_.insert(b.control); break;
+            case ControlKind::Overlay:
+                overlayToggles_.insert(b.control);
+                break;
         }
     }
 }
@@ -123,7 +140,8 @@ void ControlMapper::RefreshAxis(World&, const std::string& control) {
     float keys = 0;
     for (const Binding& b : Bindings()) {
         if (b.kind != ControlKind::Axis || b.control != control) continue;
-        bool held = std::any_of(downSources_.begin(), downSources_.end(), [&](const std::string& s) { return Matches(b, s); });
+        bool held = std::any_of(downSources_.begin(), downSources_.end(),
+                                [&](const std::string& s) { return Matches(b, s); });
         if (held) keys += b.value;
     }
     float value = Mathf::Clamp(keys, -1.0f, 1.0f);

@@ -40,8 +40,8 @@ private:
     void RefreshAxis(World& world, const std::string& control);
 
     std::map<std::string, std::set<std::string>> held_;  // a named button -> the sources holding it
-    std::set<std::string> downSources_;                   // "key:W", "mouse:0", "pad:a"
-    std::map<std::string, float> padAxes_;                // pad axis name -> value
+    std::set<std::string> downSources_;                  // "key:W", "mouse:0", "pad:a"
+    std::map<std::string, float> padAxes_;               // pad axis name -> value
     std::set<std::string> overlayToggles_;
     Vector2 mouseLook_{0};
 };

@@ -66,7 +66,8 @@ void ColorTriangles::Triangle(const ColorVertex& a, const ColorVertex& b, const 
     vertices_.insert(vertices_.end(), {a, b, c});
 }
 
-void ColorTriangles::Quad(const ColorVertex& a, const ColorVertex& b, const ColorVertex& c, const ColorVertex& d) {
+void ColorTriangles::Quad(const ColorVertex& a, const ColorVertex& b, const ColorVertex& c,
+                          const ColorVertex& d) {
     vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
 }
 
@@ -74,8 +75,8 @@ void ColorTriangles::Draw() {
     if (vertices_.empty()) return;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(ColorVertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(ColorVertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     glBindVertexArray(0);
 }

@@ -118,12 +118,18 @@ MeshData Quad() {
 
 MeshData BuildPrimitive(PrimitiveShape shape) {
     switch (shape) {
-        case PrimitiveShape::Box: return Box();
-        case PrimitiveShape::Sphere: return Sphere();
-        case PrimitiveShape::Capsule: return Capsule();
-        case PrimitiveShape::Cylinder: return Cylinder();
-        case PrimitiveShape::Plane: return Plane();
-        case PrimitiveShape::Quad: return Quad();
+        case PrimitiveShape::Box:
+            return Box();
+        case PrimitiveShape::Sphere:
+            return Sphere();
+        case PrimitiveShape::Capsule:
+            return Capsule();
+        case PrimitiveShape::Cylinder:
+            return Cylinder();
+        case PrimitiveShape::Plane:
+            return Plane();
+        case PrimitiveShape::Quad:
+            return Quad();
     }
     return Box();
 }

@@ -68,7 +68,9 @@ void main() {
 }
 )";
 
-bool Culled(const Camera& camera, const GameObject& o) { return ((camera.cullingMask >> o.layer) & 1) == 0; }
+bool Culled(const Camera& camera, const GameObject& o) {
+    return ((camera.cullingMask >> o.layer) & 1) == 0;
+}
 
 // A ribbon through the points, facing the camera, its width and colour running from start to end.
 void AddRibbon(ColorTriangles& out, const LineRenderer& line, Vector3 eye) {
@@ -139,13 +141,17 @@ void SceneRenderer::DrawCamera(World& world, Camera& camera, int width, int heig
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor: {
-            Color c = camera.clearFlags == CameraClearFlags::Skybox ? settings.SkyColor() : camera.backgroundColor;
+            Color c =
+                camera.clearFlags == CameraClearFlags::Skybox ? settings.SkyColor() : camera.backgroundColor;
             glClearColor(c.r, c.g, c.b, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
     glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     Vector3 eye = camera.transform().Position();
@@ -157,8 +163,11 @@ void SceneRenderer::DrawCamera(World& world, Camera& camera, int width, int heig
     lit_->Set("cameraPosition", eye);
     Color ambient = settings.ambientLight;
     lit_->Set("ambient", Vector3(ambient.r, ambient.g, ambient.b));
-    lit_->Set("fogColor", Vector4(settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, settings.fog ? 1 : 0));
-    float fogMode = settings.fogMode == FogMode::Linear ? 0.0f : settings.fogMode == FogMode::Exponential ? 1.0f : 2.0f;
+    lit_->Set("fogColor",
+              Vector4(settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, settings.fog ? 1 : 0));
+    float fogMode = settings.fogMode == FogMode::Linear        ? 0.0f
+                    : settings.fogMode == FogMode::Exponential ? 1.0f
+                                                               : 2.0f;
     lit_->Set("fogParams", settings.fogMode == FogMode::Linear
                                ? Vector3(fogMode, settings.fogStartDistance, settings.fogEndDistance)
                                : Vector3(fogMode, settings.fogDensity, 0));
@@ -170,7 +179,8 @@ void SceneRenderer::DrawCamera(World& world, Camera& camera, int width, int heig
         bool directional = l->type == LightType::Directional;
         Vector3 where = directional ? l->transform().Forward() : l->transform().Position();
         positions.emplace_back(where, directional ? 0 : 1);
-        colors.emplace_back(l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, l->range);
+        colors.emplace_back(l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity,
+                            l->range);
         ++lights;
     }
     if (lights == 0) {
@@ -212,7 +222,8 @@ void SceneRenderer::DrawCamera(World& world, Camera& camera, int width, int heig
         if (line->isVisible() && !Culled(camera, *line->gameObject)) AddRibbon(*triangles_, *line, eye);
     Vector3 right = camera.transform().Right(), up = camera.transform().Up();
     for (ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>())
-        if (system->IsActiveAndEnabled() && !Culled(camera, *system->gameObject)) AddParticles(*triangles_, *system, right, up);
+        if (system->IsActiveAndEnabled() && !Culled(camera, *system->gameObject))
+            AddParticles(*triangles_, *system, right, up);
     flat_->Use();
     flat_->Set("viewProjection", viewProjection);
     triangles_->Draw();

@@ -8,4 +8,5 @@
 std::vector<uint8_t> ReadPixels(int width, int height);
 
 // Writes RGBA pixels (top row first) as a PNG; false and `error` when it cannot.
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba, std::string& error);
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba,
+              std::string& error);

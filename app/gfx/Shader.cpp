@@ -18,7 +18,8 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + InfoLog(s, glGetShaderInfoLog);
+        error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                " shader: " + InfoLog(s, glGetShaderInfoLog);
         glDeleteShader(s);
         return 0;
     }
@@ -52,8 +53,18 @@ Shader::~Shader() {
     if (program_) glDeleteProgram(program_);
 }
 
-void Shader::Set(const char* name, const glm::mat4& m) const { glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, glm::value_ptr(m)); }
-void Shader::Set(const char* name, Vector3 v) const { glUniform3f(Uniform(name), v.x, v.y, v.z); }
-void Shader::Set(const char* name, Vector4 v) const { glUniform4f(Uniform(name), v.x, v.y, v.z, v.w); }
-void Shader::Set(const char* name, float v) const { glUniform1f(Uniform(name), v); }
-void Shader::Set(const char* name, int v) const { glUniform1i(Uniform(name), v); }
+void Shader::Set(const char* name, const glm::mat4& m) const {
+    glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, glm::value_ptr(m));
+}
+void Shader::Set(const char* name, Vector3 v) const {
+    glUniform3f(Uniform(name), v.x, v.y, v.z);
+}
+void Shader::Set(const char* name, Vector4 v) const {
+    glUniform4f(Uniform(name), v.x, v.y, v.z, v.w);
+}
+void Shader::Set(const char* name, float v) const {
+    glUniform1f(Uniform(name), v);
+}
+void Shader::Set(const char* name, int v) const {
+    glUniform1i(Uniform(name), v);
+}

@@ -20,10 +20,13 @@
 namespace {
 constexpr float kFontBaseHeight = 12.0f;  // the bitmap font's line height at scale 1
 
-ColorVertex V(float x, float y, Color c) { return {Vector3(x, y, 0), c}; }
+ColorVertex V(float x, float y, Color c) {
+    return {Vector3(x, y, 0), c};
+}
 
 void AddRect(ColorTriangles& out, const Rect& r, Color c) {
-    out.Quad(V(r.x, r.y, c), V(r.x + r.width, r.y, c), V(r.x + r.width, r.y + r.height, c), V(r.x, r.y + r.height, c));
+    out.Quad(V(r.x, r.y, c), V(r.x + r.width, r.y, c), V(r.x + r.width, r.y + r.height, c),
+             V(r.x, r.y + r.height, c));
 }
 
 // The point where a ray from `origin` at `angle` (0 up, clockwise) leaves the rectangle.
@@ -57,13 +60,21 @@ void AddImage(ColorTriangles& out, const Image& image, const Rect& r, Color c) {
     if (fill <= 0) return;
     float turn = image.fillClockwise ? 1.0f : -1.0f;
     switch (image.fillMethod) {
-        case FillMethod::Horizontal: AddRect(out, {r.x, r.y, r.width * fill, r.height}, c); break;
-        case FillMethod::Vertical: AddRect(out, {r.x, r.y, r.width, r.height * fill}, c); break;
-        case FillMethod::Radial90: AddPie(out, r, r.min(), 0, turn * fill * Mathf::PI * 0.5f, c); break;
+        case FillMethod::Horizontal:
+            AddRect(out, {r.x, r.y, r.width * fill, r.height}, c);
+            break;
+        case FillMethod::Vertical:
+            AddRect(out, {r.x, r.y, r.width, r.height * fill}, c);
+            break;
+        case FillMethod::Radial90:
+            AddPie(out, r, r.min(), 0, turn * fill * Mathf::PI * 0.5f, c);
+            break;
         case FillMethod::Radial180:
             AddPie(out, r, {r.center().x, r.y}, -turn * Mathf::PI * 0.5f, turn * fill * Mathf::PI, c);
             break;
-        case FillMethod::Radial360: AddPie(out, r, r.center(), 0, turn * fill * 2 * Mathf::PI, c); break;
+        case FillMethod::Radial360:
+            AddPie(out, r, r.center(), 0, turn * fill * 2 * Mathf::PI, c);
+            break;
     }
 }
 }  // namespace
@@ -73,14 +84,15 @@ UiRenderer::UiRenderer(std::string& error) {
     if (shader_->Valid()) triangles_ = std::make_unique<ColorTriangles>();
 }
 
-void UiRenderer::AddText(ColorTriangles& out, const std::string& text, int fontSize, int alignment, const Rect& rect,
-                         Color color) {
+void UiRenderer::AddText(ColorTriangles& out, const std::string& text, int fontSize, int alignment,
+                         const Rect& rect, Color color) {
     if (text.empty()) return;
     float scale = std::max(fontSize, 1) / kFontBaseHeight;
     std::vector<std::string> lines = WrapText(text, rect.width / scale);
     float lineHeight = kFontBaseHeight * scale;
     float h = lineHeight * static_cast<float>(lines.size());
-    int column = alignment % 3, row = alignment / 3;  // TextAnchor order: upper, middle, lower; left, centre, right
+    int column = alignment % 3,
+        row = alignment / 3;  // TextAnchor order: upper, middle, lower; left, centre, right
     float top = rect.y + rect.height - (row == 0 ? 0 : row == 1 ? (rect.height - h) * 0.5f : rect.height - h);
     struct FontVertex {
         float x, y, z;
@@ -90,14 +102,18 @@ void UiRenderer::AddText(ColorTriangles& out, const std::string& text, int fontS
     for (size_t i = 0; i < lines.size(); ++i) {
         std::vector<char> chars(lines[i].begin(), lines[i].end());
         chars.push_back(0);
-        buffer.assign(std::max<size_t>(chars.size() * 270 * 4, 1024), 0);  // the font's worst case a character
-        int quads = stb_easy_font_print(0, 0, chars.data(), nullptr, buffer.data(), static_cast<int>(buffer.size()));
+        buffer.assign(std::max<size_t>(chars.size() * 270 * 4, 1024),
+                      0);  // the font's worst case a character
+        int quads =
+            stb_easy_font_print(0, 0, chars.data(), nullptr, buffer.data(), static_cast<int>(buffer.size()));
         float w = static_cast<float>(stb_easy_font_width(chars.data())) * scale;
         float left = rect.x + (column == 0 ? 0 : column == 1 ? (rect.width - w) * 0.5f : rect.width - w);
         float lineTop = top - lineHeight * static_cast<float>(i);
         const auto* v = reinterpret_cast<const FontVertex*>(buffer.data());
         for (int q = 0; q < quads; ++q, v += 4) {
-            auto at = [&](const FontVertex& f) { return V(left + f.x * scale, lineTop - f.y * scale, color); };
+            auto at = [&](const FontVertex& f) {
+                return V(left + f.x * scale, lineTop - f.y * scale, color);
+            };
             out.Quad(at(v[0]), at(v[1]), at(v[2]), at(v[3]));
         }
     }
@@ -113,12 +129,14 @@ std::vector<std::string> UiRenderer::WrapText(const std::string& text, float wid
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
-        std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string paragraph =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::string line;
         size_t pos = 0;
         while (pos < paragraph.size()) {
             size_t space = paragraph.find(' ', pos);
-            std::string word = paragraph.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
+            std::string word =
+                paragraph.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
             std::string joined = line.empty() ? word : line + " " + word;
             if (!line.empty() && measure(joined) > width) {
                 lines.push_back(line);  // a word that does not fit starts the next line
@@ -140,7 +158,8 @@ void UiRenderer::Draw(World& world, int width, int height) {
     triangles_->Clear();
     for (const UIDrawItem& item : UISystem::Current().DrawList()) {
         if (auto* text = dynamic_cast<const Text*>(item.graphic))
-            AddText(*triangles_, text->text, text->fontSize, static_cast<int>(text->alignment), item.rect, item.color);
+            AddText(*triangles_, text->text, text->fontSize, static_cast<int>(text->alignment), item.rect,
+                    item.color);
         else if (auto* image = dynamic_cast<const Image*>(item.graphic))
             AddImage(*triangles_, *image, item.rect, item.color);
         else
@@ -151,7 +170,8 @@ void UiRenderer::Draw(World& world, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     shader_->Use();
-    shader_->Set("viewProjection", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
+    shader_->Set("viewProjection",
+                 glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
     triangles_->Draw();
     glDisable(GL_BLEND);
 }

@@ -23,8 +23,8 @@ public:
     void Draw(World& world, int width, int height);
 
     // Adds a text's quads to `out`, wrapped to and laid out in `rect` (screen pixels, y up).
-    static void AddText(ColorTriangles& out, const std::string& text, int fontSize, int alignment, const Rect& rect,
-                        Color color);
+    static void AddText(ColorTriangles& out, const std::string& text, int fontSize, int alignment,
+                        const Rect& rect, Color color);
     // The lines of a text broken at spaces so each fits `width` font units
     // (a word longer than the width keeps a line of its own), and at line breaks.
     static std::vector<std::string> WrapText(const std::string& text, float width);

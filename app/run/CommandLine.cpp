@@ -1,9 +1,8 @@
 #include "app/run/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <set>
 
 namespace {
@@ -24,7 +23,9 @@ bool ParseInteger(const std::string& text, Int& out) {
     return ec == std::errc() && ptr == end;
 }
 
-std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+std::string Quoted(const std::string& s) {
+    return "'" + s + "'";
+}
 
 struct Parser {
     RunOptions& o;
@@ -38,7 +39,8 @@ struct Parser {
 
     bool Seconds(const std::string& name, const std::string& v, double& out, bool allowZero) {
         if (!ParseDouble(v, out) || out < 0 || (!allowZero && out == 0))
-            return Fail(name + ": expected " + (allowZero ? "a number of seconds (0 or more)" : "a positive number of seconds") +
+            return Fail(name + ": expected " +
+                        (allowZero ? "a number of seconds (0 or more)" : "a positive number of seconds") +
                         ", got " + Quoted(v));
         return true;
     }
@@ -53,7 +55,8 @@ struct Parser {
             o.seconds = s;
         } else if (name == "--frames") {
             int n = 0;
-            if (!ParseInteger(v, n) || n < 1) return Fail("--frames: expected a whole number of frames (1 or more), got " + Quoted(v));
+            if (!ParseInteger(v, n) || n < 1)
+                return Fail("--frames: expected a whole number of frames (1 or more), got " + Quoted(v));
             o.frames = n;
         } else if (name == "--step") {
             double s = 0;
@@ -63,7 +66,8 @@ struct Parser {
             o.stepGiven = true;
         } else if (name == "--seed") {
             uint32_t seed = 0;
-            if (!ParseInteger(v, seed)) return Fail("--seed: expected a whole number from 0 to 4294967295, got " + Quoted(v));
+            if (!ParseInteger(v, seed))
+                return Fail("--seed: expected a whole number from 0 to 4294967295, got " + Quoted(v));
             o.seed = seed;
         } else if (name == "--data-dir") {
             if (v.empty()) return Fail("--data-dir: expected a directory");
@@ -95,16 +99,17 @@ struct Parser {
         if (auto limit = o.FrameLimit(); limit && o.screenshotAt) {
             double end = static_cast<double>(*limit) * o.step;
             if (*o.screenshotAt > end + 1e-9)
-                return Fail("--screenshot-at: " + std::to_string(*o.screenshotAt) + " s is after the end of the run (" +
-                            std::to_string(end) + " s)");
+                return Fail("--screenshot-at: " + std::to_string(*o.screenshotAt) +
+                            " s is after the end of the run (" + std::to_string(end) + " s)");
         }
         return true;
     }
 };
 
 const std::set<std::string> kFlags = {"--headless", "--bot", "--version", "--help"};
-const std::set<std::string> kValued = {"--scene", "--seconds", "--frames",     "--step",          "--seed", "--data-dir",
-                                       "--remote-config", "--input", "--screenshot", "--screenshot-at", "--state"};
+const std::set<std::string> kValued = {"--scene",      "--seconds",       "--frames",        "--step",
+                                       "--seed",       "--data-dir",      "--remote-config", "--input",
+                                       "--screenshot", "--screenshot-at", "--state"};
 }  // namespace
 
 std::optional<long long> RunOptions::FrameLimit() const {
@@ -127,7 +132,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (arg == "-h") arg = "--help";
         if (!kFlags.count(arg) && !kValued.count(arg)) {
-            p.Fail(arg.rfind("-", 0) == 0 ? "unknown option " + Quoted(arg) : "unexpected argument " + Quoted(arg));
+            p.Fail(arg.rfind("-", 0) == 0 ? "unknown option " + Quoted(arg)
+                                          : "unexpected argument " + Quoted(arg));
             break;
         }
         if (!p.seen.insert(arg).second) {

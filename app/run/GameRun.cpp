@@ -74,11 +74,13 @@ public:
     int Execute(const SceneRegistrar& registerScenes) {
         world_ = std::make_unique<World>(o_.step, o_.seed);
         if (registerScenes) registerScenes();
-        if (!world_->HasScene(0)) return Fail(kExitCannotStart, "no start scene (build index 0) is registered");
+        if (!world_->HasScene(0))
+            return Fail(kExitCannotStart, "no start scene (build index 0) is registered");
         int target = -1;
         if (!o_.scene.empty()) {
             target = ResolveScene(*world_, o_.scene);
-            if (target < 0) return Fail(kExitUsage, "--scene: no scene with build index or name '" + o_.scene + "'");
+            if (target < 0)
+                return Fail(kExitUsage, "--scene: no scene with build index or name '" + o_.scene + "'");
         }
         if (!o_.inputFile.empty()) {
             InputScript script = ReadInputScript(o_.inputFile);
@@ -90,7 +92,8 @@ public:
 
         // From here on the data directory is in use.
         ServiceOptions services;
-        services.dataDirectory = o_.dataDir.empty() ? Services::DefaultDataDirectory() : std::filesystem::path(o_.dataDir);
+        services.dataDirectory =
+            o_.dataDir.empty() ? Services::DefaultDataDirectory() : std::filesystem::path(o_.dataDir);
         services.remoteConfigUrl = Services::RemoteConfigUrl(o_.remoteConfig);
         std::error_code ec;
         std::filesystem::create_directories(services.dataDirectory, ec);
@@ -106,8 +109,8 @@ public:
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         if (!Finish()) return kExitCannotStart;
         out_ << "robocity: scene " << world_->activeSceneName << " (" << world_->activeSceneIndex << "), "
-             << Time::frameCount() << " frames, " << Fixed(Time::timeAsDouble(), 2) << " game s, " << Fixed(wall, 2)
-             << " wall s" << std::endl;
+             << Time::frameCount() << " frames, " << Fixed(Time::timeAsDouble(), 2) << " game s, "
+             << Fixed(wall, 2) << " wall s" << std::endl;
         return kExitDone;
     }
 
@@ -138,7 +141,8 @@ private:
         }
         if (headless && !o_.screenshot.empty()) {
             view_ = OpenOffscreenView(kDefaultWidth, kDefaultHeight, error);
-            if (!view_) return Fail(kExitCannotStart, "--screenshot: cannot render without a display: " + error);
+            if (!view_)
+                return Fail(kExitCannotStart, "--screenshot: cannot render without a display: " + error);
         }
         realTime_ = view_ && view_->DrawsEveryFrame() && !o_.stepGiven;
         int w = view_ ? view_->Width() : kDefaultWidth, h = view_ ? view_->Height() : kDefaultHeight;
@@ -174,7 +178,8 @@ private:
             if (view_ && !view_->PumpEvents(*world_)) break;
             double now = Time::unscaledTimeAsDouble();
             if (script_)
-                if (std::string error = script_->RunDue(*world_, now); !error.empty()) LeaveWithoutSaving(err_, error);
+                if (std::string error = script_->RunDue(*world_, now); !error.empty())
+                    LeaveWithoutSaving(err_, error);
             if (bot_) bot_->Tick(*world_, now);
             float step = o_.step;
             if (realTime_) {
@@ -241,7 +246,8 @@ private:
 };
 }  // namespace
 
-int RunGame(const RunOptions& options, const SceneRegistrar& registerScenes, std::ostream& out, std::ostream& err) {
+int RunGame(const RunOptions& options, const SceneRegistrar& registerScenes, std::ostream& out,
+            std::ostream& err) {
     interrupted = false;
     Run run(options, out, err);
     return run.Execute(registerScenes);

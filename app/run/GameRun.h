@@ -18,7 +18,8 @@ using SceneRegistrar = std::function<void()>;
 
 // Runs the game and returns the exit code. Messages go to `err`, the summary to `out`.
 // A script fault found during the run ends the process at once (LeaveWithoutSaving).
-int RunGame(const RunOptions& options, const SceneRegistrar& registerScenes, std::ostream& out, std::ostream& err);
+int RunGame(const RunOptions& options, const SceneRegistrar& registerScenes, std::ostream& out,
+            std::ostream& err);
 
 // The whole program: parses argv, answers --help and --version, runs.
 int RobocityMain(int argc, char** argv, const SceneRegistrar& registerScenes);

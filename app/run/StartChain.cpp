@@ -11,7 +11,9 @@ StartChain::StartChain(World& world, int target) : world_(world), target_(target
     world_.RequestLoad(0);
 }
 
-StartChain::~StartChain() { world_.sceneLoaded.Unsubscribe(subscription_); }
+StartChain::~StartChain() {
+    world_.sceneLoaded.Unsubscribe(subscription_);
+}
 
 void StartChain::OnSceneLoaded() {
     if (!pending_ || world_.activeSceneIndex == 0) return;
@@ -22,7 +24,8 @@ void StartChain::OnSceneLoaded() {
     // The scene just built never gets its first frame: its objects go inactive now.
     std::vector<GameObject*> roots;
     for (const auto& o : world_.Objects())
-        if (o->IsAlive() && !o->transform.Parent() && !o->IsPersistent() && o->ActiveSelf()) roots.push_back(o.get());
+        if (o->IsAlive() && !o->transform.Parent() && !o->IsPersistent() && o->ActiveSelf())
+            roots.push_back(o.get());
     for (GameObject* root : roots) root->SetActive(false);
     world_.RequestLoad(target_);
 }

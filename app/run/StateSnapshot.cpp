@@ -35,14 +35,10 @@ nlohmann::json StateSnapshot(const World& world) {
                            {"position", json::array({p.x, p.y, p.z})},
                            {"components", std::move(components)}});
     }
-    return {{"scene", world.activeSceneName},
-            {"sceneIndex", world.activeSceneIndex},
-            {"time", Time::timeAsDouble()},
-            {"unscaledTime", Time::unscaledTimeAsDouble()},
-            {"timeScale", Time::timeScale()},
-            {"frames", Time::frameCount()},
-            {"tags", std::move(tags)},
-            {"objects", std::move(objects)}};
+    return {{"scene", world.activeSceneName}, {"sceneIndex", world.activeSceneIndex},
+            {"time", Time::timeAsDouble()},   {"unscaledTime", Time::unscaledTimeAsDouble()},
+            {"timeScale", Time::timeScale()}, {"frames", Time::frameCount()},
+            {"tags", std::move(tags)},        {"objects", std::move(objects)}};
 }
 
 bool WriteStateSnapshot(const World& world, const std::string& path, std::string& error) {

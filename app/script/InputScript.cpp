@@ -22,10 +22,14 @@ constexpr ActionKey kActions[] = {{"press", ScriptAction::Press}, {"release", Sc
 const std::set<std::string>& ExtraMembers(ScriptAction a) {
     static const std::set<std::string> none, axis{"value"}, key{"down"}, call{"arg"};
     switch (a) {
-        case ScriptAction::Axis: return axis;
-        case ScriptAction::Key: return key;
-        case ScriptAction::Call: return call;
-        default: return none;
+        case ScriptAction::Axis:
+            return axis;
+        case ScriptAction::Key:
+            return key;
+        case ScriptAction::Call:
+            return call;
+        default:
+            return none;
     }
 }
 
@@ -62,7 +66,8 @@ std::string ParseLine(const std::string& text, ScriptEvent& e) {
         }
         return "";
     }
-    if (!v.is_string() || v.get<std::string>().empty()) return std::string("\"") + found->key + "\" must be a name";
+    if (!v.is_string() || v.get<std::string>().empty())
+        return std::string("\"") + found->key + "\" must be a name";
     e.name = v.get<std::string>();
 
     switch (e.action) {
@@ -92,7 +97,8 @@ std::string ParseLine(const std::string& text, ScriptEvent& e) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return "";
 }

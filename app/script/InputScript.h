@@ -10,8 +10,8 @@
 // "at" is in seconds of unscaled run time. Blank lines are skipped. Reading
 // only checks the form; names are checked against the world (ScriptPlayer).
 #pragma once
-#include <nlohmann/json.hpp>
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -22,17 +22,17 @@ struct ScriptEvent {
     int line = 0;  // 1-based, in the file
     double at = 0;
     ScriptAction action = ScriptAction::Press;
-    std::string name;          // the control, key, button object, "Target.Operation" or scene name
-    float value = 0;           // axis
-    bool down = false;         // key
-    int sceneIndex = -1;       // load by build index (name empty)
-    bool hasArg = false;       // call
-    nlohmann::json arg;        // call
+    std::string name;               // the control, key, button object, "Target.Operation" or scene name
+    float value = 0;                // axis
+    bool down = false;              // key
+    int sceneIndex = -1;            // load by build index (name empty)
+    bool hasArg = false;            // call
+    nlohmann::json arg;             // call
     std::string target, operation;  // call: name split at its last '.'
 };
 
 struct InputScript {
-    std::string file;  // the name used in messages
+    std::string file;                 // the name used in messages
     std::vector<ScriptEvent> events;  // in time order; lines of the same time keep their order
     std::string error;                // "<file> line N: ..." when it cannot be read
     explicit operator bool() const { return error.empty(); }

@@ -44,7 +44,8 @@ std::string ToOpArg(World& world, ArgKind kind, const nlohmann::json* arg, OpArg
             out = object;
             return "";
         }
-        case ArgKind::None: break;
+        case ArgKind::None:
+            break;
     }
     return wants;
 }
@@ -61,7 +62,8 @@ std::string CallNamedOperation(World& world, const std::string& target, const st
                 publisher = c.get();
                 break;
             }
-        if (!publisher) return "object '" + target + "' has no component with an operation named '" + operation + "'";
+        if (!publisher)
+            return "object '" + target + "' has no component with an operation named '" + operation + "'";
     } else {
         publisher = world.FindComponentByClass(target);
         if (!publisher) return "no active object or component class named '" + target + "'";

@@ -10,7 +10,9 @@
 namespace {
 constexpr double kTimeEpsilon = 1e-6;  // frame times are sums of steps and land a hair short
 
-bool IsButtonAction(ScriptAction a) { return a == ScriptAction::Press || a == ScriptAction::Release; }
+bool IsButtonAction(ScriptAction a) {
+    return a == ScriptAction::Press || a == ScriptAction::Release;
+}
 
 int SceneOf(const World& world, const ScriptEvent& e) {
     if (!e.name.empty()) return world.SceneIndexOf(e.name);
@@ -23,7 +25,8 @@ std::string ScriptPlayer::Check(const World& world) const {
         if (e.action == ScriptAction::Key && KeyCodeFromName(e.name) == KeyCode::None)
             return script_.Where(e, "unknown key '" + e.name + "'");
         if (e.action == ScriptAction::Load && SceneOf(world, e) < 0)
-            return script_.Where(e, "unknown scene '" + (e.name.empty() ? std::to_string(e.sceneIndex) : e.name) + "'");
+            return script_.Where(
+                e, "unknown scene '" + (e.name.empty() ? std::to_string(e.sceneIndex) : e.name) + "'");
     }
     return "";
 }
@@ -43,9 +46,15 @@ std::string ScriptPlayer::Run(World& world, const ScriptEvent& e) {
     if (e.action == ScriptAction::Axis && !IsBoundAxis(e.name) && !input.AxisExists(e.name))
         return "unknown control '" + e.name + "' (no binding names it and no on-screen axis registered it)";
     switch (e.action) {
-        case ScriptAction::Press: input.SetButtonDown(e.name); break;
-        case ScriptAction::Release: input.SetButtonUp(e.name); break;
-        case ScriptAction::Axis: input.SetAxis(e.name, e.value); break;
+        case ScriptAction::Press:
+            input.SetButtonDown(e.name);
+            break;
+        case ScriptAction::Release:
+            input.SetButtonUp(e.name);
+            break;
+        case ScriptAction::Axis:
+            input.SetAxis(e.name, e.value);
+            break;
         case ScriptAction::Key:
             if (e.down)
                 input.PressKey(KeyCodeFromName(e.name));
@@ -58,15 +67,19 @@ std::string ScriptPlayer::Run(World& world, const ScriptEvent& e) {
             Button* button = object->GetComponent<Button>();
             if (!button) return "object '" + e.name + "' has no button to click";
             if (!button->Click())
-                Debug::LogWarning(script_.Where(e, "button '" + e.name + "' is not interactable; the click did nothing"));
+                Debug::LogWarning(
+                    script_.Where(e, "button '" + e.name + "' is not interactable; the click did nothing"));
             break;
         }
         case ScriptAction::Call: {
             const nlohmann::json* arg = e.hasArg ? &e.arg : nullptr;
-            if (std::string error = CallNamedOperation(world, e.target, e.operation, arg); !error.empty()) return error;
+            if (std::string error = CallNamedOperation(world, e.target, e.operation, arg); !error.empty())
+                return error;
             break;
         }
-        case ScriptAction::Load: world.RequestLoad(SceneOf(world, e)); break;
+        case ScriptAction::Load:
+            world.RequestLoad(SceneOf(world, e));
+            break;
     }
     return "";
 }

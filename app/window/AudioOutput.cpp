@@ -19,7 +19,8 @@ AudioOutput::AudioOutput() {
     want.format = AUDIO_F32SYS;
     want.channels = static_cast<Uint8>(channels_);
     want.samples = 1024;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (!device_) {
         error_ = SDL_GetError();
         return;

@@ -19,29 +19,49 @@ KeyCode KeyOf(SDL_Scancode s) {
     if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F12)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (s - SDL_SCANCODE_F1));
     switch (s) {
-        case SDL_SCANCODE_0: return KeyCode::Alpha0;
-        case SDL_SCANCODE_SPACE: return KeyCode::Space;
-        case SDL_SCANCODE_RETURN: return KeyCode::Return;
-        case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
-        case SDL_SCANCODE_TAB: return KeyCode::Tab;
-        case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
-        case SDL_SCANCODE_DELETE: return KeyCode::Delete;
-        case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
-        case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
-        case SDL_SCANCODE_RCTRL: return KeyCode::RightControl;
-        case SDL_SCANCODE_LALT: return KeyCode::LeftAlt;
-        case SDL_SCANCODE_RALT: return KeyCode::RightAlt;
-        case SDL_SCANCODE_UP: return KeyCode::UpArrow;
-        case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
-        case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
-        case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
-        default: return KeyCode::None;
+        case SDL_SCANCODE_0:
+            return KeyCode::Alpha0;
+        case SDL_SCANCODE_SPACE:
+            return KeyCode::Space;
+        case SDL_SCANCODE_RETURN:
+            return KeyCode::Return;
+        case SDL_SCANCODE_ESCAPE:
+            return KeyCode::Escape;
+        case SDL_SCANCODE_TAB:
+            return KeyCode::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDL_SCANCODE_DELETE:
+            return KeyCode::Delete;
+        case SDL_SCANCODE_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return KeyCode::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return KeyCode::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return KeyCode::RightControl;
+        case SDL_SCANCODE_LALT:
+            return KeyCode::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return KeyCode::RightAlt;
+        case SDL_SCANCODE_UP:
+            return KeyCode::UpArrow;
+        case SDL_SCANCODE_DOWN:
+            return KeyCode::DownArrow;
+        case SDL_SCANCODE_LEFT:
+            return KeyCode::LeftArrow;
+        case SDL_SCANCODE_RIGHT:
+            return KeyCode::RightArrow;
+        default:
+            return KeyCode::None;
     }
 }
 
 // SDL's mouse buttons (1 left, 2 middle, 3 right) as the game numbers them (0 left, 1 right, 2 middle).
-int MouseButtonOf(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; }
+int MouseButtonOf(Uint8 b) {
+    return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
+}
 }  // namespace
 
 SdlDevices::SdlDevices() {
@@ -64,11 +84,16 @@ void SdlDevices::Handle(World& world, const SDL_Event& e, int windowHeight, floa
                 mapper_.KeyDown(world, KeyOf(e.key.keysym.scancode));
             break;
         case SDL_KEYUP:
-            if (KeyOf(e.key.keysym.scancode) != KeyCode::None) mapper_.KeyUp(world, KeyOf(e.key.keysym.scancode));
+            if (KeyOf(e.key.keysym.scancode) != KeyCode::None)
+                mapper_.KeyUp(world, KeyOf(e.key.keysym.scancode));
             break;
         case SDL_MOUSEMOTION:
             input.MoveMouse(toGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-            if (looking_) look_ += Vector2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel)) * pixelScale;
+            // The mouse looks around while the right button is held, or always when the game locks the
+            // cursor.
+            if (looking_ || input.cursorLockState == CursorLockMode::Locked)
+                look_ += Vector2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel)) *
+                         pixelScale;
             break;
         case SDL_MOUSEBUTTONDOWN: {
             Vector2 at = toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
@@ -90,7 +115,9 @@ void SdlDevices::Handle(World& world, const SDL_Event& e, int windowHeight, floa
             if (b >= 0) mapper_.MouseButtonUp(world, b);
             break;
         }
-        case SDL_MOUSEWHEEL: input.Scroll(Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y))); break;
+        case SDL_MOUSEWHEEL:
+            input.Scroll(Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)));
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -115,7 +142,8 @@ void SdlDevices::Handle(World& world, const SDL_Event& e, int windowHeight, floa
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
-            const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+            const char* name =
+                SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
             if (!name) break;
             if (e.type == SDL_CONTROLLERBUTTONDOWN)
                 mapper_.PadButtonDown(world, name);
@@ -124,7 +152,8 @@ void SdlDevices::Handle(World& world, const SDL_Event& e, int windowHeight, floa
             break;
         }
         case SDL_CONTROLLERAXISMOTION: {
-            const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis));
+            const char* name =
+                SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis));
             if (!name) break;
             float v = static_cast<float>(e.caxis.value) / 32767.0f;
             if (std::fabs(v) < kStickDeadZone) v = 0;
@@ -137,7 +166,8 @@ void SdlDevices::Handle(World& world, const SDL_Event& e, int windowHeight, floa
                 looking_ = false;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

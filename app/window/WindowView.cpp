@@ -1,9 +1,9 @@
 #include "app/window/WindowView.h"
 
 #include <SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include <chrono>
 
@@ -42,8 +42,9 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        window_ = SDL_CreateWindow("robocity", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window_ =
+            SDL_CreateWindow("robocity", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) return Fail(error);
         context_ = SDL_GL_CreateContext(window_);
         if (!context_) return Fail(error);
@@ -63,7 +64,8 @@ public:
         devices_ = std::make_unique<SdlDevices>();
         if (s.audio) {
             audio_ = std::make_unique<AudioOutput>();
-            if (!audio_->Ok()) Debug::LogWarning("No sound device (" + audio_->Error() + "); the game plays silent");
+            if (!audio_->Ok())
+                Debug::LogWarning("No sound device (" + audio_->Error() + "); the game plays silent");
         }
         UpdateSize();
         return true;
@@ -107,7 +109,8 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         renderer_->Draw(world, width_, height_);
         bool ok = true;
-        if (screenshotPath) ok = WritePng(*screenshotPath, width_, height_, ReadPixels(width_, height_), error);
+        if (screenshotPath)
+            ok = WritePng(*screenshotPath, width_, height_, ReadPixels(width_, height_), error);
 
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();

@@ -53,7 +53,8 @@ const nlohmann::json* SnapshotObject(const nlohmann::json& state, const std::str
 size_t Picture::DistinctColours() const {
     std::set<uint32_t> colours;
     for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-        colours.insert(rgba[i] | (rgba[i + 1] << 8) | (rgba[i + 2] << 16) | (static_cast<uint32_t>(rgba[i + 3]) << 24));
+        colours.insert(rgba[i] | (rgba[i + 1] << 8) | (rgba[i + 2] << 16) |
+                       (static_cast<uint32_t>(rgba[i + 3]) << 24));
     return colours.size();
 }
 

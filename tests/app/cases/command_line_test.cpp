@@ -4,9 +4,28 @@
 
 namespace {
 TEST(CommandLine, ReadsEveryOption) {
-    auto r = ParseCommandLine({"--headless", "--scene", "City", "--seconds", "2.5", "--step", "0.05", "--seed", "42",
-                               "--data-dir", "/tmp/d", "--remote-config", "http://127.0.0.1:9/c", "--input", "s.jsonl",
-                               "--bot", "--screenshot", "a.png", "--screenshot-at", "1", "--state", "s.json"});
+    auto r = ParseCommandLine({"--headless",
+                               "--scene",
+                               "City",
+                               "--seconds",
+                               "2.5",
+                               "--step",
+                               "0.05",
+                               "--seed",
+                               "42",
+                               "--data-dir",
+                               "/tmp/d",
+                               "--remote-config",
+                               "http://127.0.0.1:9/c",
+                               "--input",
+                               "s.jsonl",
+                               "--bot",
+                               "--screenshot",
+                               "a.png",
+                               "--screenshot-at",
+                               "1",
+                               "--state",
+                               "s.json"});
     ASSERT_TRUE(r) << r.error;
     const RunOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -31,10 +50,8 @@ TEST(CommandLine, DefaultsAndFrameLimits) {
         std::optional<long long> frames;
     };
     std::vector<Case> cases = {
-        {{}, std::nullopt},
-        {{"--frames", "7"}, 7},
-        {{"--seconds", "1"}, 60},
-        {{"--seconds=1", "--step=0.1"}, 10},
+        {{}, std::nullopt},          {{"--frames", "7"}, 7},
+        {{"--seconds", "1"}, 60},    {{"--seconds=1", "--step=0.1"}, 10},
         {{"--seconds", "0.001"}, 1},  // at least one frame
     };
     for (const auto& c : cases) {
@@ -65,7 +82,8 @@ TEST(CommandLine, FaultsNameTheArgument) {
         {{"--frames", "0"}, "--frames: expected a whole number of frames (1 or more), got '0'"},
         {{"--step", "2"}, "--step: a frame step is at most 1 second, got '2'"},
         {{"--seed", "-3"}, "--seed: expected a whole number from 0 to 4294967295, got '-3'"},
-        {{"--remote-config", "ftp://x"}, "--remote-config: expected an http:// or https:// URL, got 'ftp://x'"},
+        {{"--remote-config", "ftp://x"},
+         "--remote-config: expected an http:// or https:// URL, got 'ftp://x'"},
         {{"--seed", "1", "--seed", "2"}, "--seed: given more than once"},
         {{"--bot=yes"}, "--bot: takes no value"},
         {{"--frames", "3", "--seconds", "1"}, "--seconds and --frames: give one of them, not both"},

@@ -25,10 +25,10 @@ TEST_F(MapperFixture, MovementKeysHoldTheAxesAndCancelEachOther) {
         float vertical, horizontal;
     };
     std::vector<Step> steps = {
-        {KeyCode::W, true, 1, 0},          {KeyCode::S, true, 0, 0},      // opposite keys cancel
-        {KeyCode::W, false, -1, 0},        {KeyCode::UpArrow, true, 0, 0},  // arrows drive the same axes
-        {KeyCode::S, false, 1, 0},         {KeyCode::D, true, 1, 1},
-        {KeyCode::UpArrow, false, 0, 1},   {KeyCode::D, false, 0, 0},
+        {KeyCode::W, true, 1, 0},        {KeyCode::S, true, 0, 0},        // opposite keys cancel
+        {KeyCode::W, false, -1, 0},      {KeyCode::UpArrow, true, 0, 0},  // arrows drive the same axes
+        {KeyCode::S, false, 1, 0},       {KeyCode::D, true, 1, 1},
+        {KeyCode::UpArrow, false, 0, 1}, {KeyCode::D, false, 0, 0},
     };
     for (const auto& s : steps) {
         if (s.down)
@@ -59,7 +59,8 @@ TEST_F(MapperFixture, AButtonStaysDownWhileAnyOfItsSourcesIsHeld) {
 TEST_F(MapperFixture, TheMouseFiresUnlessThePressLandsOnTheUI) {
     m.MouseButtonDown(w.world, 0, true);
     w.Step();
-    EXPECT_FALSE(CPI::ButtonExists("RobotGunFire") && CPI::GetButton("RobotGunFire")) << "a HUD click fires nothing";
+    EXPECT_FALSE(CPI::ButtonExists("RobotGunFire") && CPI::GetButton("RobotGunFire"))
+        << "a HUD click fires nothing";
     m.MouseButtonUp(w.world, 0);
     m.MouseButtonDown(w.world, 0, false);
     w.Step();

@@ -16,8 +16,9 @@ TEST(PrimitiveGeometry, EachShapeHasItsNativeSizeAndUnitNormals) {
         Vector3 size;
     };
     std::vector<Case> cases = {
-        {PrimitiveShape::Box, {1, 1, 1}},      {PrimitiveShape::Sphere, {1, 1, 1}}, {PrimitiveShape::Capsule, {1, 2, 1}},
-        {PrimitiveShape::Cylinder, {1, 2, 1}}, {PrimitiveShape::Plane, {10, 0, 10}}, {PrimitiveShape::Quad, {1, 1, 0}},
+        {PrimitiveShape::Box, {1, 1, 1}},     {PrimitiveShape::Sphere, {1, 1, 1}},
+        {PrimitiveShape::Capsule, {1, 2, 1}}, {PrimitiveShape::Cylinder, {1, 2, 1}},
+        {PrimitiveShape::Plane, {10, 0, 10}}, {PrimitiveShape::Quad, {1, 1, 0}},
     };
     for (const auto& c : cases) {
         MeshData m = BuildPrimitive(c.shape);
@@ -31,7 +32,8 @@ TEST(PrimitiveGeometry, EachShapeHasItsNativeSizeAndUnitNormals) {
         }
         for (uint32_t i : m.indices) ASSERT_LT(i, m.vertices.size()) << PrimitiveShapeName(c.shape);
         for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_NEAR(hi[axis] - lo[axis], c.size[axis], 1e-4) << PrimitiveShapeName(c.shape) << " axis " << axis;
+            EXPECT_NEAR(hi[axis] - lo[axis], c.size[axis], 1e-4)
+                << PrimitiveShapeName(c.shape) << " axis " << axis;
             EXPECT_NEAR(hi[axis] + lo[axis], 0, 1e-4) << PrimitiveShapeName(c.shape) << " is centred";
         }
     }
@@ -44,11 +46,9 @@ TEST(Picking, RayAgainstABox) {
         float distance;  // negative: a miss
     };
     std::vector<Case> cases = {
-        {Ray({0, 0, 0}, {0, 0, 1}), 9},
-        {Ray({0, 0, 20}, {0, 0, -1}), 9},
-        {Ray({0, 5, 0}, {0, 0, 1}), -1},
-        {Ray({0, 0, 0}, {0, 0, -1}), -1},  // the box is behind
-        {Ray({0, 0, 10}, {1, 0, 0}), 0},   // from inside
+        {Ray({0, 0, 0}, {0, 0, 1}), 9},  {Ray({0, 0, 20}, {0, 0, -1}), 9},
+        {Ray({0, 5, 0}, {0, 0, 1}), -1}, {Ray({0, 0, 0}, {0, 0, -1}), -1},  // the box is behind
+        {Ray({0, 0, 10}, {1, 0, 0}), 0},                                    // from inside
     };
     for (const auto& c : cases) {
         float t = RayHitsBox(c.ray, box);
@@ -99,6 +99,7 @@ TEST(UiText, WrapsAtSpacesToTheWidthAndKeepsLineBreaks) {
         {"first\nsecond line", 1000, {"first", "second line"}},
         {"", 100, {""}},
     };
-    for (const auto& c : cases) EXPECT_EQ(UiRenderer::WrapText(c.text, c.width), c.lines) << c.text << " in " << c.width;
+    for (const auto& c : cases)
+        EXPECT_EQ(UiRenderer::WrapText(c.text, c.width), c.lines) << c.text << " in " << c.width;
 }
 }  // namespace

@@ -25,7 +25,8 @@ TEST(InputScript, ReadsEachActionAndKeepsTimeOrder) {
     ASSERT_EQ(s.events.size(), 8u);
     std::vector<int> lines;
     for (const auto& e : s.events) lines.push_back(e.line);
-    EXPECT_EQ(lines, (std::vector<int>{2, 4, 5, 1, 6, 7, 8, 9})) << "stable by time; the blank line is skipped";
+    EXPECT_EQ(lines, (std::vector<int>{2, 4, 5, 1, 6, 7, 8, 9}))
+        << "stable by time; the blank line is skipped";
     EXPECT_EQ(s.events[0].action, ScriptAction::Press);
     EXPECT_EQ(s.events[1].action, ScriptAction::Axis);
     EXPECT_FLOAT_EQ(s.events[1].value, -0.5f);
@@ -49,15 +50,20 @@ TEST(InputScript, FaultsNameTheLine) {
         {"{\"at\": 0, \"press\": \"Jump\"}\nnot json", "s.jsonl line 2: not valid JSON"},
         {"[1, 2]", "s.jsonl line 1: expected a JSON object like {\"at\": 1, \"press\": \"Jump\"}"},
         {R"({"press": "Jump"})", "s.jsonl line 1: missing \"at\" (seconds)"},
-        {R"({"at": "soon", "press": "Jump"})", "s.jsonl line 1: \"at\" must be a number of seconds, 0 or more"},
-        {R"({"at": 1})", "s.jsonl line 1: no action: expected one of press, release, axis, key, click, call, load"},
-        {R"({"at": 1, "press": "A", "click": "B"})", "s.jsonl line 1: one action a line: both \"press\" and \"click\""},
+        {R"({"at": "soon", "press": "Jump"})",
+         "s.jsonl line 1: \"at\" must be a number of seconds, 0 or more"},
+        {R"({"at": 1})",
+         "s.jsonl line 1: no action: expected one of press, release, axis, key, click, call, load"},
+        {R"({"at": 1, "press": "A", "click": "B"})",
+         "s.jsonl line 1: one action a line: both \"press\" and \"click\""},
         {R"({"at": 1, "press": ""})", "s.jsonl line 1: \"press\" must be a name"},
         {R"({"at": 1, "press": "Jump", "value": 1})", "s.jsonl line 1: unknown member \"value\" for press"},
         {R"({"at": 1, "axis": "Vertical"})", "s.jsonl line 1: \"axis\" needs a number \"value\""},
         {R"({"at": 1, "key": "W", "down": 1})", "s.jsonl line 1: \"key\" needs \"down\": true or false"},
-        {R"({"at": 1, "call": "Pause"})", "s.jsonl line 1: \"call\" must be \"Target.Operation\", got \"Pause\""},
-        {R"({"at": 1, "call": "A.B", "arg": [1]})", "s.jsonl line 1: \"arg\" must be a number, true or false, or a string"},
+        {R"({"at": 1, "call": "Pause"})",
+         "s.jsonl line 1: \"call\" must be \"Target.Operation\", got \"Pause\""},
+        {R"({"at": 1, "call": "A.B", "arg": [1]})",
+         "s.jsonl line 1: \"arg\" must be a number, true or false, or a string"},
         {R"({"at": 1, "load": 2.5})", "s.jsonl line 1: \"load\" must be a build index or a scene name"},
     };
     for (const auto& c : cases) {

@@ -31,7 +31,8 @@ TEST(LogFile, AFileThatCannotBeOpenedIsReported) {
     LogCapture capture;
     LogFile log("/no/such/dir/log.txt");
     EXPECT_FALSE(log.IsOpen());
-    EXPECT_TRUE(capture.Contains("Cannot write the log file /no/such/dir/log.txt; the run goes on without it"));
+    EXPECT_TRUE(
+        capture.Contains("Cannot write the log file /no/such/dir/log.txt; the run goes on without it"));
 }
 
 // The bot's presses over a minute of frames, as a trace.

@@ -14,7 +14,9 @@ const std::string kExe = ROBOCITY_FIXTURE_EXE;
 // A run of the fixture's program.
 struct FixtureRun : E2eRun {
     void Go(std::vector<std::string> args, const std::string& script = "") { E2eRun::Go(kExe, args, script); }
-    int Hub(const std::string& field) const { return Fields("GameManager", "FixtureHub").value(field, -1000); }
+    int Hub(const std::string& field) const {
+        return Fields("GameManager", "FixtureHub").value(field, -1000);
+    }
 };
 
 TEST(RunFixture, StartChainRunsZeroToThreeAndKeepsItsFiles) {
@@ -29,8 +31,9 @@ TEST(RunFixture, StartChainRunsZeroToThreeAndKeepsItsFiles) {
     EXPECT_NE(log.find("Splash started\n"), std::string::npos) << "the splash ran in the chain";
     EXPECT_EQ(AnalyticsNames(run.data()), std::vector<std::string>{"FixtureStart"});
     EXPECT_EQ(StoredInt(run.data(), "FixtureStarts"), 1) << "the store is saved at quit";
-    EXPECT_TRUE(std::regex_search(run.result.out,
-                                  std::regex(R"(^robocity: scene Menu \(3\), 120 frames, 2\.00 game s, [0-9.]+ wall s\n$)")))
+    EXPECT_TRUE(std::regex_search(
+        run.result.out,
+        std::regex(R"(^robocity: scene Menu \(3\), 120 frames, 2\.00 game s, [0-9.]+ wall s\n$)")))
         << run.result.out;
 }
 
@@ -41,7 +44,8 @@ TEST(RunFixture, SceneByIndexOrNameStartsUpFirstAndSkipsTheSplash) {
         ASSERT_EQ(run.result.exitCode, 0) << scene << ": " << run.result.err;
         EXPECT_EQ(run.state["scene"], "City") << scene;
         std::string log = ReadText((run.data() / "log.txt").string());
-        EXPECT_NE(log.find("Fixture start-up"), std::string::npos) << scene << ": the start scene did its start-up";
+        EXPECT_NE(log.find("Fixture start-up"), std::string::npos)
+            << scene << ": the start scene did its start-up";
         EXPECT_EQ(log.find("Splash started"), std::string::npos) << scene << ": the splash never got a frame";
         EXPECT_EQ(run.state["tags"]["Building"], 6);
         EXPECT_EQ(run.state["tags"]["Player"], 1);
@@ -56,7 +60,8 @@ TEST(RunFixture, PauseAndResumeByClickingTheButtons) {
     };
     std::vector<Case> cases = {
         {R"({"at": 0.5, "click": "PauseButton"})", true, {"FixtureStart", "Paused"}},
-        {"{\"at\": 0.5, \"click\": \"PauseButton\"}\n{\"at\": 1.0, \"click\": \"ResumeButton\"}\n", false,
+        {"{\"at\": 0.5, \"click\": \"PauseButton\"}\n{\"at\": 1.0, \"click\": \"ResumeButton\"}\n",
+         false,
          {"FixtureStart", "Paused", "Resumed"}},
     };
     for (const auto& c : cases) {
@@ -137,13 +142,15 @@ TEST(RunFixture, TheWindowRunDrawsTheSceneOnADisplay) {
     // the process; the sanitizers' leak check is off for this one run.
     const char* asan = std::getenv("ASAN_OPTIONS");
     std::string sanitizer = std::string(asan ? asan : "") + ":detect_leaks=0";
-    ChildResult r = RunChild(kExe,
-                             {"--scene", "5", "--frames", "30", "--step", "0.02", "--data-dir", dir / "data", "--screenshot",
-                              png, "--state", dir / "state.json"},
-                             {{"DISPLAY", display.Display()}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", sanitizer}});
+    ChildResult r =
+        RunChild(kExe,
+                 {"--scene", "5", "--frames", "30", "--step", "0.02", "--data-dir", dir / "data",
+                  "--screenshot", png, "--state", dir / "state.json"},
+                 {{"DISPLAY", display.Display()}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", sanitizer}});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err.find("headless"), std::string::npos) << "it opened its window: " << r.err;
-    EXPECT_NE(r.out.find("30 frames, 0.60 game s"), std::string::npos) << "a given step makes the window's frames fixed";
+    EXPECT_NE(r.out.find("30 frames, 0.60 game s"), std::string::npos)
+        << "a given step makes the window's frames fixed";
     Picture p = ReadPng(png);
     EXPECT_EQ(p.width, 1280);
     EXPECT_EQ(p.height, 720);
@@ -181,14 +188,23 @@ TEST(RunFixture, BadCommandLinesAndScriptsStopBeforeAnythingIsSaved) {
         {{"--speed", "2"}, "", "unknown option '--speed'"},
         {{"--screenshot-at", "1"}, "", "--screenshot-at: needs --screenshot"},
         {{"--seconds", "1", "--screenshot", "x.png", "--screenshot-at", "3"}, "", "after the end of the run"},
-        {{"--scene", "Nowhere", "--frames", "10"}, "", "--scene: no scene with build index or name 'Nowhere'"},
-        {{"--frames", "10", "--input", "/no/such/script.jsonl"}, "", "--input: cannot read /no/such/script.jsonl"},
-        {{"--frames", "10"}, "{\"at\": 0, \"press\": \"Jump\"}\n{\"at\": 1, \"press\" \"Jump\"}",
+        {{"--scene", "Nowhere", "--frames", "10"},
+         "",
+         "--scene: no scene with build index or name 'Nowhere'"},
+        {{"--frames", "10", "--input", "/no/such/script.jsonl"},
+         "",
+         "--input: cannot read /no/such/script.jsonl"},
+        {{"--frames", "10"},
+         "{\"at\": 0, \"press\": \"Jump\"}\n{\"at\": 1, \"press\" \"Jump\"}",
          "script.jsonl line 2: not valid JSON"},
         {{"--frames", "10"}, R"({"at": 1, "jump": true})", "script.jsonl line 1: no action"},
-        {{"--frames", "10"}, R"({"at": 1, "key": "Q2", "down": true})", "script.jsonl line 1: unknown key 'Q2'"},
+        {{"--frames", "10"},
+         R"({"at": 1, "key": "Q2", "down": true})",
+         "script.jsonl line 1: unknown key 'Q2'"},
         {{"--frames", "10"}, R"({"at": 1, "load": "Moon"})", "script.jsonl line 1: unknown scene 'Moon'"},
-        {{"--frames", "10"}, R"({"at": -1, "press": "Jump"})", "script.jsonl line 1: \"at\" must be a number of seconds"},
+        {{"--frames", "10"},
+         R"({"at": -1, "press": "Jump"})",
+         "script.jsonl line 1: \"at\" must be a number of seconds"},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -198,7 +214,8 @@ TEST(RunFixture, BadCommandLinesAndScriptsStopBeforeAnythingIsSaved) {
         ChildResult r = RunChild(kExe, args);
         EXPECT_EQ(r.exitCode, 2) << c.message << "\n" << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << "wanted: " << c.message << "\ngot: " << r.err;
-        EXPECT_FALSE(std::filesystem::exists(dir.path() / "data")) << c.message << ": the data directory was touched";
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "data"))
+            << c.message << ": the data directory was touched";
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "state.json")) << c.message;
     }
 }
@@ -214,22 +231,28 @@ TEST(RunFixture, ScriptFaultsDuringTheRunLeaveTheStoreAsItWas) {
         {R"({"at": 0.5, "axis": "Sideways", "value": 1})", "line 2: unknown control 'Sideways'"},
         {R"({"at": 0.5, "click": "NoSuchButton"})", "line 2: no active object named 'NoSuchButton' to click"},
         {R"({"at": 0.5, "click": "Ground"})", "line 2: object 'Ground' has no button to click"},
-        {R"({"at": 0.5, "call": "Nobody.Pause"})", "line 2: no active object or component class named 'Nobody'"},
-        {R"({"at": 0.5, "call": "GameManager.Fly"})", "line 2: object 'GameManager' has no component with an operation named 'Fly'"},
-        {R"({"at": 0.5, "call": "FixtureHub.AddCoins", "arg": "many"})", "line 2: FixtureHub.AddCoins takes an int \"arg\""},
-        {R"({"at": 0.5, "call": "FixtureHub.Pause", "arg": 3})", "line 2: FixtureHub.Pause takes no argument"},
+        {R"({"at": 0.5, "call": "Nobody.Pause"})",
+         "line 2: no active object or component class named 'Nobody'"},
+        {R"({"at": 0.5, "call": "GameManager.Fly"})",
+         "line 2: object 'GameManager' has no component with an operation named 'Fly'"},
+        {R"({"at": 0.5, "call": "FixtureHub.AddCoins", "arg": "many"})",
+         "line 2: FixtureHub.AddCoins takes an int \"arg\""},
+        {R"({"at": 0.5, "call": "FixtureHub.Pause", "arg": 3})",
+         "line 2: FixtureHub.Pause takes no argument"},
     };
     TempDir dir;
     std::string data = dir / "data";
     // A first run leaves 4 coins in the store.
     std::string first = dir.Write("first.jsonl", R"({"at": 0.1, "call": "FixtureHub.AddCoins", "arg": 4})");
-    ChildResult setup = RunChild(kExe, {"--headless", "--scene", "5", "--frames", "20", "--data-dir", data, "--input", first});
+    ChildResult setup = RunChild(
+        kExe, {"--headless", "--scene", "5", "--frames", "20", "--data-dir", data, "--input", first});
     ASSERT_EQ(setup.exitCode, 0) << setup.err;
     ASSERT_EQ(StoredInt(dir.path() / "data", "Coins"), 4);
     for (const auto& c : cases) {
-        std::string script = dir.Write("script.jsonl", "{\"at\": 0.2, \"call\": \"FixtureHub.AddCoins\", \"arg\": 10}\n" + c.line);
-        ChildResult r = RunChild(kExe, {"--headless", "--scene", "5", "--frames", "60", "--data-dir", data, "--input",
-                                        script, "--state", dir / "state.json"});
+        std::string script = dir.Write(
+            "script.jsonl", "{\"at\": 0.2, \"call\": \"FixtureHub.AddCoins\", \"arg\": 10}\n" + c.line);
+        ChildResult r = RunChild(kExe, {"--headless", "--scene", "5", "--frames", "60", "--data-dir", data,
+                                        "--input", script, "--state", dir / "state.json"});
         EXPECT_EQ(r.exitCode, 2) << c.line << "\n" << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << "wanted: " << c.message << "\ngot: " << r.err;
         EXPECT_EQ(StoredInt(dir.path() / "data", "Coins"), 4) << c.line << ": the store changed";

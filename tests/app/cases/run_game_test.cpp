@@ -83,7 +83,8 @@ TEST(RunGame, PauseAndResumeByClickingTheButtons) {
 }
 
 TEST(RunGame, TheRemoteConfigurationServerOnTheCommandLineIsAsked) {
-    const std::string data = R"({"PlayerHealth":250,"FirstCallTime":7,"SecondCallTime":9,"SecretModeTimer":60})";
+    const std::string data =
+        R"({"PlayerHealth":250,"FirstCallTime":7,"SecondCallTime":9,"SecretModeTimer":60})";
     LoopbackServer server;
     int asked = 0;
     server.Routes().Get("/config", [&](const httplib::Request&, httplib::Response& res) {
@@ -95,7 +96,8 @@ TEST(RunGame, TheRemoteConfigurationServerOnTheCommandLineIsAsked) {
     run.Go({"--scene", "5", "--seconds", "3", "--remote-config", server.Url("http", "/config")});
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     EXPECT_GE(asked, 1);
-    EXPECT_EQ(StoredString(run.data(), "RemoteConfigData"), data) << "the fetched text is cached in the store";
+    EXPECT_EQ(StoredString(run.data(), "RemoteConfigData"), data)
+        << "the fetched text is cached in the store";
     EXPECT_EQ(run.Fields("QuorvaneDataManager", "QuorvaneDataManager").value("RemoteDataText", ""), data);
 }
 

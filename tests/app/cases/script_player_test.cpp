@@ -47,7 +47,8 @@ struct ScriptFixture : ::testing::Test {
             w.Create("Player");
         });
     }
-    std::string Call(const std::string& target, const std::string& op, std::optional<nlohmann::json> arg = {}) {
+    std::string Call(const std::string& target, const std::string& op,
+                     std::optional<nlohmann::json> arg = {}) {
         return CallNamedOperation(w.world, target, op, arg ? &*arg : nullptr);
     }
     ScriptPlayer Player(const std::string& text) {
@@ -65,14 +66,10 @@ TEST_F(ScriptFixture, CallsConvertTheArgumentToWhatTheOperationTakes) {
         std::string call;
     };
     std::vector<Case> cases = {
-        {"Hub", "Ping", std::nullopt, "Ping"},
-        {"ScriptTarget", "Count", 3, "Count 3"},
-        {"Hub", "Count", 4.0, "Count 4"},
-        {"Hub", "Scale", 2, "Scale 2.000000"},
-        {"Hub", "Scale", 0.5, "Scale 0.500000"},
-        {"Hub", "Toggle", true, "Toggle on"},
-        {"Hub", "Say", "hello", "Say hello"},
-        {"Hub", "Follow", "Player", "Follow Player"},
+        {"Hub", "Ping", std::nullopt, "Ping"},   {"ScriptTarget", "Count", 3, "Count 3"},
+        {"Hub", "Count", 4.0, "Count 4"},        {"Hub", "Scale", 2, "Scale 2.000000"},
+        {"Hub", "Scale", 0.5, "Scale 0.500000"}, {"Hub", "Toggle", true, "Toggle on"},
+        {"Hub", "Say", "hello", "Say hello"},    {"Hub", "Follow", "Player", "Follow Player"},
     };
     for (const auto& c : cases) {
         target->calls.clear();
@@ -159,7 +156,8 @@ TEST_F(ScriptFixture, ControlsMustBeBoundOrRegistered) {
     ScriptPlayer p = Player(R"({"at": 0, "press": "MeeleButton"}
 {"at": 0, "press": "Shield"})");
     EXPECT_EQ(p.RunDue(w.world, 0),
-              "s.jsonl line 2: unknown control 'Shield' (no binding names it and no on-screen button registered it)");
+              "s.jsonl line 2: unknown control 'Shield' (no binding names it and no on-screen button "
+              "registered it)");
     InputSystem::Current().RegisterButton("Shield");
     ScriptPlayer again = Player(R"({"at": 0, "press": "Shield"})");
     EXPECT_EQ(again.RunDue(w.world, 0), "") << "an on-screen button registered the name";
@@ -171,7 +169,8 @@ TEST_F(ScriptFixture, CheckFindsUnknownKeysAndScenesBeforeTheRun) {
     EXPECT_EQ(Player(R"({"at": 0, "load": 5})").Check(w.world), "");
     EXPECT_EQ(Player(R"({"at": 0, "load": 4})").Check(w.world), "s.jsonl line 1: unknown scene '4'");
     EXPECT_EQ(Player(R"({"at": 0, "key": "space", "down": true})").Check(w.world), "");
-    EXPECT_EQ(Player(R"({"at": 0, "key": "Hyper", "down": true})").Check(w.world), "s.jsonl line 1: unknown key 'Hyper'");
+    EXPECT_EQ(Player(R"({"at": 0, "key": "Hyper", "down": true})").Check(w.world),
+              "s.jsonl line 1: unknown key 'Hyper'");
 }
 
 TEST_F(ScriptFixture, LoadRequestsTheScene) {

@@ -47,7 +47,8 @@ struct ChainFixture : ::testing::Test {
         std::vector<std::string> seen;
         for (int i = 0; i < frames; ++i) {
             w.Step();
-            if (seen.empty() || seen.back() != SceneManager::ActiveSceneName()) seen.push_back(SceneManager::ActiveSceneName());
+            if (seen.empty() || seen.back() != SceneManager::ActiveSceneName())
+                seen.push_back(SceneManager::ActiveSceneName());
         }
         return seen;
     }

@@ -55,9 +55,13 @@ TEST(StateSnapshot, ListsActiveObjectsWithPublishedFieldsAndCountsEveryTag) {
     EXPECT_EQ(player["name"], "Player");
     EXPECT_EQ(player["tag"], "Player");
     EXPECT_EQ(player["position"], (nlohmann::json{4.0, 0.0, -2.0}));
-    EXPECT_EQ(player["components"]["Wallet"],
-              (nlohmann::json{{"Coins", 3}, {"Health", 0.5}, {"Title", "Rookie"}, {"Home", {1.0, 2.0, 3.0}}, {"Target", "Walker"}}));
-    EXPECT_EQ(player["components"]["Wallet#2"]["Coins"], 9) << "a second component of a class keeps its own entry";
+    EXPECT_EQ(player["components"]["Wallet"], (nlohmann::json{{"Coins", 3},
+                                                              {"Health", 0.5},
+                                                              {"Title", "Rookie"},
+                                                              {"Home", {1.0, 2.0, 3.0}},
+                                                              {"Target", "Walker"}}));
+    EXPECT_EQ(player["components"]["Wallet#2"]["Coins"], 9)
+        << "a second component of a class keeps its own entry";
     EXPECT_FALSE(player["components"].contains("Quiet"));
 }
 
