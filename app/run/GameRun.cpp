@@ -115,7 +115,13 @@ public:
     }
 
     ~Run() {
+        // The scenes go before the log file and the services they may still use; the store saves last.
+        view_.reset();
+        world_.reset();
+        logFile_.reset();
+        scope_.reset();
         if (consoleSink_) Console::RemoveSink(consoleSink_);
+        Console::SetEcho(true);  // as it was before the run, for a program that runs more than one
     }
 
 private:
@@ -233,8 +239,6 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     int consoleSink_ = 0;
-    // Declared in the order they must outlive one another: the scenes go before
-    // the log file and the services they may still use (the store saves last).
     std::unique_ptr<ServiceScope> scope_;
     std::unique_ptr<LogFile> logFile_;
     std::unique_ptr<World> world_;
