@@ -101,6 +101,11 @@ public:
         scope_ = std::make_unique<ServiceScope>(services);
         if (o_.bot) bot_ = std::make_unique<Bot>(o_.seed);
 
+        // Each load is a line of log.txt, so a run's way through the scenes reads from it.
+        world_->sceneLoaded.Subscribe([this] {
+            Debug::Log("Loaded scene " + std::to_string(world_->activeSceneIndex) + " (" +
+                       world_->activeSceneName + ")");
+        });
         auto wallStart = std::chrono::steady_clock::now();
         {
             StartChain chain(*world_, target);

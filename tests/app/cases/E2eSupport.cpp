@@ -23,6 +23,16 @@ std::vector<std::string> AnalyticsNames(const std::filesystem::path& dataDir) {
     return names;
 }
 
+std::vector<int> LoadedScenes(const std::filesystem::path& dataDir) {
+    std::vector<int> scenes;
+    std::istringstream in(ReadText((dataDir / "log.txt").string()));
+    std::string line;
+    const std::string prefix = "Loaded scene ";
+    while (std::getline(in, line))
+        if (line.rfind(prefix, 0) == 0) scenes.push_back(std::stoi(line.substr(prefix.size())));
+    return scenes;
+}
+
 namespace {
 std::unique_ptr<PreferenceStore> OpenStore(const std::filesystem::path& dataDir) {
     auto file = dataDir / "prefs.sqlite";

@@ -17,6 +17,9 @@ std::optional<std::string> StoredString(const std::filesystem::path& dataDir, co
 // The object of that name in a snapshot, or null.
 const nlohmann::json* SnapshotObject(const nlohmann::json& state, const std::string& name);
 
+// The build indices of the scenes a run loaded, in order, from the "Loaded scene N (Name)" lines of its log.
+std::vector<int> LoadedScenes(const std::filesystem::path& dataDir);
+
 struct Picture {
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;

@@ -26,6 +26,7 @@ TEST(RunFixture, StartChainRunsZeroToThreeAndKeepsItsFiles) {
     EXPECT_EQ(run.state["scene"], "Menu");
     EXPECT_EQ(run.state["sceneIndex"], 3);
     EXPECT_EQ(run.state["frames"], 120);
+    EXPECT_EQ(LoadedScenes(run.data()), (std::vector<int>{0, 1, 2, 3}));
     std::string log = ReadText((run.data() / "log.txt").string());
     EXPECT_NE(log.find("Fixture start-up\n"), std::string::npos);
     EXPECT_NE(log.find("Splash started\n"), std::string::npos) << "the splash ran in the chain";
@@ -43,6 +44,8 @@ TEST(RunFixture, SceneByIndexOrNameStartsUpFirstAndSkipsTheSplash) {
         run.Go({"--scene", scene, "--frames", "30"});
         ASSERT_EQ(run.result.exitCode, 0) << scene << ": " << run.result.err;
         EXPECT_EQ(run.state["scene"], "City") << scene;
+        EXPECT_EQ(LoadedScenes(run.data()), (std::vector<int>{0, 1, 5}))
+            << scene << ": the splash is built, then replaced";
         std::string log = ReadText((run.data() / "log.txt").string());
         EXPECT_NE(log.find("Fixture start-up"), std::string::npos)
             << scene << ": the start scene did its start-up";

@@ -34,6 +34,7 @@ TEST(RunGame, TheStartChainLeadsFromTheStartSceneIntoTheCity) {
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     EXPECT_EQ(run.state["scene"], "City");
     EXPECT_EQ(run.state["sceneIndex"], 5);
+    EXPECT_EQ(LoadedScenes(run.data()), (std::vector<int>{0, 1, 2, 3, 5}));
     std::vector<std::string> events = AnalyticsNames(run.data());
     EXPECT_TRUE(Before(events, "SplashScreen", "Gameplay")) << ::testing::PrintToString(events);
     EXPECT_EQ(StoredString(run.data(), "CurrentVersion"), Version()) << "the start scene's version check ran";
