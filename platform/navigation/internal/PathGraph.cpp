@@ -116,30 +116,53 @@ void PathGraph::Dijkstra(int source, std::vector<float>& dist) const {
     }
 }
 
-// Landmarks far apart (each the portal farthest from those already chosen),
-// with every portal's distance to each: in a grid of streets they bound the
-// distance left far tighter than a straight line does.
+// The portals joined to `source` by crossing polygons either way, marked in `seen`.
+std::vector<int> PathGraph::Reachable(int source, std::vector<char>& seen) const {
+    std::vector<int> out{source};
+    seen[source] = 1;
+    for (size_t i = 0; i < out.size(); ++i)
+        for (int poly : {portals_[out[i]].a, portals_[out[i]].b})
+            for (int k = portalStart_[poly]; k < portalStart_[poly + 1]; ++k)
+                if (int q = portalList_[k]; !seen[q]) seen[q] = 1, out.push_back(q);
+    return out;
+}
+
+// Landmarks round the rim of the largest joined part of the mesh: in each of
+// kLandmarks equal sectors about its middle, the portal farthest out. A landmark
+// behind the start or beyond the goal bounds the distance left almost exactly,
+// where one deep inside the mesh bounds it hardly better than a straight line.
 void PathGraph::ComputeLandmarks() {
     int n = static_cast<int>(portals_.size());
-    landmarks_ = std::min(kLandmarks, n);
+    landmarks_ = 0;
     for (Portal& p : portals_) std::fill(std::begin(p.landmark), std::end(p.landmark), kUnreached);
-    if (n == 0) return;
-    std::vector<float> nearest(n, kUnreached), dist;
-    int next = 0;
-    for (int i = 1; i < n; ++i) {
-        Vector3 a = portals_[i].middle, b = portals_[next].middle;
-        if (a.x + a.z < b.x + b.z) next = i;
+    std::vector<int> part;
+    std::vector<char> seen(n, 0);
+    for (int i = 0; i < n; ++i) {
+        if (seen[i]) continue;
+        std::vector<int> joined = Reachable(i, seen);
+        if (joined.size() > part.size()) part = std::move(joined);
     }
-    for (int l = 0; l < landmarks_; ++l) {
-        Dijkstra(next, dist);
-        for (int i = 0; i < n; ++i) {
-            portals_[i].landmark[l] = dist[i];
-            nearest[i] = std::min(nearest[i], dist[i]);
-        }
-        auto reach = [&](int i) { return nearest[i] == kUnreached ? -1.0f : nearest[i]; };
-        next = 0;
-        for (int i = 1; i < n; ++i)
-            if (reach(i) > reach(next)) next = i;
+    if (part.empty()) return;
+    Vector3 lo = portals_[part[0]].middle, hi = lo;
+    for (int i : part) lo = glm::min(lo, portals_[i].middle), hi = glm::max(hi, portals_[i].middle);
+    Vector3 middle = (lo + hi) * 0.5f;
+    int farthest[kLandmarks];
+    float reach[kLandmarks];
+    std::fill(std::begin(farthest), std::end(farthest), -1);
+    std::fill(std::begin(reach), std::end(reach), -1.0f);
+    for (int i : part) {
+        Vector3 d = portals_[i].middle - middle;
+        float turn = (std::atan2(d.z, d.x) + Mathf::PI) / (2 * Mathf::PI);
+        int sector = static_cast<int>(turn * kLandmarks + 0.5f) % kLandmarks;
+        float r = d.x * d.x + d.z * d.z;
+        if (r > reach[sector]) reach[sector] = r, farthest[sector] = i;
+    }
+    std::vector<float> dist;
+    for (int source : farthest) {
+        if (source < 0) continue;
+        Dijkstra(source, dist);
+        for (int i = 0; i < n; ++i) portals_[i].landmark[landmarks_] = dist[i];
+        landmarks_++;
     }
 }
 

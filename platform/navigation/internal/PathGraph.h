@@ -47,6 +47,7 @@ private:
         uint32_t seen, closed;  // the stamp of the search that reached / finished it
     };
     int IndexOf(dtPolyRef ref) const;
+    std::vector<int> Reachable(int source, std::vector<char>& seen) const;
     void ComputeLandmarks();
     void Dijkstra(int source, std::vector<float>& dist) const;
 
