@@ -53,6 +53,18 @@ int ResolveScene(const World& world, const std::string& scene) {
     return world.SceneIndexOf(scene);
 }
 
+// Why a file the run will write at its end cannot be written there, or "".
+std::string CannotWrite(const std::string& option, const std::string& path) {
+    if (path.empty()) return "";
+    std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    if (dir.empty()) dir = ".";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec))
+        return option + ": no directory " + dir.string() + " for " + path;
+    if (std::filesystem::is_directory(path, ec)) return option + ": " + path + " is a directory";
+    return "";
+}
+
 // A script fault in the middle of a run: the run stops here and the process
 // ends without the quit-time save, so the preference store keeps what it held.
 [[noreturn]] void LeaveWithoutSaving(std::ostream& err, const std::string& message) {
@@ -82,6 +94,8 @@ public:
             if (target < 0)
                 return Fail(kExitUsage, "--scene: no scene with build index or name '" + o_.scene + "'");
         }
+        for (auto [option, path] : {std::pair{"--state", o_.state}, std::pair{"--screenshot", o_.screenshot}})
+            if (std::string error = CannotWrite(option, path); !error.empty()) return Fail(kExitUsage, error);
         if (!o_.inputFile.empty()) {
             InputScript script = ReadInputScript(o_.inputFile);
             if (!script) return Fail(kExitUsage, script.error);
