@@ -1,7 +1,19 @@
-# Heavy headers compiled once per target (the build runs on 2-core machines too).
+# Heavy headers compiled once for the whole build (it runs on 2-core machines
+# too): one precompiled header that every library reuses, one for the tests.
+if(NOT ROBOCITY_NO_PCH)
+  find_package(GTest REQUIRED)
+  add_library(robocity_pch_lib OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch_stub.cpp)
+  target_link_libraries(robocity_pch_lib PRIVATE robocity_warnings glm::glm nlohmann_json::nlohmann_json)
+  target_precompile_headers(robocity_pch_lib PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  add_library(robocity_pch_test OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch_stub.cpp)
+  target_link_libraries(robocity_pch_test PRIVATE robocity_warnings glm::glm nlohmann_json::nlohmann_json
+                        GTest::gtest GTest::gmock)
+  target_precompile_headers(robocity_pch_test PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_test.h)
+endif()
+
 function(robocity_pch target)
   if(NOT ROBOCITY_NO_PCH)
-    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+    target_precompile_headers(${target} REUSE_FROM robocity_pch_lib)
   endif()
 endfunction()
 
@@ -28,7 +40,7 @@ function(robocity_test name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE robocity_testsupport ${ARG_DEPS} GTest::gtest_main GTest::gmock robocity_warnings)
   if(NOT ROBOCITY_NO_PCH)
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_test.h)
+    target_precompile_headers(${name} REUSE_FROM robocity_pch_test)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()
