@@ -1,7 +1,6 @@
 #include "platform/navigation/internal/PathGraph.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <map>
 
@@ -12,7 +11,9 @@ namespace navigation {
 
 namespace {
 constexpr float kUnreached = std::numeric_limits<float>::infinity();
-const auto kLater = std::greater<std::pair<float, int>>();
+// Heap order on the cost alone: a pair's own comparison goes through a
+// three-way float compare and the index, several times slower.
+const auto kLater = [](const std::pair<float, int>& a, const std::pair<float, int>& b) { return a.first > b.first; };
 
 Vector3 Vert(const dtMeshTile* tile, int index) {
     const float* v = &tile->verts[index * 3];
@@ -187,22 +188,26 @@ bool PathGraph::Find(dtPolyRef startRef, Vector3 startPos, dtPolyRef endRef, Vec
         stamp_ = 1;
     }
     // Each landmark's distances to the goal's portals, as a range: a portal is
-    // at least its distance to that range from the goal.
+    // at least its distance to that range from the goal. Only the landmarks
+    // that reach the goal count; a portal out of such a landmark's reach cannot
+    // reach the goal either, and its bound comes out infinite. No branches in
+    // the loop: it runs for every portal the search sees.
     float lo[kLandmarks], hi[kLandmarks];
+    int used[kLandmarks], count = 0;
     for (int l = 0; l < landmarks_; ++l) {
-        lo[l] = kUnreached, hi[l] = -kUnreached;
+        float a = kUnreached, b = -kUnreached;
         for (int k = portalStart_[goal]; k < portalStart_[goal + 1]; ++k) {
             float d = portals_[portalList_[k]].landmark[l];
-            lo[l] = std::min(lo[l], d), hi[l] = std::max(hi[l], d);
+            a = std::min(a, d), b = std::max(b, d);
         }
+        if (b == kUnreached) continue;
+        lo[count] = a, hi[count] = b, used[count++] = l;
     }
     auto heuristic = [&](const Portal& p) {
         float h = glm::length(endPos - p.middle);
-        for (int l = 0; l < landmarks_; ++l) {
-            float d = p.landmark[l];
-            if (d == kUnreached || hi[l] == kUnreached) continue;
-            if (d < lo[l]) h = std::max(h, lo[l] - d);
-            else if (d > hi[l]) h = std::max(h, d - hi[l]);
+        for (int k = 0; k < count; ++k) {
+            float d = p.landmark[used[k]];
+            h = std::max(h, std::max(lo[k] - d, d - hi[k]));
         }
         return h;
     };
