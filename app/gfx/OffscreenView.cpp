@@ -4,6 +4,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <cstdlib>
+
 #include "app/gfx/FrameRenderer.h"
 #include "app/gfx/Gl.h"
 #include "app/gfx/Screenshot.h"
@@ -29,6 +31,9 @@ public:
     }
 
     bool Open(std::string& error) {
+        // The offscreen target draws a frame or two a run, so Mesa's software rasteriser may work on
+        // the calling thread: no worker threads of it are left for the leak check at exit to trip over.
+        setenv("LP_NUM_THREADS", "0", 0);
         auto getPlatformDisplay =
             reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (!getPlatformDisplay) return Fail(error, "EGL has no eglGetPlatformDisplayEXT");
