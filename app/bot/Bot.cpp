@@ -57,11 +57,12 @@ const std::vector<std::string>& Bot::ScreenAnswers() {
         "SkipButton",         // a fly-through or a cutscene: on to the play
         "HintCloseButton",    // a hint read
         "*GameStartPopup>1",  // the start-up popup
-        "AcceptButton|AcceptCallButton|CallAcceptButton|*CallScreen>1",  // a ringing call: take it
-        "ContinueButton|LiveCallContinueButton|*DialogScreen>1",         // the dialog lines of a call
-        "CallResumeButton",                                              // the reminder after a declined call
-        "ResumeButton",                                                  // paused: play on
-        "FailedRestartButton|RestartButton",                             // failed: start again
+        "AcceptButton|AcceptCallButton|CallAcceptButton|AnswerButton|*CallScreen>1",  // a ringing call: take
+                                                                                      // it
+        "ContinueButton|LiveCallContinueButton|*DialogScreen>1",  // the dialog lines of a call
+        "CallResumeButton",                                       // the reminder after a declined call
+        "ResumeButton",                                           // paused: play on
+        "FailedRestartButton|RestartButton",                      // failed: start again
     };
     return answers;
 }
