@@ -38,6 +38,25 @@ TEST(Paths, GoAroundABuilding) {
     EXPECT_EQ(path.corners.size(), 2u) << "the path object is reused: a clear line is start and end only";
 }
 
+TEST(Paths, PathsTakeTheShortWayRoundOnTheMainPartAndOnAnIslandApart) {
+    TestWorld w;
+    // The search's distance bounds come from the larger part; the island's paths
+    // have only straight lines to go by. Each building stands 3 m off the line
+    // between the ends: round its near side is about 6 m shorter than its far side.
+    auto building = [](float x) { return NavMeshBuildSource::Box({x, 5, 3}, {10, 10, 10}, Quat::identity, 0); };
+    ASSERT_TRUE(Nav(w).Build({Quad(-60, -60, 60, 60), building(0), Quad(180, -20, 220, 20), building(200)}, {}).ok);
+    float nearSide = 2 * std::sqrt(9.5f * 9.5f + 2.5f * 2.5f) + 11;
+    for (float x : {0.0f, 200.0f})
+        for (float side : {-1.0f, 1.0f}) {
+            NavMeshPath path;
+            ASSERT_TRUE(NavMesh::CalculatePath({x - 15 * side, 0, 0}, {x + 15 * side, 0, 0}, NavMesh::AllAreas, path));
+            EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete) << "at " << x;
+            EXPECT_NEAR(path.corners.back().x, x + 15 * side, 0.1f) << "at " << x;
+            EXPECT_GT(path.Length(), nearSide - 1) << "at " << x;
+            EXPECT_LT(path.Length(), nearSide + 2) << "at " << x << ": the far side is longer";
+        }
+}
+
 TEST(Paths, AnAreaMaskThatExcludesTheRoadTakesTheLongWayRound) {
     TestWorld w;
     // Two pads joined near the bottom by a road and far up by a walkway: round the

@@ -129,7 +129,9 @@ std::vector<int> PathGraph::Reachable(int source, std::vector<char>& seen) const
 }
 
 // Landmarks round the rim of the largest joined part of the mesh: in each of
-// kLandmarks equal sectors about its middle, the portal farthest out. A landmark
+// kLandmarks equal sectors about its middle, the portal farthest out along the
+// sector's middle line (less its distance off that line, so a square's sides
+// get their middles as well as its corners). A landmark
 // behind the start or beyond the goal bounds the distance left almost exactly,
 // where one deep inside the mesh bounds it hardly better than a straight line.
 void PathGraph::ComputeLandmarks() {
@@ -150,13 +152,14 @@ void PathGraph::ComputeLandmarks() {
     int farthest[kLandmarks];
     float reach[kLandmarks];
     std::fill(std::begin(farthest), std::end(farthest), -1);
-    std::fill(std::begin(reach), std::end(reach), -1.0f);
+    std::fill(std::begin(reach), std::end(reach), -kUnreached);
     for (int i : part) {
         Vector3 d = portals_[i].middle - middle;
         float turn = (std::atan2(d.z, d.x) + Mathf::PI) / (2 * Mathf::PI);
         int sector = static_cast<int>(turn * kLandmarks + 0.5f) % kLandmarks;
-        float r = d.x * d.x + d.z * d.z;
-        if (r > reach[sector]) reach[sector] = r, farthest[sector] = i;
+        float angle = (sector * 2.0f / kLandmarks - 1) * Mathf::PI, c = std::cos(angle), s = std::sin(angle);
+        float out = d.x * c + d.z * s - std::abs(d.z * c - d.x * s);
+        if (out > reach[sector]) reach[sector] = out, farthest[sector] = i;
     }
     std::vector<float> dist;
     for (int source : farthest) {
