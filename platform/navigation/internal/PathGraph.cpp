@@ -263,20 +263,22 @@ bool PathGraph::Find(dtPolyRef startRef, Vector3 startPos, dtPolyRef endRef, Vec
         for (int poly : {p.a, p.b})
             if (poly != st.via && (flags_[poly] & includeFlags)) cross(poly, p.middle, st.g, state);
     }
-    // Back from the end (or the nearest portal reached): each state names the polygon it came through.
-    std::vector<int> polys;
+    // Back from the end (or the nearest portal reached), into `out` and then
+    // turned round: each state names the polygon it came through.
+    auto add = [&](int poly) {
+        if (out.empty() || out.back() != refs_[poly]) out.push_back(refs_[poly]);
+    };
     if (complete) {
-        polys.push_back(goal);
+        add(goal);
         best = states_[arrive].parent;
     } else if (best >= 0) {
         const Portal& p = portals_[best];
         int beyond = p.a == states_[best].via ? p.b : p.a;
-        if (flags_[beyond] & includeFlags) polys.push_back(beyond);
+        if (flags_[beyond] & includeFlags) add(beyond);
     }
-    for (int s = best; s >= 0; s = states_[s].parent)
-        if (polys.empty() || polys.back() != states_[s].via) polys.push_back(states_[s].via);
-    if (polys.empty() || polys.back() != start) polys.push_back(start);
-    for (auto it = polys.rbegin(); it != polys.rend(); ++it) out.push_back(refs_[*it]);
+    for (int s = best; s >= 0; s = states_[s].parent) add(states_[s].via);
+    add(start);
+    std::reverse(out.begin(), out.end());
     return true;
 }
 
