@@ -1,5 +1,7 @@
 #include "tests/app/cases/E2eSupport.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -86,10 +88,16 @@ std::vector<std::string> HeadlessArgs(const TempDir& dir, std::vector<std::strin
     return args;
 }
 
+std::map<std::string, std::string> DrawingChildEnvironment() {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    return {{"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}};
+}
+
 void E2eRun::Go(const std::string& exe, std::vector<std::string> args, const std::string& script) {
+    bool draws = std::find(args.begin(), args.end(), "--screenshot") != args.end();
     args.insert(args.end(), {"--state", dir / "state.json"});
     if (!script.empty()) args.insert(args.end(), {"--input", dir.Write("script.jsonl", script)});
-    result = RunChild(exe, HeadlessArgs(dir, args));
+    result = RunChild(exe, HeadlessArgs(dir, args), draws ? DrawingChildEnvironment() : std::map<std::string, std::string>{});
     state = ReadJsonFile(dir / "state.json");
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ Picture ReadPng(const std::string& path);
 
 // The run's arguments, headless and with a data directory in `dir`.
 std::vector<std::string> HeadlessArgs(const TempDir& dir, std::vector<std::string> args);
+
+// The sanitizer settings for a child that draws: Mesa's drivers keep allocations and
+// threads to the end of the process, which the leak check reports or trips over.
+std::map<std::string, std::string> DrawingChildEnvironment();
 
 // One headless run of a program in a fresh directory: its data directory,
 // its result and the state snapshot it wrote.

@@ -142,14 +142,14 @@ TEST(RunFixture, TheWindowRunDrawsTheSceneOnADisplay) {
     TempDir dir;
     std::string png = dir / "window.png";
     // The desktop's own libraries (D-Bus, the GLX driver) keep allocations to the end of
-    // the process; the sanitizers' leak check is off for this one run.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    std::string sanitizer = std::string(asan ? asan : "") + ":detect_leaks=0";
-    ChildResult r =
-        RunChild(kExe,
-                 {"--scene", "5", "--frames", "30", "--step", "0.02", "--data-dir", dir / "data",
-                  "--screenshot", png, "--state", dir / "state.json"},
-                 {{"DISPLAY", display.Display()}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", sanitizer}});
+    // the process too.
+    auto env = DrawingChildEnvironment();
+    env["DISPLAY"] = display.Display();
+    env["SDL_AUDIODRIVER"] = "dummy";
+    ChildResult r = RunChild(kExe,
+                             {"--scene", "5", "--frames", "30", "--step", "0.02", "--data-dir", dir / "data",
+                              "--screenshot", png, "--state", dir / "state.json"},
+                             env);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err.find("headless"), std::string::npos) << "it opened its window: " << r.err;
     EXPECT_NE(r.out.find("30 frames, 0.60 game s"), std::string::npos)
