@@ -31,7 +31,9 @@ void BuildCityFlyThrough(GameManager& hub, const CityLayout& city) {
         const Shot& shot = shots[i];
         GameObject& camera = GameObject::Create("FlyThroughCamera" + std::to_string(i + 1), &root.transform);
         camera.tag = "MainCamera";
-        camera.AddComponent<Camera>().farClipPlane = 1500;
+        auto& view = camera.AddComponent<Camera>();
+        view.farClipPlane = 1500;
+        view.depth = 1;  // drawn after the robot's camera, which stays on behind the shots
         Vector3 position{shot.offset.x * city.size.x, shot.offset.y, shot.offset.z * city.size.z};
         camera.transform.SetPosition(position);
         camera.transform.LookAt(centre);

@@ -1,6 +1,7 @@
 // The city's HUD on a 1920x1080 canvas: health and energy bars top left,
-// coins, experience, pause and sky buttons top right, the robot's controls
-// along the bottom.
+// coins, experience, sky and pause buttons along the top right, the robot's
+// controls along the bottom. The forms' transformation buttons take the
+// right edge between the two (scenes/forms/FormHud.cpp).
 #include "common/DeactiveDelay.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Joystick.h"
@@ -44,20 +45,20 @@ void BuildPlayerInterface(GameManager& hub, Transform& parent) {
     ui::Label("EnergyLabel", p, At(0, 1, 40, -82, 80, 30), "EN", 26, Color::white(), TextAnchor::MiddleLeft);
     hub.EnergyFiller = &ui::Bar("EnergyFiller", p, At(0, 1, 110, -82, 520, 30), Color(0.2f, 0.6f, 1.0f, 1));
 
-    ui::Picture("CoinsIcon", p, At(1, 1, -470, -36, 48, 48), Color(1, 0.8f, 0.1f, 1), "Coin");
-    hub.CoinsText = &ui::Label("CoinsText", p, At(1, 1, -170, -30, 280, 60), "0", 44, Color(1, 0.85f, 0.2f, 1),
-                               TextAnchor::MiddleRight);
-    ui::Label("XpLabel", p, At(1, 1, -400, -100, 100, 50), "XP", 34, Color(0.6f, 0.9f, 1, 1), TextAnchor::MiddleLeft);
-    hub.XpText = &ui::Label("XpText", p, At(1, 1, -170, -100, 280, 50), "0", 38, Color(0.6f, 0.9f, 1, 1),
-                            TextAnchor::MiddleRight);
+    // Top right: the coins and experience beside their marks, then the sky and pause buttons.
+    const Color coins(1, 0.85f, 0.2f, 1), xp(0.6f, 0.9f, 1, 1);
+    ui::Picture("CoinsIcon", p, At(1, 1, -528, -36, 48, 48), Color(1, 0.8f, 0.1f, 1), "Coin");
+    hub.CoinsText = &ui::Label("CoinsText", p, At(1, 1, -300, -30, 212, 60), "0", 44, coins, TextAnchor::MiddleLeft);
+    ui::Label("XpLabel", p, At(1, 1, -528, -100, 90, 50), "XP", 34, xp, TextAnchor::MiddleRight);
+    hub.XpText = &ui::Label("XpText", p, At(1, 1, -300, -100, 212, 50), "0", 38, xp, TextAnchor::MiddleLeft);
+
+    Button& sky = ui::PushButton("SkyboxButton", p, At(1, 1, -160, -30, 110, 110), "");
+    sky.onClick.AddListener(hub, "ChangeSkybox");
+    hub.Skyboxchange = dynamic_cast<Image*>(sky.targetGraphic.get());
+    hub.Skyboxtext = &ui::Label("Skyboxtext", p, At(1, 1, -135, -146, 160, 40), "Day", 28);
 
     Button& pause = ui::PushButton("PauseButton", p, At(1, 1, -30, -30, 110, 110), "II");
     pause.onClick.AddListener(hub, "Pause");
-
-    Button& sky = ui::PushButton("SkyboxButton", p, At(1, 1, -30, -170, 110, 110), "");
-    sky.onClick.AddListener(hub, "ChangeSkybox");
-    hub.Skyboxchange = dynamic_cast<Image*>(sky.targetGraphic.get());
-    hub.Skyboxtext = &ui::Label("Skyboxtext", p, At(1, 1, -30, -285, 160, 40), "Day", 28);
 
     Image& crosshairPicture = ui::Picture("Crosshair", p, At(0.5f, 0.5f, 0, 0, 56, 56), Color(1, 1, 1, 0.9f), "Crosshair");
     crosshairPicture.raycastTarget = false;
@@ -65,8 +66,8 @@ void BuildPlayerInterface(GameManager& hub, Transform& parent) {
     crosshair.SetActive(false);
     hub.Crosshair = &crosshair;
 
-    hub.CoinsFlashText = &Notice("CoinsFlashText", p, At(1, 1, -170, -150, 360, 44), "+100 Coins", Color(1, 0.85f, 0.2f, 1), 1.5f);
-    hub.XPFlashText = &Notice("XPFlashText", p, At(1, 1, -170, -195, 360, 44), "+ XP", Color(0.6f, 0.9f, 1, 1), 1.5f);
+    hub.CoinsFlashText = &Notice("CoinsFlashText", p, At(1, 1, -300, -150, 360, 44), "+100 Coins", coins, 1.5f);
+    hub.XPFlashText = &Notice("XPFlashText", p, At(1, 1, -300, -195, 360, 44), "+ XP", xp, 1.5f);
     hub.HealthUpTextFlash = &Notice("HealthUpTextFlash", p, At(0, 1, 650, -30, 360, 44), "+ Health", Color(0.3f, 1, 0.4f, 1), 1.5f);
     hub.EnergyUpTextFlash = &Notice("EnergyUpTextFlash", p, At(0, 1, 650, -78, 360, 44), "Energy Restored", Color(0.4f, 0.7f, 1, 1), 1.5f);
     hub.RespectFlashText = &Notice("RespectFlashText", p, At(0.5f, 1, 0, -160, 600, 60), "+ Respect", Color(1, 0.5f, 0.2f, 1), 2);

@@ -9,9 +9,11 @@
 using ui::At;
 
 namespace {
-GameObject& FullScreen(const std::string& name, Transform& canvas, Color backdrop, const std::string& title, Color titleColor) {
+// A screen over the whole HUD with its title `titleY` above the middle.
+GameObject& FullScreen(const std::string& name, Transform& canvas, Color backdrop, const std::string& title, Color titleColor,
+                       float titleY = 220) {
     Image& back = ui::Backdrop(name, canvas, backdrop);
-    ui::Label(name + "Title", back.transform(), At(0.5f, 0.5f, 0, 220, 1400, 140), title, 96, titleColor);
+    ui::Label(name + "Title", back.transform(), At(0.5f, 0.5f, 0, titleY, 1400, 140), title, 96, titleColor);
     back.gameObject->SetActive(false);
     return *back.gameObject;
 }
@@ -43,7 +45,9 @@ void BuildCityScreens(GameManager& hub, Transform& canvas) {
 
     hub.DeathScreen = &FullScreen("DeathScreen", canvas, Color(0.3f, 0, 0, 0.45f), "YOU DIED", Color(1, 0.2f, 0.2f, 1));
 
-    GameObject& failed = FullScreen("FailedScreen", canvas, Color(0, 0, 0, 0.8f), "MISSION FAILED", Color(1, 0.3f, 0.2f, 1));
+    // The death screen stays on under the failed screen: its title shows through, below this one.
+    GameObject& failed =
+        FullScreen("FailedScreen", canvas, Color(0, 0, 0, 0.8f), "MISSION FAILED", Color(1, 0.3f, 0.2f, 1), 370);
     MenuButton("FailedRestartButton", failed.transform, 0, "Restart", hub, "Restart");
     MenuButton("FailedHomeButton", failed.transform, -130, "Home", hub, "Home");
     hub.FailedScreen = &failed;

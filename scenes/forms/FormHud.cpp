@@ -72,7 +72,9 @@ void BindByName(GameManager& hub, Button& button, const Choice& c) { button.onCl
 GameObject& ButtonSet(const std::string& name, Transform& parent, std::initializer_list<Choice> choices, bool shown,
                       const Bind& bind) {
     GameObject& set = ui::Layer(name, parent, shown);
-    float y = 200;
+    // Between the sky button's label above (down to y 894) and the car's boost
+    // button below (up to y 450), with a gap to each.
+    float y = 240;
     for (const Choice& c : choices) {
         bind(ui::PushButton(c.name, set.transform, At(1, 0.5f, -40, y, 200, 100), c.label, Color(0.1f, 0.45f, 0.55f, 0.9f)), c);
         y -= 120;

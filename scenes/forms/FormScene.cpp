@@ -16,4 +16,5 @@ void BuildFormStands(GameManager& hub, const CityLayout& city) { formscene::Buil
 void BuildCityForms(GameManager& hub, const CityLayout& city) {
     BuildPlayerForms(hub);
     BuildFormStands(hub, city);
+    formscene::HideMapLayerFromViews(hub);  // the bike's introduction camera came after the forms' cameras
 }
