@@ -124,16 +124,13 @@ void Transform::LookAt(Vector3 target, Vector3 worldUp) {
     SetRotation(Quat::LookRotation(dir, worldUp));
 }
 
-void Transform::Rotate(Vector3 eulers, Space space) {
-    Quaternion q = Quat::Euler(eulers);
-    if (space == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * q);
-    else
-        SetRotation(q * Rotation());
-}
+void Transform::Rotate(Vector3 eulers, Space space) { ApplyRotation(Quat::Euler(eulers), space); }
 
 void Transform::Rotate(Vector3 axis, float degrees, Space space) {
-    Quaternion q = Quat::AngleAxis(degrees, axis);
+    ApplyRotation(Quat::AngleAxis(degrees, axis), space);
+}
+
+void Transform::ApplyRotation(Quaternion q, Space space) {
     if (space == Space::Self)
         localRotation_ = glm::normalize(localRotation_ * q);
     else

@@ -78,6 +78,7 @@ private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    void ApplyRotation(Quaternion q, Space space);
     glm::mat4 LocalMatrix() const;
 
     Vector3 localPosition_{0};
