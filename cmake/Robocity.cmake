@@ -44,3 +44,18 @@ function(robocity_test name dir)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()
+
+# robocity_e2e_test(NAME DIR SCRIPTS_MACRO): end-to-end tests of DIR that run the
+# game's executable as a child process on the scripts in the folder's scripts/;
+# the executable's path and the scripts' folder reach the tests as ROBOCITY_EXE
+# and SCRIPTS_MACRO.
+function(robocity_e2e_test name dir scripts_macro)
+  if(NOT TARGET robocity)
+    return()
+  endif()
+  robocity_test(${name} ${dir} DEPS robocity_engine)
+  target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/app/cases/ChildProcess.cpp)
+  add_dependencies(${name} robocity)
+  target_compile_definitions(${name} PRIVATE ROBOCITY_EXE="$<TARGET_FILE:robocity>"
+                             ${scripts_macro}="${CMAKE_CURRENT_SOURCE_DIR}/scripts")
+endfunction()
