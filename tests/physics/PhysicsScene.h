@@ -15,7 +15,7 @@ namespace physics_test {
 // One physics step a frame.
 inline constexpr float kStep = 0.02f;
 
-struct Spec {
+struct BodySetup {
     Vector3 position{0};
     Vector3 size{1};
     std::string tag = "Untagged";
@@ -24,7 +24,7 @@ struct Spec {
 };
 
 // An object with the given tag, layer and position.
-inline GameObject& Place(TestWorld& w, const std::string& name, const Spec& s) {
+inline GameObject& Place(TestWorld& w, const std::string& name, const BodySetup& s) {
     GameObject& o = w.Create(name);
     o.tag = s.tag;
     o.layer = s.layer;
@@ -32,7 +32,7 @@ inline GameObject& Place(TestWorld& w, const std::string& name, const Spec& s) {
     return o;
 }
 
-inline GameObject& Box(TestWorld& w, const std::string& name, Spec s) {
+inline GameObject& Box(TestWorld& w, const std::string& name, BodySetup s) {
     GameObject& o = Place(w, name, s);
     auto& c = o.AddComponent<BoxCollider>();
     c.size = s.size;
@@ -41,7 +41,7 @@ inline GameObject& Box(TestWorld& w, const std::string& name, Spec s) {
 }
 
 // A sphere of diameter size.x.
-inline GameObject& Sphere(TestWorld& w, const std::string& name, Spec s) {
+inline GameObject& Sphere(TestWorld& w, const std::string& name, BodySetup s) {
     GameObject& o = Place(w, name, s);
     auto& c = o.AddComponent<SphereCollider>();
     c.radius = s.size.x * 0.5f;

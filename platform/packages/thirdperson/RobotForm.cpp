@@ -39,18 +39,18 @@ constexpr std::array<GunSpec, 4> kGuns{{
 
 constexpr Vector3 kGunHold{0.48f, 1.0f, 0.3f};  // in the right hand, pointing ahead
 
-Gun& MakeGun(GameObject& robot, const GunSpec& spec, float damage, int reserve) {
-    GameObject& g = RobotChild(spec.name, robot, kGunHold);
+Gun& MakeGun(GameObject& robot, const GunSpec& model, float damage, int reserve) {
+    GameObject& g = RobotChild(model.name, robot, kGunHold);
     auto& gun = g.AddComponent<Gun>();
     gun.damage = damage;
-    gun.magazineSize = spec.magazineSize;
-    gun.fireInterval = spec.fireInterval;
-    gun.range = spec.range;
-    gun.reloadTime = spec.reloadTime;
+    gun.magazineSize = model.magazineSize;
+    gun.fireInterval = model.fireInterval;
+    gun.range = model.range;
+    gun.reloadTime = model.reloadTime;
     // Ready to fire: the first magazine comes out of the reserve.
-    gun.loaded = std::min(spec.magazineSize, reserve);
+    gun.loaded = std::min(model.magazineSize, reserve);
     gun.reserve = reserve - gun.loaded;
-    AddGunModel(gun, spec.size);
+    AddGunModel(gun, model.size);
     return gun;
 }
 }  // namespace
