@@ -1,5 +1,4 @@
-// Solid pieces: decoration with a static collider. Apart from the renderers'
-// file, since the physics and render headers each bring their own Bounds.
+// Solid pieces: decoration with a static collider.
 #include "platform/physics/Collider.h"
 #include "scenes/city/CityBuild.h"
 
