@@ -3,7 +3,7 @@
 // indicator and the enemies' notion of the player follow it.
 #include "enemies/ChangeCreatureTarget.h"
 #include "enemies/EnemiesSpawnScript.h"
-#include "forms/FormChanges.h"
+#include "forms/FormChange.h"
 #include "forms/FormRides.h"
 #include "forms/FormSteps.h"
 #include "forms/RideInPrompt.h"
