@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 #include "platform/services/JsonRecord.h"
 
 struct ItemEntry {

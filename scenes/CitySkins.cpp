@@ -4,7 +4,7 @@
 #include "frontend/ItemCatalog.h"
 #include "platform/render/Material.h"
 #include "platform/render/Textures.h"
-#include "scenes/CityParts.h"
+#include "scenes/CityBuilders.h"
 #include "session/GameManager.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 
 namespace Textures {
 // Registers (or replaces) the texture `name` as a flat colour.
