@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/Mathf.h"
-#include "platform/render/Color.h"
 
 class GameManager;
 class GameObject;

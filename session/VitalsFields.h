@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 
 class AudioClip;
 class Button;

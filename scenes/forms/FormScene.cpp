@@ -1,6 +1,6 @@
 #include "scenes/forms/FormScene.h"
 
-#include "scenes/CityParts.h"
+#include "scenes/CityBuilders.h"
 #include "scenes/forms/FormHudParts.h"
 #include "scenes/forms/FormPieces.h"
 
