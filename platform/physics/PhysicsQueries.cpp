@@ -29,13 +29,50 @@ bool Visible(const btBroadphaseProxy* proxy, int layerMask, bool triggers) {
     return LayerMask::Contains(layerMask, p->layer) && (triggers || !p->trigger);
 }
 
+// A ray against a box, exactly, in the box's own frame (Bullet's general
+// convex cast loses precision on the city's large boxes). A ray that starts
+// inside finds nothing, as for any other shape.
+bool RayThroughBox(const btCollisionObject& o, const btBoxShape& box, btVector3 from, btVector3 to, RawHit& hit) {
+    const btTransform& pose = o.getWorldTransform();
+    btTransform inverse = pose.inverse();
+    btVector3 a = inverse * from, b = inverse * to, d = b - a;
+    btVector3 half = box.getHalfExtentsWithMargin();
+    float enter = 0, leave = 1;
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-12f) {
+            if (a[i] < -half[i] || a[i] > half[i]) return false;
+            continue;
+        }
+        float t0 = (-half[i] - a[i]) / d[i], t1 = (half[i] - a[i]) / d[i];
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > enter) enter = t0, axis = i;
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    if (axis < 0) return false;  // starts inside
+    btVector3 normal(0, 0, 0);
+    normal[axis] = d[axis] > 0 ? -1.0f : 1.0f;
+    hit = {&o, -1, enter, pose.getBasis() * normal, from.lerp(to, enter)};
+    return true;
+}
+
 struct RayHits : btCollisionWorld::RayResultCallback {
     int layerMask;
     bool triggers;
     btVector3 from, to;
-    std::vector<RawHit> hits;
+    mutable std::vector<RawHit> hits;
     RayHits(int mask, bool t, btVector3 f, btVector3 e) : layerMask(mask), triggers(t), from(f), to(e) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return Visible(proxy, layerMask, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!Visible(proxy, layerMask, triggers)) return false;
+        // Boxes are answered here; Bullet goes on with every other shape.
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (o->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+        RawHit hit;
+        if (RayThroughBox(*o, *static_cast<const btBoxShape*>(o->getCollisionShape()), from, to, hit))
+            hits.push_back(hit);
+        return false;
+    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
