@@ -83,14 +83,14 @@ void PhysicsWorld::Impl::CheckCollider(int slot) {
     }
     if (!(key == e.key)) {
         if (e.object) {
-            world.removeCollisionObject(e.object.get());
+            RemoveObject(e);
             e.key = key;
             auto old = std::move(e.shape);
             e.shape = MakeShape(e);
             e.object->setCollisionShape(e.shape.get());
             e.placed = WorldPoseOf(e);
             e.object->setWorldTransform(e.placed);
-            world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+            InsertObject(e);
         } else {
             e.key = key;
             auto old = std::move(e.shape);
@@ -102,8 +102,8 @@ void PhysicsWorld::Impl::CheckCollider(int slot) {
         e.layerSeen = c.gameObject->layer;
         RefreshParticipant(slot);
         if (e.object) {
-            world.removeCollisionObject(e.object.get());
-            world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+            RemoveObject(e);
+            InsertObject(e);
         }
     }
     if (e.object) {

@@ -61,6 +61,7 @@ struct ColliderEntry {
     btTransform childLocal;     // its pose in the body, when in the body's shape
     bool awakeThisStep = false; // a static collider that moved: active for one step
     bool dirty = false;         // its transform changed: listed for the next sync
+    bool outsideList = false;   // its object is in the broadphase only (a static collider)
 };
 
 struct BodyEntry {
@@ -161,6 +162,8 @@ struct PhysicsWorld::Impl final : TransformObserver {
     void RebuildBody(int bodySlot);
     void RefreshParticipant(int colliderSlot);
     void EndContactsOf(uint64_t colliderId);
+    void InsertObject(physics::ColliderEntry& e);  // a collider's own object into the world
+    void RemoveObject(physics::ColliderEntry& e);
 
     // Shapes.
     physics::ShapeKey KeyOf(const Collider& c) const;
