@@ -161,7 +161,7 @@ void PhysicsWorld::Impl::RemoveCollider(int slot) {
     // The transform stays watched while another collider of its object is here.
     bool othersHere = false;
     for (auto& comp : e.collider->gameObject->Components())
-        if (auto* other = dynamic_cast<Collider*>(comp.get());
+        if (auto* other = AsCollider(comp.get());
             other && other != e.collider && other->world_ == &owner && other->slot_ >= 0)
             othersHere = true;
     if (!othersHere) e.collider->transform().SetObserver(nullptr);
@@ -205,7 +205,7 @@ void PhysicsWorld::Impl::RemoveObject(ColliderEntry& e) {
 
 void PhysicsWorld::Impl::TransformChanged(Transform& changed) {
     for (auto& comp : changed.gameObject->Components())
-        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->world_ == &owner && c->slot_ >= 0)
+        if (auto* c = AsCollider(comp.get()); c && c->world_ == &owner && c->slot_ >= 0)
             MarkDirty(c->slot_);
 }
 
