@@ -21,6 +21,8 @@ void BuildCityScreens(GameManager& hub, Transform& canvas);
 void BuildCityFlyThrough(GameManager& hub, const CityLayout& city);
 // The sun, the skies, the weather layers, the road material and the skins.
 void BuildCityEnvironment(GameManager& hub, const CityLayout& city);
+// The skin materials and one texture per robot and vehicle of the selection screens (CitySkins.cpp).
+void BuildCitySkins(GameManager& hub);
 // The sound manager with its music and effect sources.
 void BuildCitySound(GameManager& hub);
 // A particle fountain under `parent`, hidden.

@@ -32,7 +32,8 @@ void BuildCityPlayer(GameManager& hub, const CityLayout& city) {
 
     hub.RobotBodyMaterial->SetColor(Color::white());  // the parts keep their own paint
     hub.RobotHeadMaterial->SetColor(Color::white());
-    Skin(robot, "Torso", hub.RobotBodyMaterial);
+    // The skin's textures paint the body and arms in the robot's colour, the head in its trim.
+    for (const char* part : {"Torso", "LeftArm", "RightArm"}) Skin(robot, part, hub.RobotBodyMaterial);
     Skin(robot, "Head", hub.RobotHeadMaterial);
 
     GameObject& shield = ParticleBurst("EnergyShield", robot.transform, {0, 1, 0}, Color(0.3f, 0.6f, 1, 1));
