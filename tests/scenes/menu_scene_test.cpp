@@ -95,6 +95,8 @@ TEST(MainMenuScene, ARobotBoughtAndChosenInTheMenuIsTheOneInTheCity) {
     run.Click("RobotNextItemButton");
     EXPECT_EQ(GameObject::Find("RobotNameText")->GetComponent<Text>()->text, second.Name);
     EXPECT_FALSE(GameObject::Find("RobotNextButton")) << "a locked robot cannot be taken on";
+    EXPECT_EQ(GameObject::Find("RobotBuyButtonLabel")->GetComponent<Text>()->text,
+              "BUY $ " + std::to_string(second.UnlockPrice));
     run.Click("RobotBuyButton");
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 40);
     EXPECT_EQ(GameObject::Find("CoinsText")->GetComponent<Text>()->text, "40");
