@@ -4,7 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "quests/QuestData.h"
-#include "scenes/CityParts.h"
+#include "scenes/CityBuilders.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiBuilder.h"
@@ -14,13 +14,21 @@
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
 
+CitySceneOptions& CitySceneSettings() {
+    static CitySceneOptions options;
+    return options;
+}
+
 void BuildCityScene() {
     // Started directly (a test, the headless runner), the city brings the
     // remote data's scene values itself.
     if (!QuorvaneDataManager::Instance) MakeRemoteDataManager();
     GameObject::Create("DisableSplashBGM").AddComponent<DisableSplashBGM>();
 
-    CityLayout city = BuildCity(CityOptions{});
+    CityOptions cityOptions;
+    cityOptions.blocksX = CitySceneSettings().blocksAcross;
+    cityOptions.blocksZ = CitySceneSettings().blocksAlong;
+    CityLayout city = BuildCity(cityOptions);
 
     GameObject& hubObject = GameObject::Create("GameManager");
     GameManager& hub = hubObject.AddComponent<GameManager>();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/render/Bounds.h"
-#include "platform/render/Color.h"
+#include "platform/engine/Bounds.h"
+#include "platform/engine/Color.h"
 #include "platform/render/Material.h"
 
 // The shapes we draw. Sizes before scaling: box, sphere and quad 1 across;
@@ -38,7 +38,8 @@ public:
     void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
     void SetMaterials(std::vector<std::shared_ptr<Material>> list);
 
-    // The colour to draw with: `color` times the first material's "_Color" when it has one.
+    // The colour to draw with: `color` (or the first material's registered main
+    // texture, Textures.h) times that material's "_Color" when it has one.
     Color DrawColor() const;
     // The shape's local box before the transform (centred on the object).
     Bounds localBounds() const;
