@@ -60,6 +60,7 @@ void GameManager::InitializeGame() {
     else
         Debug::LogError("GameManager: no QuorvaneDataManager; the session starts without remote game data");
     Health = data.PlayerHealth;
+    MaxHealth = data.PlayerHealth;
     Energy = 1000;
     EnergyUnit = 0.001f;
     HealthUnit = data.PlayerHealth != 0 ? 1.0f / static_cast<float>(data.PlayerHealth) : 0.0f;
