@@ -11,8 +11,8 @@
 
 namespace {
 struct Proportions {
-    float hipHeight;                            // the hip joint above the feet
-    float thigh, shin;                          // leg segments
+    float hipHeight;                            // the hip joint above the soles
+    float thigh;                                // the shin takes the rest, down to the foot
     float torsoWidth, torsoHeight, torsoDepth;  // the torso box above the hips
     float shoulder;                             // the arm joints out from the middle
     float upperArm, forearm;
@@ -21,11 +21,11 @@ struct Proportions {
     PrimitiveShape headShape;
 };
 constexpr std::array<Proportions, 5> kProportions{{
-    /* Robot    */ {0.92f, 0.45f, 0.43f, 0.66f, 0.58f, 0.38f, 0.43f, 0.33f, 0.31f, 0.2f, 0.36f, PrimitiveShape::Box},
-    /* Civilian */ {0.9f, 0.44f, 0.42f, 0.44f, 0.56f, 0.26f, 0.28f, 0.3f, 0.28f, 0.13f, 0.26f, PrimitiveShape::Sphere},
-    /* Officer  */ {0.92f, 0.45f, 0.43f, 0.5f, 0.58f, 0.3f, 0.31f, 0.31f, 0.29f, 0.15f, 0.27f, PrimitiveShape::Sphere},
-    /* Gangster */ {0.9f, 0.44f, 0.42f, 0.54f, 0.56f, 0.3f, 0.32f, 0.31f, 0.29f, 0.15f, 0.27f, PrimitiveShape::Sphere},
-    /* Droid    */ {0.96f, 0.47f, 0.45f, 0.36f, 0.5f, 0.22f, 0.25f, 0.32f, 0.3f, 0.09f, 0.3f, PrimitiveShape::Box},
+    /* Robot    */ {0.92f, 0.45f, 0.66f, 0.58f, 0.38f, 0.43f, 0.33f, 0.31f, 0.2f, 0.36f, PrimitiveShape::Box},
+    /* Civilian */ {0.9f, 0.44f, 0.44f, 0.56f, 0.26f, 0.28f, 0.3f, 0.28f, 0.13f, 0.26f, PrimitiveShape::Sphere},
+    /* Officer  */ {0.92f, 0.45f, 0.5f, 0.58f, 0.3f, 0.31f, 0.31f, 0.29f, 0.15f, 0.27f, PrimitiveShape::Sphere},
+    /* Gangster */ {0.9f, 0.44f, 0.54f, 0.56f, 0.3f, 0.32f, 0.31f, 0.29f, 0.15f, 0.27f, PrimitiveShape::Sphere},
+    /* Droid    */ {0.96f, 0.47f, 0.36f, 0.5f, 0.22f, 0.25f, 0.32f, 0.3f, 0.09f, 0.3f, PrimitiveShape::Box},
 }};
 
 struct Scheme {
@@ -77,10 +77,14 @@ GameObject& Look(GameObject& joint, const std::string& name, PrimitiveShape shap
     return o;
 }
 
-// A limb segment: a capsule of `length` hanging down from the joint.
+constexpr float kHipDrop = 0.04f, kFootHeight = 0.07f;
+
+// A limb segment: a capsule hanging from a little above the joint (to cover
+// the bend) down to `length` below it.
 void Segment(GameObject& joint, float length, float thickness, Color color) {
-    Look(joint, joint.name + "Mesh", PrimitiveShape::Capsule, {0, -length * 0.5f, 0},
-         {thickness, length * 0.5f + thickness * 0.25f, thickness}, color);
+    float top = thickness * 0.25f;
+    Look(joint, joint.name + "Mesh", PrimitiveShape::Capsule, {0, (top - length) * 0.5f, 0},
+         {thickness, (top + length) * 0.5f, thickness}, color);
 }
 
 void Arm(GameObject& torso, const Proportions& p, const Scheme& s, float side, const char* suffix) {
@@ -95,13 +99,13 @@ void Arm(GameObject& torso, const Proportions& p, const Scheme& s, float side, c
 
 void Leg(GameObject& hips, const Proportions& p, const Scheme& s, float side, const char* suffix) {
     std::string n = suffix;
-    GameObject& upper = Joint("UpperLeg" + n, hips, {side * p.torsoWidth * 0.26f, -0.04f, 0});
+    float shin = p.hipHeight - kHipDrop - p.thigh - kFootHeight;  // the sole lands on the ground
+    GameObject& upper = Joint("UpperLeg" + n, hips, {side * p.torsoWidth * 0.26f, -kHipDrop, 0});
     Segment(upper, p.thigh, p.limb * 1.15f, s.legs);
     GameObject& lower = Joint("LowerLeg" + n, upper, {0, -p.thigh, 0});
-    Segment(lower, p.shin, p.limb, s.legs);
-    float foot = p.hipHeight - 0.04f - p.thigh - p.shin;  // the sole lands on the ground
-    Look(lower, lower.name + "Foot", PrimitiveShape::Box, {0, -p.shin - foot * 0.5f + 0.02f, p.limb * 0.45f},
-         {p.limb * 1.05f, std::max(foot, 0.06f), p.limb * 2.2f}, Shade(s.legs, 0.6f));
+    Segment(lower, shin, p.limb, s.legs);
+    Look(lower, lower.name + "Foot", PrimitiveShape::Box, {0, -shin - kFootHeight * 0.5f, p.limb * 0.45f},
+         {p.limb * 1.1f, kFootHeight, p.limb * 2.3f}, Shade(s.legs, 0.6f));
 }
 
 // What sets a kind apart at a glance: the robot's chest plate and visor, an
@@ -125,7 +129,7 @@ void Details(BodyKind kind, GameObject& torso, GameObject& head, const Proportio
             break;
         case BodyKind::Droid:
             Look(head, "Eye", PrimitiveShape::Sphere, {0, h * 0.55f, h * 0.48f}, Vector3(h * 0.3f), s.accent);
-            Look(head, "Aerial", PrimitiveShape::Cylinder, {h * 0.3f, h * 1.2f, 0}, {0.02f, h * 0.3f, 0.02f}, s.legs);
+            Look(head, "Aerial", PrimitiveShape::Cylinder, {h * 0.3f, h * 1.05f, 0}, {0.02f, h * 0.15f, 0.02f}, s.legs);
             break;
         case BodyKind::Civilian:
             Look(head, "Hair", PrimitiveShape::Sphere, {0, h * 0.65f, -h * 0.08f}, {h * 1.05f, h * 0.7f, h * 1.05f},
@@ -192,7 +196,7 @@ GameObject& BuildTigerBody(GameObject& owner) {
         Segment(leg, kLeg, 0.22f, fur);
         GameObject& paw = Joint(l.paw, leg, {0, -kLeg, 0});
         Segment(paw, kPaw, 0.18f, fur);
-        Look(paw, std::string(l.paw) + "Foot", PrimitiveShape::Box, {0, -kPaw - 0.02f, 0.06f}, {0.2f, 0.08f, 0.26f},
+        Look(paw, std::string(l.paw) + "Foot", PrimitiveShape::Box, {0, -kPaw + 0.01f, 0.06f}, {0.2f, 0.08f, 0.26f},
              belly);
     }
     return model;

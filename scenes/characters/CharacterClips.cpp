@@ -472,7 +472,7 @@ ClipSet Build(const std::vector<ClipSpec>& specs, std::map<std::string, float> k
 // The walk is keyed for 1.6 m/s, two steps of 0.8 m a second; the others alike.
 const ClipSet& HumanoidClips() {
     static const ClipSet clips = Build(HumanoidSpecs(), {{"Walk", 1.6f}, {"Run", 5.0f}, {"Sprint", 8.0f}},
-                                       {{"Airborne", "Fall"}, {"EnergyBall", "FireBall"}, {"Death", "Dead"}});
+                                       {{"Airborne", "Fall"}, {"Shoot", "RifleShoot"}, {"EnergyBall", "FireBall"}, {"Death", "Dead"}});
     return clips;
 }
 

@@ -25,7 +25,7 @@ struct ClipSet {
 // (also "Airborne"), Land, the combo's Punch, StrikeKick, PunchB and
 // BigKick, the special moves (Kick, GroundSmash, JumpSmash, FireBall,
 // BlastAttack, BeamAttack, RunSmash, EffectRoar, MagicEffect, TornadoEffect,
-// SharkEffect), RifleShoot, Reload, Hurt, Dead, GetUp, Dance, Drive and Ride.
+// SharkEffect), RifleShoot (also "Shoot"), Reload, Hurt, Dead, GetUp, Dance, Drive and Ride.
 const ClipSet& HumanoidClips();
 // The tiger's: Idle, Walk, Run, Attack, Dead.
 const ClipSet& TigerClips();

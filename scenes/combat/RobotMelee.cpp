@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
+#include "scenes/characters/CharacterClips.h"
 #include "scenes/combat/CombatParts.h"
 
 namespace {
@@ -99,6 +100,7 @@ std::shared_ptr<AnimatorController> WithStrikes(const AnimatorController& base) 
             c->AddTransition(from.trigger, strike.trigger).If(strike.trigger).ExitTime(kChainExitTime);
     }
     for (const StrikeSpec& strike : kStrikes) c->AddTransition(strike.trigger, "Idle").ExitTime(1.0f);
+    AnimateStates(*c, HumanoidClips());
     return c;
 }
 }  // namespace
