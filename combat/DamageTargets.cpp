@@ -14,5 +14,10 @@ bool DealDamageTo(GameObject& target, std::string_view healthClass, int damage) 
     for (const auto& component : target.Components())
         if (component->IsAlive() && Unqualified(component->ClassName()) == healthClass)
             return component->CallOperation("DealDamage", damage);
+    for (const auto& component : target.Components())
+        if (auto* practice = dynamic_cast<PracticeTarget*>(component.get()); practice && component->IsAlive()) {
+            practice->TakePracticeHit(damage);
+            return true;
+        }
     return false;
 }
