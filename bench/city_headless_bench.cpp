@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gfx/View.h"
 #include "app/run/GameRun.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/thirdperson/CharacterMotor.h"
@@ -32,6 +33,7 @@
 
 namespace {
 constexpr double kGameSeconds = 60;
+constexpr int kTimedDraws = 10;
 constexpr float kPhysicsRate = 50;  // one fixed step a frame
 constexpr int kWarmUpFrames = 120;
 constexpr int kTimedFrames = 300;

@@ -16,6 +16,8 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(std::string& error) {
 
 FrameRenderer::~FrameRenderer() = default;
 
+const DrawStats& FrameRenderer::Stats() const { return scene_->Stats(); }
+
 void FrameRenderer::Draw(World& world, int width, int height) {
     // Characters take their pose only for the frames that are drawn.
     world.GetModule<AnimationSystem>().ApplyPoses();

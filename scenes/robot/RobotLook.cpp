@@ -50,7 +50,7 @@ void AddGunModel(Gun& gun, Vector3 size, GameObject& robot, Vector3 muzzleAt) {
     auto& light = flash.AddComponent<Light>();
     light.type = LightType::Point;
     light.color = {1, 0.8f, 0.45f};
-    light.intensity = 2.5f;
+    light.intensity = 1.4f;
     light.range = 7;
     flash.SetActive(false);
     gun.muzzleFlash = flash;
