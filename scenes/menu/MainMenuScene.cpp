@@ -275,8 +275,8 @@ void BuildFrontShowroom(const ItemCatalog& robots, const ItemCatalog& cars, cons
         animal.transform.SetLocalPosition({2.6f, 0, -0.5f});
         animal.transform.SetLocalEulerAngles({0, -40, 0});
     }
-    // Seen from the left so the buttons stand over open floor.
-    GameObject& camera = ShowroomCamera("MainMenuCamera", at + Vector3(-2.5f, 0, 0), 10, 2.2f, true);
+    // Seen from the side so the buttons stand over open floor.
+    GameObject& camera = ShowroomCamera("MainMenuCamera", at + Vector3(-0.6f, 0, 0), 11, 2.2f, true);
     menu.MainMenuCamera = &camera;
 }
 

@@ -7,9 +7,11 @@
 #include "frontend/ItemStats.h"
 #include "frontend/Loading.h"
 #include "frontend/MainMenu.h"
+#include "frontend/SecretModeAccess.h"
 #include "frontend/SelectionScreen.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/services/PlayerPrefs.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "session/PrefKeys.h"
@@ -104,7 +106,9 @@ TEST(SelectionScreen, BuyingTakesTheCoinsOrShowsTheNoCashWindow) {
         EXPECT_EQ(w.screen->NoCashWindow->ActiveSelf(), !bought);
         EXPECT_EQ(w.screen->NextButton->ActiveSelf(), bought);
         EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::SelectedRobot), bought ? 2 : -1) << "nothing is written without the coins";
-        if (bought) EXPECT_EQ(w.menu->CoinsText->text, std::to_string(after)) << "the display shows the balance at once";
+        if (bought) {
+            EXPECT_EQ(w.menu->CoinsText->text, std::to_string(after)) << "the display shows the balance at once";
+        }
     }
 }
 
@@ -234,6 +238,37 @@ TEST(MainMenu, TheModeScreenSwitchesOffTheAnimalScreenItLeaves) {
     EXPECT_TRUE(menu->ModeSelectionWindow->ActiveSelf());
     EXPECT_EQ(menu->currentSelectionScreen, CurrentSelectionScreen::ModeSelection);
     EXPECT_TRUE(test.analytics.Contains("ModeSelect"));
+}
+
+TEST(MainMenu, TheSecretModeOpensOnceTheGlobalTimerHasUnlockedIt) {
+    TestWorld test;
+    bool unlocked = false;
+    int loads = 0;
+    MainMenu* told = nullptr;
+    SecretModeAccess& timer = SecretModeAccess::GlobalTimer();
+    timer = {[&] { return unlocked; }, [&] { ++loads; }, [&](MainMenu* m) { told = m; }};
+    MainMenu* menu = nullptr;
+    test.Build([&] {
+        GameObject& o = GameObject::Create("Menu");
+        menu = &o.AddComponent<MainMenu>();
+        menu->SecretModeButton = &GameObject::Create("SecretModeButton").AddComponent<Button>();
+        menu->SecretModeButton->interactable = false;
+        menu->SecretModeLock = &GameObject::Create("SecretModeLock");
+    });
+    EXPECT_EQ(told, menu) << "the timer knows its menu";
+    menu->GoToSecretMode();
+    EXPECT_EQ(loads, 0);
+    EXPECT_FALSE(menu->SecretModeButton->interactable);
+
+    unlocked = true;  // runs out while the menu shows: the button waits for the next enable
+    EXPECT_FALSE(menu->SecretModeButton->interactable);
+    menu->gameObject->SetActive(false);
+    menu->gameObject->SetActive(true);
+    EXPECT_TRUE(menu->SecretModeButton->interactable);
+    EXPECT_FALSE(menu->SecretModeLock->ActiveSelf());
+    menu->GoToSecretMode();
+    EXPECT_EQ(loads, 1);
+    timer = {};
 }
 
 TEST(MainMenu, WithoutTheGlobalTimerTheSecretModeStaysLocked) {
