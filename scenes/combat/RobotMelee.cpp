@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "scenes/combat/CombatParts.h"
+#include "scenes/combat/SpecialParts.h"
 
 namespace {
 using Param = AnimatorControllerParameterType;
@@ -23,6 +24,8 @@ struct StrikeSpec {
     Vector3 position;
     float radius;
     const char* tag;  // the hit component on it acts only on its own tag
+    int damage;
+    float kickStrength;  // the push of a kick's hit
 };
 constexpr StrikeSpec kStrikes[] = {
     {"Punch",
@@ -34,7 +37,9 @@ constexpr StrikeSpec kStrikes[] = {
      "DeactivatePunchCollider",
      {0.45f, 1.25f, 0.65f},
      0.35f,
-     "SmashCollider"},
+     "SmashCollider",
+     10,
+     0},
     {"StrikeKick",
      0.8f,
      0.25f,
@@ -44,7 +49,9 @@ constexpr StrikeSpec kStrikes[] = {
      "DeactivateHighKickCollider",
      {0.2f, 1.35f, 0.75f},
      0.45f,
-     "KickCollider"},
+     "KickCollider",
+     15,
+     120000},
     {"PunchB",
      0.6f,
      0.15f,
@@ -54,7 +61,9 @@ constexpr StrikeSpec kStrikes[] = {
      "DeactivatePunchBCollider",
      {-0.45f, 1.25f, 0.65f},
      0.35f,
-     "SmashCollider"},
+     "SmashCollider",
+     12,
+     0},
     {"BigKick",
      1.0f,
      0.35f,
@@ -64,7 +73,9 @@ constexpr StrikeSpec kStrikes[] = {
      "DeactivateBigKickCollider",
      {0.0f, 0.85f, 0.85f},
      0.5f,
-     "KickCollider"},
+     "KickCollider",
+     20,
+     200000},
 };
 // A strike asked for during another waits until that one's window has closed.
 constexpr float kChainExitTime = 0.75f;
@@ -77,6 +88,7 @@ SphereCollider& StrikeCollider(GameObject& robot, const StrikeSpec& strike) {
     auto& sphere = o.AddComponent<SphereCollider>();
     sphere.isTrigger = true;
     sphere.radius = strike.radius;
+    ArmStrikeCollider(o, strike.damage, strike.kickStrength);
     o.SetActive(false);
     return sphere;
 }
