@@ -1,4 +1,5 @@
-// A bike stand's trigger volume: its ride-in button and confirmation panel.
+// A bike stand's trigger volume: the robot walking in is offered the ride-in
+// button and confirmation panel, which hide again when the player leaves.
 // The last one created is the Instance whose button and panel mounting hides.
 #pragma once
 #include "platform/engine/Component.h"
@@ -17,4 +18,6 @@ public:
 
 protected:
     void Awake() override { Instance = this; }
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 };

@@ -3,9 +3,10 @@
 // indicator and the enemies' notion of the player follow it.
 #include "enemies/ChangeCreatureTarget.h"
 #include "enemies/EnemiesSpawnScript.h"
-#include "forms/FormChanges.h"
+#include "forms/FormChange.h"
 #include "forms/FormRides.h"
 #include "forms/FormSteps.h"
+#include "forms/RideInPrompt.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -79,6 +80,15 @@ void RunFormChange(GameManager& hub, const FormChange& c) {
         return;
     }
     bool mounting = c.ride == Ride::MountBike || c.ride == Ride::MountRickshaw;
+    // A ride-in button left up (the robot turned into a car at the stand) would
+    // mount a bike from another form and leave both shown: only the robot gets on.
+    if (mounting && !hub.PlayerRobotMode) {
+        Debug::LogWarning(std::string("GameManager: only the robot can mount the ") + FormName(c.to) +
+                          "; the transformation is skipped");
+        return;
+    }
+    // Whatever the change, no stand offers a ride to the form that comes.
+    RideInPrompt::HideAll();
     if (mounting) MountStand(hub, c.ride == Ride::MountBike ? Stand::Bike : Stand::Rickshaw);
     if (c.ride == Ride::DismountBike || c.ride == Ride::DismountRickshaw)
         DismountStand(hub, c.ride == Ride::DismountBike ? Stand::Bike : Stand::Rickshaw);

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "forms/BikeInstitate.h"
-#include "forms/RickshawInstitate.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/PlayerPrefs.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "session/GameManager.h"
 #include "session/PrefKeys.h"
@@ -28,11 +25,6 @@ StandParts StandOf(GameManager& hub, Stand stand) {
     if (stand == Stand::Bike) return {"StandBike", hub.Bikes, hub.Bike, hub.BikePlayer, {3, 0, 0}};
     return {"StandRickshaw", hub.Rickshaws, hub.Rickshaw, hub.RickshawPlayer, {2, -2, 0}};
 }
-
-void HideRideIn(const Ref<Button>& rideIn, const Ref<GameObject>& confirm) {
-    if (rideIn) rideIn->gameObject->SetActive(false);
-    SetActive(confirm, false);
-}
 }  // namespace
 
 void MountStand(GameManager& hub, Stand stand) {
@@ -51,10 +43,8 @@ void MountStand(GameManager& hub, Stand stand) {
         if (hub.CoinsText) hub.CoinsText->text = std::to_string(hub.Coins);
         PlayerPrefs::SetInt(PrefKeys::Coins, hub.Coins);
         PlayerPrefs::Save();
-        if (BikeInstitate* b = BikeInstitate::Instance.get()) HideRideIn(b->BikeRideIn, b->bikeConfirm);
-    } else if (RickshawInstitate* r = RickshawInstitate::Instance.get()) {
-        HideRideIn(r->RickshawRideIn, r->RickshawConfirm);
     }
+    // The stand's ride-in button and panel: hidden with every transformation's (RunFormChange).
 }
 
 void DismountStand(GameManager& hub, Stand stand) {

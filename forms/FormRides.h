@@ -8,8 +8,7 @@ class GameManager;
 enum class Stand { Bike, Rickshaw };
 
 // Hides the stand vehicles while one is ridden, plays the bike's introduction
-// on the first ride and saves the coins (bike only), and hides the stand's
-// ride-in button and confirmation panel.
+// on the first ride and saves the coins (bike only).
 void MountStand(GameManager& hub, Stand stand);
 // Brings the stand vehicles back and parks one next to where the player gets off.
 void DismountStand(GameManager& hub, Stand stand);

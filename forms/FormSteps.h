@@ -2,7 +2,7 @@
 // too: turning the new form, bringing it to rest, swapping the cameras, the
 // burst, the weather and the button sets.
 #pragma once
-#include "forms/FormChanges.h"
+#include "forms/FormChange.h"
 
 class GameManager;
 class GameObject;

@@ -1,6 +1,6 @@
 // The sixteen transformations bound to the HUD buttons: each is the common
 // routine with its row of the table.
-#include "forms/FormChanges.h"
+#include "forms/FormChange.h"
 #include "session/GameManager.h"
 
 void GameManager::TransformRobotToCar() { RunFormChange(*this, FormChanges::RobotToCar); }

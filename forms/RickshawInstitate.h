@@ -1,5 +1,6 @@
-// A rickshaw stand's trigger volume: its ride-in button and confirmation panel.
-// The last one created is the Instance whose button and panel mounting hides.
+// A rickshaw stand's trigger volume: the robot walking in is offered the
+// ride-in button and confirmation panel, which hide again when the player
+// leaves. The last one created is the Instance whose button and panel mounting hides.
 #pragma once
 #include "platform/engine/Component.h"
 
@@ -17,4 +18,6 @@ public:
 
 protected:
     void Awake() override { Instance = this; }
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 };

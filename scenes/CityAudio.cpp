@@ -3,7 +3,7 @@
 #include "audio/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
-#include "scenes/CityParts.h"
+#include "scenes/CityBuilders.h"
 
 namespace {
 AudioSource& Music(const std::string& name, Transform& parent, std::shared_ptr<AudioClip> clip, float volume, bool active) {

@@ -6,7 +6,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
-#include "scenes/CityParts.h"
+#include "scenes/CityBuilders.h"
 #include "scenes/city/CityGenerator.h"
 #include "session/GameManager.h"
 

@@ -4,7 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "scenes/CityParts.h"
+#include "scenes/CityBuilders.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/city/CityGenerator.h"
 #include "session/GameManager.h"

@@ -10,7 +10,7 @@
 #include "platform/input/TouchPad.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "scenes/CityParts.h"
+#include "scenes/CityBuilders.h"
 #include "scenes/UiBuilder.h"
 #include "session/GameManager.h"
 

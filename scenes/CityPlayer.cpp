@@ -2,12 +2,12 @@
 // and the props of its celebration.
 #include "common/DeactiveDelay.h"
 #include "platform/engine/GameObject.h"
-#include "platform/packages/thirdperson/RobotForm.h"
+#include "scenes/robot/RobotForm.h"
 #include "platform/packages/thirdperson/ThirdPersonInput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
-#include "scenes/CityParts.h"
+#include "scenes/CityBuilders.h"
 #include "scenes/city/CityGenerator.h"
 #include "session/GameManager.h"
 

@@ -4,7 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "quests/QuestData.h"
-#include "scenes/CityParts.h"
+#include "scenes/CityBuilders.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiBuilder.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 #include "platform/ui/Text.h"
 
 class Button;

@@ -6,7 +6,7 @@
 
 #include "app/gfx/Gl.h"
 #include "platform/engine/Mathf.h"
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 #include "platform/render/Renderer.h"
 
 class PrimitiveMeshes {

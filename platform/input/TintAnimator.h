@@ -4,7 +4,7 @@
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 
 class Graphic;
 

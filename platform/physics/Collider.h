@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/render/Bounds.h"  // one box type for renderers and colliders
+#include "platform/engine/Bounds.h"  // one box type for renderers and colliders
 
 class PhysicsWorld;
 class Rigidbody;

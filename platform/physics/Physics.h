@@ -13,7 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
-#include "platform/render/Ray.h"
+#include "platform/engine/Ray.h"
 
 class Rigidbody;
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/render/Color.h"
-#include "platform/render/Ray.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Ray.h"
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 

@@ -2,7 +2,7 @@
 // enabled lights on active objects.
 #pragma once
 #include "platform/engine/Component.h"
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 
 enum class LightType { Directional, Point, Spot };
 enum class LightShadows { None, Hard, Soft };

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/engine/Mathf.h"
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 
 class Material {
 public:

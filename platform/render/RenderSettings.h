@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 #include "platform/render/Material.h"
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };

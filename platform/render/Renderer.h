@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/render/Bounds.h"
-#include "platform/render/Color.h"
+#include "platform/engine/Bounds.h"
+#include "platform/engine/Color.h"
 #include "platform/render/Material.h"
 
 // The shapes we draw. Sizes before scaling: box, sphere and quad 1 across;

@@ -9,7 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 #include "platform/ui/PointerHandler.h"
 
 class Graphic;

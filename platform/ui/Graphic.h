@@ -1,7 +1,7 @@
 // The base of what the UI draws: a colour and whether it takes touches.
 #pragma once
 #include "platform/engine/Component.h"
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 
 class RectTransform;
 

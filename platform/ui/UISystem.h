@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Module.h"
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
 

@@ -10,7 +10,7 @@
 #include "platform/physics/Layers.h"
 #include "platform/render/Renderer.h"
 #include "scenes/city/CityChains.h"
-#include "scenes/city/CityParts.h"
+#include "scenes/city/CityBuild.h"
 
 namespace {
 constexpr float kSlabDepth = 0.5f;  // sidewalks and lots reach this far below their top

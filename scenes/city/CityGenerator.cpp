@@ -8,7 +8,7 @@
 #include "platform/physics/Layers.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
-#include "scenes/city/CityParts.h"
+#include "scenes/city/CityBuild.h"
 
 namespace {
 constexpr float kFenceHeight = 2.5f;

@@ -1,7 +1,7 @@
 #include "platform/engine/World.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/render/Renderer.h"
-#include "scenes/city/CityParts.h"
+#include "scenes/city/CityBuild.h"
 
 CityGrid::CityGrid(const CityOptions& options) : o(options) {}
 

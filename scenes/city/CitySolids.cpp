@@ -1,7 +1,6 @@
-// Solid pieces: decoration with a static collider. Apart from the renderers'
-// file, since the physics and render headers each bring their own Bounds.
+// Solid pieces: decoration with a static collider.
 #include "platform/physics/Collider.h"
-#include "scenes/city/CityParts.h"
+#include "scenes/city/CityBuild.h"
 
 GameObject& CityBuild::Solid(const std::string& name, GameObject& parent, Vector3 center, Vector3 size,
                              const std::shared_ptr<Material>& paint, const char* tag, int layer) {

@@ -7,7 +7,7 @@
 #include "platform/physics/Layers.h"
 #include "platform/render/Renderer.h"
 #include "scenes/city/CityChains.h"
-#include "scenes/city/CityParts.h"
+#include "scenes/city/CityBuild.h"
 
 namespace {
 constexpr float kRoadDepth = 0.3f;

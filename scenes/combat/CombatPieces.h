@@ -5,7 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 
 class LineRenderer;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 
 class Camera;
 class GameManager;

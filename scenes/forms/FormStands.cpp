@@ -130,7 +130,9 @@ void BuildStands(GameManager& hub, const CityLayout& city) {
     bike.tag = "StandBike";
     hub.Bike = &bike;
     // Parked 2 m below where the rickshaw was ridden: the model stands that much higher.
-    GameObject& rickshaw = Parked<RickshawInstitate>("Rickshaw", rickshawUi, {4, 6, 4});
+    // Its volume stays clear of the spot 2 m aside where the robot gets off, so
+    // getting off offers no ride until the robot walks up to it.
+    GameObject& rickshaw = Parked<RickshawInstitate>("Rickshaw", rickshawUi, {2.5f, 6, 2.5f});
     RickshawModel(rickshaw, kRickshawPaint, kParkedRickshawLift);
     rickshaw.tag = "StandRickshaw";
     hub.Rickshaw = &rickshaw;

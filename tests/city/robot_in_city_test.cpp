@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/packages/thirdperson/CharacterMotor.h"
-#include "platform/packages/thirdperson/RobotForm.h"
+#include "scenes/robot/RobotForm.h"
 #include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "tests/city/CityFixture.h"
 

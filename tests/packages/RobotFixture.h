@@ -8,7 +8,7 @@
 #include "platform/packages/thirdperson/CharacterMotor.h"
 #include "platform/packages/thirdperson/Gun.h"
 #include "platform/packages/thirdperson/HitRecord.h"
-#include "platform/packages/thirdperson/RobotForm.h"
+#include "scenes/robot/RobotForm.h"
 #include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "platform/packages/thirdperson/ThirdPersonInput.h"
 #include "platform/packages/thirdperson/WalkingCharacter.h"

@@ -8,7 +8,7 @@
 #include "platform/services/PlayerPrefs.h"
 #include "platform/services/PreferenceStore.h"
 #include "quests/QuestData.h"
-#include "scenes/CityParts.h"
+#include "scenes/CityBuilders.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/city/CityGenerator.h"

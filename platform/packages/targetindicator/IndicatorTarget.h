@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 
 class IndicatorTarget : public Component {
 public:

@@ -1,5 +1,4 @@
 // The look of a shot: the tracer line and the muzzle flash, shown for a moment.
-// Apart from Gun.cpp, since the physics and render headers each bring their own Bounds.
 #include "platform/engine/GameObject.h"
 #include "platform/packages/thirdperson/Gun.h"
 #include "platform/render/LineRenderer.h"

@@ -5,7 +5,7 @@
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/packages/thirdperson/ThirdPersonLayers.h"
-#include "platform/render/Ray.h"
+#include "platform/engine/Ray.h"
 
 class ThirdPersonCamera : public Component {
 public:

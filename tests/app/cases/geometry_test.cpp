@@ -2,9 +2,9 @@
 
 #include "app/debug/Picking.h"
 #include "app/gfx/PrimitiveGeometry.h"
-#include "platform/render/Bounds.h"
+#include "platform/engine/Bounds.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Ray.h"
+#include "platform/engine/Ray.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "tests/support/TestWorld.h"

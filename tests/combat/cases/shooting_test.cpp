@@ -4,7 +4,7 @@
 #include "combat/BlasterWeapon.h"
 #include "combat/CharacterShootingController.h"
 #include "platform/animation/Animator.h"
-#include "platform/packages/thirdperson/RobotForm.h"
+#include "scenes/robot/RobotForm.h"
 #include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"

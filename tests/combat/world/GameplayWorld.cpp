@@ -1,7 +1,7 @@
 #include "tests/combat/world/GameplayWorld.h"
 
 #include "platform/input/InputSystem.h"
-#include "platform/packages/thirdperson/RobotForm.h"
+#include "scenes/robot/RobotForm.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/services/PlayerPrefs.h"

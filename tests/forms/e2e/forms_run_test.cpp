@@ -5,29 +5,11 @@
 // analytics file, the snapshot and the preference store.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
-#include <sstream>
 
-#include "tests/app/cases/ChildProcess.h"
+#include "tests/forms/e2e/RunFiles.h"
 
 namespace {
-std::vector<std::string> Events(const std::string& file) {
-    std::vector<std::string> events;
-    std::istringstream in(ReadText(file));
-    for (std::string line; std::getline(in, line);) {
-        auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_object()) events.push_back(j.value("name", ""));
-    }
-    return events;
-}
-
-const nlohmann::json* Object(const nlohmann::json& state, const std::string& name) {
-    for (const auto& o : state["objects"])
-        if (o.value("name", "") == name) return &o;
-    return nullptr;
-}
-
 TEST(FormsEndToEnd, TheRobotTransformsThroughEveryFormAndRidesABike) {
     TempDir dir;
     const std::string data = dir / "data", state = dir / "state.json";

@@ -1,6 +1,5 @@
 // Inside the robot template: its look (model parts, gun models, shot effects),
-// kept apart from its body since the physics and render headers each bring
-// their own Bounds. RobotForm.h is the public face.
+// kept apart from its body. RobotForm.h is the public face.
 #pragma once
 #include "platform/engine/GameObject.h"
 

@@ -1,10 +1,15 @@
-#include "forms/BikeInstitate.h"
 #include "forms/RickshawInstitate.h"
+
+#include "forms/RideInPrompt.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 
-void BikeInstitate::Publish(Publisher<BikeInstitate>& p) {
-    p.Field("BikeRideIn", &BikeInstitate::BikeRideIn).Field("bikeConfirm", &BikeInstitate::bikeConfirm);
+void RickshawInstitate::OnTriggerEnter(Collider& other) {
+    RideInPrompt::OnEnter(other, RickshawRideIn, RickshawConfirm);
+}
+
+void RickshawInstitate::OnTriggerExit(Collider& other) {
+    RideInPrompt::OnExit(other, RickshawRideIn, RickshawConfirm);
 }
 
 void RickshawInstitate::Publish(Publisher<RickshawInstitate>& p) {

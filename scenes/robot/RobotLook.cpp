@@ -1,11 +1,11 @@
 // The robot's look: body parts, gun models with their shot effects, and its camera.
-#include "platform/packages/thirdperson/RobotLook.h"
+#include "scenes/robot/RobotLook.h"
 
 #include <array>
 
 #include "platform/engine/World.h"
 #include "platform/packages/thirdperson/Gun.h"
-#include "platform/packages/thirdperson/RobotForm.h"
+#include "scenes/robot/RobotForm.h"
 #include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "platform/packages/thirdperson/ThirdPersonInput.h"
 #include "platform/render/Camera.h"

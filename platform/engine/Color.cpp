@@ -1,4 +1,4 @@
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 
 Color Color::Lerp(Color a, Color b, float t) {
     t = Mathf::Clamp01(t);

@@ -1,4 +1,4 @@
-#include "platform/packages/thirdperson/RobotForm.h"
+#include "scenes/robot/RobotForm.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "platform/engine/World.h"
 #include "platform/packages/thirdperson/CharacterMotor.h"
 #include "platform/packages/thirdperson/Gun.h"
-#include "platform/packages/thirdperson/RobotLook.h"
+#include "scenes/robot/RobotLook.h"
 #include "platform/packages/thirdperson/ThirdPersonInput.h"
 #include "platform/packages/thirdperson/WalkingCharacter.h"
 #include "platform/physics/Collider.h"

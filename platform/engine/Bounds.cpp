@@ -1,4 +1,4 @@
-#include "platform/render/Bounds.h"
+#include "platform/engine/Bounds.h"
 
 void Bounds::SetMinMax(Vector3 lo, Vector3 hi) {
     center = (lo + hi) * 0.5f;

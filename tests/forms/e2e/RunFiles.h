@@ -1,0 +1,25 @@
+// Reading back what a headless run left: its analytics events and its snapshot's objects.
+#pragma once
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/app/cases/ChildProcess.h"
+
+inline std::vector<std::string> Events(const std::string& file) {
+    std::vector<std::string> events;
+    std::istringstream in(ReadText(file));
+    for (std::string line; std::getline(in, line);) {
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_object()) events.push_back(j.value("name", ""));
+    }
+    return events;
+}
+
+// The snapshot's active object of that name, or null.
+inline const nlohmann::json* Object(const nlohmann::json& state, const std::string& name) {
+    for (const auto& o : state["objects"])
+        if (o.value("name", "") == name) return &o;
+    return nullptr;
+}
