@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
-#include "platform/render/Color.h"
+#include "platform/engine/Color.h"
 
 class CharacterCombatController;
 class GameManager;
