@@ -1,18 +1,70 @@
-// The city headless at its default population, as the bot plays it: game
-// seconds per wall second, and the process's peak memory.
+// The city headless. Three measures:
+//   - the bot playing the city scene: game seconds per wall second;
+//   - the city scene's frame cost with its one player, at the default size and
+//     at a larger one (16 times the blocks by default);
+//   - the cost of N capsule bodies walking the sidewalk waypoints of the
+//     default city at 50 Hz, against the same city empty.
+// Each frame figure is the fastest of several repetitions (the machine is
+// shared). The output ends with one line a figure, for scripts to read.
+//
+//   bench_city_headless [--blocks AxB] [--walkers N] [--repeats R] [google benchmark flags]
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/run/GameRun.h"
+#include "platform/engine/Engine.h"
+#include "platform/packages/thirdperson/CharacterMotor.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/services/Services.h"
 #include "scenes/GameScenes.h"
+#include "scenes/city/CityGenerator.h"
 
 namespace {
 constexpr double kGameSeconds = 60;
+constexpr float kPhysicsRate = 50;  // one fixed step a frame
+constexpr int kWarmUpFrames = 120;
+constexpr int kTimedFrames = 300;
+
+struct Options {
+    int blocksAcross = 16, blocksAlong = 16;
+    int walkers = 1000;
+    int repeats = 3;
+};
+
+double PeakMemoryMB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The mean wall milliseconds of `kTimedFrames` frames after a warm-up.
+double TimeFrames(World& world) {
+    for (int i = 0; i < kWarmUpFrames; ++i) world.Frame();
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kTimedFrames; ++i) world.Frame();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+           kTimedFrames;
+}
+
+template <class Measure>
+double Fastest(int repeats, Measure measure) {
+    double best = 1e300;
+    for (int i = 0; i < repeats; ++i) best = std::min(best, measure());
+    return best;
+}
+
+// ---- the bot's run --------------------------------------------------------
 
 void CityHeadless(benchmark::State& state) {
     double wall = 0, frames = 0;
@@ -34,14 +86,146 @@ void CityHeadless(benchmark::State& state) {
         if (code != 0) state.SkipWithError(("the run failed: " + err.str()).c_str());
     }
     std::filesystem::remove_all(dir);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     double runs = static_cast<double>(state.iterations());
     state.counters["game_s_per_wall_s"] = kGameSeconds * runs / wall;
     state.counters["frames_per_wall_s"] = frames / wall;
-    state.counters["peak_memory_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_memory_MB"] = PeakMemoryMB();
 }
 BENCHMARK(CityHeadless)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
+// ---- the city scene at a size ---------------------------------------------
+
+double CitySceneFrameMs(int across, int along) {
+    auto services = ServiceScope::InTemporaryDirectory();
+    World world(1.0f / 60.0f, 1);
+    RegisterGameScenes();
+    CitySceneSettings() = {across, along};
+    SceneManager::LoadScene(GameScenes::City);
+    double ms = TimeFrames(world);
+    CitySceneSettings() = {};
+    return ms;
+}
+
+// ---- walkers --------------------------------------------------------------
+
+// Steers a capsule's motor along a closed chain of sidewalk waypoints.
+class BenchWalker : public Component {
+public:
+    const WaypointChain* chain = nullptr;
+    size_t next = 0;
+    static void Publish(Publisher<BenchWalker>&) {}
+
+private:
+    void Awake() override { motor_ = GetComponent<CharacterMotor>(); }
+    void FixedUpdate() override {
+        if (!chain || chain->points.empty() || !motor_) return;
+        Vector3 to = chain->points[next] - transform().Position();
+        to.y = 0;
+        if (Vec3::SqrMagnitude(to) < 1.0f) {
+            next = (next + 1) % chain->points.size();
+            to = chain->points[next] - transform().Position();
+            to.y = 0;
+        }
+        motor_->moveInput = Vec3::Normalized(to);
+    }
+    Ref<CharacterMotor> motor_;
+};
+
+void AddWalker(const CityLayout& city, int index, int count) {
+    // Spread evenly over the chains, and along each chain.
+    const auto& chains = city.sidewalkChains;
+    const WaypointChain& chain = chains[index % chains.size()];
+    int onChain = (count + static_cast<int>(chains.size()) - 1) / static_cast<int>(chains.size());
+    float along = static_cast<float>(index / chains.size()) / static_cast<float>(onChain);
+    float exact = along * static_cast<float>(chain.points.size());
+    size_t at = static_cast<size_t>(exact) % chain.points.size();
+    Vector3 a = chain.points[at], b = chain.points[(at + 1) % chain.points.size()];
+    Vector3 start = Vec3::Lerp(a, b, exact - static_cast<float>(static_cast<size_t>(exact)));
+
+    GameObject& o = GameObject::Create("Walker" + std::to_string(index));
+    o.transform.SetPosition(start + Vector3(0, 0.05f, 0));
+    auto& body = o.AddComponent<Rigidbody>();
+    body.mass = 70;
+    body.constraints = RigidbodyConstraints::FreezeRotation;
+    auto& capsule = o.AddComponent<CapsuleCollider>();
+    capsule.radius = 0.3f;
+    capsule.height = 1.8f;
+    capsule.center = {0, 0.9f, 0};
+    capsule.friction = 0;
+    o.AddComponent<CharacterMotor>().walkSpeed = 1.5f;
+    auto& walker = o.AddComponent<BenchWalker>();
+    walker.chain = &chain;
+    walker.next = (at + 1) % chain.points.size();
+}
+
+double WalkersFrameMs(int walkers) {
+    World world(1.0f / kPhysicsRate, 1);
+    CityLayout city;
+    world.Build([&] {
+        CityOptions o;
+        o.buildNavMesh = false;  // the walkers steer by waypoints
+        city = BuildCity(o);
+        for (int i = 0; i < walkers; ++i) AddWalker(city, i, walkers);
+    });
+    return TimeFrames(world);
+}
+
+Options Parse(int& argc, char** argv) {
+    Options o;
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        bool hasValue = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--blocks") && hasValue &&
+            std::sscanf(argv[i + 1], "%dx%d", &o.blocksAcross, &o.blocksAlong) == 2) {
+            ++i;
+        } else if (!std::strcmp(argv[i], "--walkers") && hasValue) {
+            o.walkers = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--repeats") && hasValue) {
+            o.repeats = std::atoi(argv[++i]);
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    if (o.blocksAcross < 1 || o.blocksAlong < 1 || o.walkers < 1 || o.repeats < 1) {
+        std::fprintf(stderr, "bench_city_headless: --blocks AxB, --walkers N and --repeats R take positive numbers\n");
+        std::exit(2);
+    }
+    argc = static_cast<int>(rest.size());
+    for (int i = 0; i < argc; ++i) argv[i] = rest[i];
+    return o;
+}
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    Options o = Parse(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Console::SetEcho(false);
+
+    CitySceneOptions defaults;
+    double small = Fastest(o.repeats, [&] { return CitySceneFrameMs(defaults.blocksAcross, defaults.blocksAlong); });
+    double large = Fastest(o.repeats, [&] { return CitySceneFrameMs(o.blocksAcross, o.blocksAlong); });
+    double scale = static_cast<double>(o.blocksAcross * o.blocksAlong) /
+                   static_cast<double>(defaults.blocksAcross * defaults.blocksAlong);
+    std::printf("city scene %dx%d blocks: %.3f ms a frame\n", defaults.blocksAcross, defaults.blocksAlong, small);
+    std::printf("city scene %dx%d blocks (%.0f times): %.3f ms a frame\n", o.blocksAcross, o.blocksAlong, scale,
+                large);
+
+    int few = std::max(1, o.walkers / 10);
+    double empty = Fastest(o.repeats, [] { return WalkersFrameMs(0); });
+    double atFew = Fastest(o.repeats, [&] { return WalkersFrameMs(few); });
+    double atMany = Fastest(o.repeats, [&] { return WalkersFrameMs(o.walkers); });
+    double perFew = (atFew - empty) * 1000.0 / few;
+    double perMany = (atMany - empty) * 1000.0 / o.walkers;
+    std::printf("walkers at %.0f Hz, default city: none %.3f ms, %d %.3f ms, %d %.3f ms a frame\n", kPhysicsRate,
+                empty, few, atFew, o.walkers, atMany);
+    std::printf("peak memory %.1f MB\n", PeakMemoryMB());
+
+    std::printf("city-size-%.0fx-frame-ratio %.3f\n", scale, large / small);
+    std::printf("walkers-%d-frame-ms %.3f\n", o.walkers, atMany);
+    std::printf("walker-us-at-%d %.3f\n", few, perFew);
+    std::printf("walker-us-at-%d %.3f\n", o.walkers, perMany);
+    return 0;
+}

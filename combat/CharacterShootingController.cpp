@@ -16,7 +16,6 @@ namespace CPI = CrossPlatformInputManager;
 
 namespace {
 constexpr const char* kFireButton = "RobotGunFire";
-constexpr float kReleasedCameraDistance = 9;
 
 // What the shot does by the tag of the collider it struck.
 struct TagDamage {
@@ -47,7 +46,7 @@ void CharacterShootingController::Update() {
             animator->ResetTrigger("RifleShoot");
             animator->SetTrigger("Idle");
         }
-        if (ThirdPersonCamera* cam = CharacterCam.get()) cam->distance = kReleasedCameraDistance;
+        if (ThirdPersonCamera* cam = CharacterCam.get()) cam->distance = ReleasedCameraDistance;
     }
 }
 
@@ -114,5 +113,6 @@ void CharacterShootingController::Publish(Publisher<CharacterShootingController>
         .Op("SelectGun", &CharacterShootingController::SelectGun)
         .Field("GunMuzzle", &CharacterShootingController::GunMuzzle)
         .Field("Shoot", &CharacterShootingController::Shoot)
-        .Field("CollisionBody", &CharacterShootingController::CollisionBody);
+        .Field("CollisionBody", &CharacterShootingController::CollisionBody)
+        .Field("ReleasedCameraDistance", &CharacterShootingController::ReleasedCameraDistance);
 }

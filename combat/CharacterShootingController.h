@@ -19,7 +19,7 @@ class CharacterShootingController : public Component {
 public:
     static constexpr int ShotDamage = 50;
 
-    Ref<ThirdPersonCamera> CharacterCam;  // the robot's camera; pulled back to 9 when the button is let go
+    Ref<ThirdPersonCamera> CharacterCam;  // the robot's camera; set to ReleasedCameraDistance when the button is let go
     Ref<Animator> AnimationController;    // taken from its own object when created
     Ref<GameObject> GunMuzzle;            // the current muzzle flash
     Ref<LineRenderer> TargetLine;         // the current shot line
@@ -29,6 +29,9 @@ public:
     Ref<Collider> CollisionBody;                 // the collider last aimed at
     std::vector<Ref<GameObject>> GunMuzzles;     // one per gun
     std::vector<Ref<LineRenderer>> TargetLines;  // one per gun
+    // Where the camera goes when the button is let go; a scene whose camera
+    // rests nearer sets its own distance here, so a shot does not pull it back.
+    float ReleasedCameraDistance = 9;
 
     void ActivateGunMuzzle();    // shows the flash and arms one shot
     void DeactivateGunMuzzle();  // hides the flash and the line

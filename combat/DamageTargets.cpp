@@ -47,7 +47,10 @@ void SetVictimFlag(GameObject& target, std::string_view className, const std::st
 }
 
 bool DealDamageTo(GameObject& target, std::string_view healthClass, int damage) {
-    return CallVictim(target, healthClass, "DealDamage", damage);
+    if (CallVictim(target, healthClass, "DealDamage", damage)) return true;
+    PracticeTarget* practice = InterfaceOf<PracticeTarget>(target);
+    if (practice) practice->TakePracticeHit(damage);
+    return practice != nullptr;
 }
 
 ExternalForceVictim* ExternalForceVictimOf(GameObject& target) {

@@ -36,8 +36,19 @@ bool CallVictim(GameObject& target, std::string_view className, const std::strin
 bool VictimFlag(GameObject& target, std::string_view className, const std::string& field);
 void SetVictimFlag(GameObject& target, std::string_view className, const std::string& field, bool value);
 
+// A component that takes the hits meant for any kind of victim: the training
+// ground's practice targets, which stand for enemies without being any of them.
+class PracticeTarget {
+public:
+    virtual void TakePracticeHit(int damage) = 0;
+
+protected:
+    ~PracticeTarget() = default;
+};
+
 // Calls DealDamage(damage) on the component of class `healthClass` on
-// `target`; false when the target has none.
+// `target`; without one, a PracticeTarget on it takes the hit. False when the
+// target has neither.
 bool DealDamageTo(GameObject& target, std::string_view healthClass, int damage);
 
 // The interfaces above, on the target or its parents; null when none.

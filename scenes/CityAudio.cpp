@@ -27,7 +27,9 @@ void BuildCitySound(GameManager& hub) {
 
     sound.BGMusic = AudioClip::Tone("CityTheme", 196, 12, 0.15f);
     sound.BGM = Music("BGM", o.transform, sound.BGMusic, 0.3f, true).gameObject;
-    sound.SadBGM = Music("SadBGM", o.transform, AudioClip::Tone("SadTheme", 147, 10, 0.15f), 0.5f, false).gameObject;
+    AudioSource& sad = Music("SadBGM", o.transform, AudioClip::Tone("SadTheme", 147, 10, 0.15f), 0.5f, false);
+    sad.ignoreListenerVolume = true;  // death silences everything else
+    sound.SadBGM = sad.gameObject;
     AudioSource& rain = Music("RainAudioSource", o.transform, AudioClip::Create("RainLoop", 6), 0, true);
     sound.RainAudioSource = &rain;
 

@@ -1,9 +1,13 @@
 // The pieces of the city scene (build index 5), each filling in the hub's
 // references to what it builds.
 #pragma once
+#include <string>
+
+#include "platform/engine/Color.h"
 #include "platform/engine/Mathf.h"
 
 class GameManager;
+class GameObject;
 class Transform;
 struct CityLayout;
 
@@ -17,7 +21,16 @@ void BuildCityScreens(GameManager& hub, Transform& canvas);
 void BuildCityFlyThrough(GameManager& hub, const CityLayout& city);
 // The sun, the skies, the weather layers, the road material and the skins.
 void BuildCityEnvironment(GameManager& hub, const CityLayout& city);
+// The skin materials and one texture per robot and vehicle of the selection screens (CitySkins.cpp).
+void BuildCitySkins(GameManager& hub);
 // The sound manager with its music and effect sources.
 void BuildCitySound(GameManager& hub);
+// A particle fountain under `parent`, hidden.
+GameObject& ParticleBurst(const std::string& name, Transform& parent, Vector3 offset, Color color);
+// Cheering figures in an arc behind the form under `parent`, hidden.
+GameObject& Crowd(const std::string& name, Transform& parent);
+// The celebration props (front camera, confetti, crowd) of every form the hub
+// holds that has none yet, and the robot's power-up burst.
+void BuildCelebrations(GameManager& hub);
 // The robot form, its camera and its celebration props.
 void BuildCityPlayer(GameManager& hub, const CityLayout& city);

@@ -32,12 +32,6 @@ GameObject& WeatherLayer(const std::string& name, Transform& parent, float rate,
     layer.SetActive(false);
     return layer;
 }
-
-std::vector<std::string> Numbered(const std::string& stem, int count) {
-    std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) names.push_back(stem + std::to_string(i));
-    return names;
-}
 }  // namespace
 
 void BuildCityEnvironment(GameManager& hub, const CityLayout& city) {
@@ -71,16 +65,5 @@ void BuildCityEnvironment(GameManager& hub, const CityLayout& city) {
             if (piece->gameObject->CompareTag(CityTags::Road)) piece->SetSharedMaterial(road);
     }
 
-    // Skins: one texture per selectable robot and vehicle.
-    constexpr int kRobots = 4, kVehicles = 4;
-    hub.RobotBodyMaterial = Material::Create("Standard", "RobotBody");
-    hub.RobotHeadMaterial = Material::Create("Standard", "RobotHead");
-    hub.RobotBodyTextures = Numbered("RobotBody", kRobots);
-    hub.RobotHeadTextures = Numbered("RobotHead", kRobots);
-    hub.CarBodyMaterial = Material::Create("Standard", "CarBody");
-    hub.CarBodyTextures = Numbered("CarBody", kVehicles);
-    hub.FlyingBodyMaterial = Material::Create("Standard", "FlyingBody");
-    hub.FlyingTailMaterial = Material::Create("Standard", "FlyingTail");
-    hub.FlyingBodyTextures = Numbered("FlyingBody", kVehicles);
-    hub.FlyingTailTextures = Numbered("FlyingTail", kVehicles);
+    BuildCitySkins(hub);
 }

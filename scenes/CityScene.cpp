@@ -14,13 +14,21 @@
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
 
+CitySceneOptions& CitySceneSettings() {
+    static CitySceneOptions options;
+    return options;
+}
+
 void BuildCityScene() {
     // Started directly (a test, the headless runner), the city brings the
     // remote data's scene values itself.
     if (!QuorvaneDataManager::Instance) MakeRemoteDataManager();
     GameObject::Create("DisableSplashBGM").AddComponent<DisableSplashBGM>();
 
-    CityLayout city = BuildCity(CityOptions{});
+    CityOptions cityOptions;
+    cityOptions.blocksX = CitySceneSettings().blocksAcross;
+    cityOptions.blocksZ = CitySceneSettings().blocksAlong;
+    CityLayout city = BuildCity(cityOptions);
 
     GameObject& hubObject = GameObject::Create("GameManager");
     GameManager& hub = hubObject.AddComponent<GameManager>();

@@ -16,6 +16,14 @@ constexpr const char* SecretModeName = "SecretMode";
 
 void RegisterGameScenes();
 
+// The city scene's size in blocks, across (x) and along (z); it is read each
+// time the city scene builds, so set it before loading (benchmarks, tools).
+struct CitySceneOptions {
+    int blocksAcross = 4;
+    int blocksAlong = 4;
+};
+CitySceneOptions& CitySceneSettings();
+
 // The builders, for tests and tools that build one scene into the current world.
 void BuildStartScene();
 void BuildSplashScene();

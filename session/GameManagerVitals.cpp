@@ -83,9 +83,22 @@ void GameManager::ConsumeEnergy(int EnergyPoints) {
 
 void GameManager::ToggleEnergyFunctions(bool State) {
     const Color tint = State ? Color::white() : Color::red();
+    // Enabled, a special's picture shows its own colour (white on a plain
+    // picture would hide its label); disabled, it shows red.
     for (const Ref<Button>& special : {GroundSmashButton, EnergyLightningButton}) {
-        if (Button* button = special.get()) {
-            if (Image* picture = PictureOf(*button)) picture->color = tint;
+        Button* button = special.get();
+        Image* picture = button ? PictureOf(*button) : nullptr;
+        if (!picture) continue;
+        auto kept = std::find_if(EnergyPictureColors.begin(), EnergyPictureColors.end(),
+                                 [&](const auto& entry) { return entry.first.get() == picture; });
+        if (State) {
+            if (kept != EnergyPictureColors.end()) {
+                picture->color = kept->second;
+                EnergyPictureColors.erase(kept);
+            }
+        } else {
+            if (kept == EnergyPictureColors.end()) EnergyPictureColors.emplace_back(picture, picture->color);
+            picture->color = tint;
         }
     }
     if (GroundSmashButton) GroundSmashButton->interactable = State;

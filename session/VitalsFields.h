@@ -2,9 +2,11 @@
 // HUD counters and notices, and the objects of the power-up celebration.
 #pragma once
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/Color.h"
 
 class AudioClip;
 class Button;
@@ -26,6 +28,8 @@ struct VitalsFields {
     Ref<Button> EnergyLightningButton;
     Ref<GameObject> JumpButtonSprite;  // a picture with a tint animator
     Ref<GameObject> JumpButton;        // carries the touch button
+    // The energy specials' pictures in their designed colours, kept while they show red.
+    std::vector<std::pair<Ref<Image>, Color>> EnergyPictureColors;
 
     // HUD counters and notices; each notice hides itself after its display time.
     Ref<Text> CoinsText;

@@ -39,6 +39,13 @@ void RunTutorialFormChange(GameManager& hub, const TutorialFormChange& c) {
             "GameManager: a tutorial form is missing from the scene; the transformation is skipped");
         return;
     }
+    // Only from the form that is shown: from any other the new form would
+    // appear beside the one still there (a tiger on the robot's head).
+    if (!source->ActiveSelf()) {
+        Debug::LogWarning("GameManager: " + source->name + " is not the shown form; the tutorial transformation to " +
+                          target->name + " is skipped");
+        return;
+    }
     if (c.hideCrosshair) SetActive(hub.Crosshair, false);
     SetActive(from.controls, false);
     source->SetActive(false);

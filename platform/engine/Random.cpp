@@ -1,18 +1,15 @@
 #include "platform/engine/Random.h"
 
-#include <random>
-
 namespace {
-std::mt19937& Generator() {
-    static std::mt19937 gen(12345u);
-    return gen;
-}
+Random::Generator fallback(12345u);
+Random::Generator* current = &fallback;
 // Uniform in [0, 1), computed by hand so every standard library gives the same run.
-double Unit() { return Generator()() / 4294967296.0; }
+double Unit() { return (*current)() / 4294967296.0; }
 }  // namespace
 
 namespace Random {
-void InitState(uint32_t seed) { Generator().seed(seed); }
+void Use(Generator* generator) { current = generator ? generator : &fallback; }
+void InitState(uint32_t seed) { current->seed(seed); }
 
 float Range(float lo, float hi) { return lo + static_cast<float>(Unit()) * (hi - lo); }
 

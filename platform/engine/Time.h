@@ -1,5 +1,6 @@
 // The frame clock. Scaled time stands still at time scale 0; unscaled time
-// always runs. The world advances it once a frame.
+// always runs. Each world owns its clock and advances it once a frame; these
+// statics read the current world's.
 #pragma once
 
 class Time {
@@ -25,5 +26,6 @@ private:
         int frameCount = 0;
         bool inFixedStep = false;
     };
-    static State state;
+    static State fallback_;  // read while no world is current
+    static State* state_;
 };

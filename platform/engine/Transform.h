@@ -1,12 +1,29 @@
 // Position, rotation and scale of an object, relative to its parent, and the
 // ordered list of its children.
+//
+// Change tracking: every change of the local pose, the scale or the parent
+// bumps Version() of the transform and of every transform below it (writing
+// the value it already has is no change). A system that mirrors transforms
+// (the physics world) can watch one: its observer hears the first change after
+// each Acknowledge(), so the system learns what moved without looking at what
+// stands still.
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/Mathf.h"
 
 class GameObject;
+class Transform;
+
+class TransformObserver {
+public:
+    virtual void TransformChanged(Transform& changed) = 0;
+
+protected:
+    ~TransformObserver() = default;
+};
 
 enum class Space { Self, World };
 
@@ -21,17 +38,17 @@ public:
     Vector3 Position() const;
     void SetPosition(Vector3 p);
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p);
     Quaternion Rotation() const;
     void SetRotation(Quaternion q);
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(Quaternion q);
     Vector3 EulerAngles() const { return Quat::ToEuler(Rotation()); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quat::Euler(e)); }
     Vector3 LocalEulerAngles() const { return Quat::ToEuler(localRotation_); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quat::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quat::Euler(e)); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s);
     Vector3 LossyScale() const;
     void SetPositionAndRotation(Vector3 p, Quaternion q) {
         SetPosition(p);
@@ -74,16 +91,29 @@ public:
     glm::mat4 LocalToWorldMatrix() const;
     glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
+    // Change tracking (see the top of this file).
+    uint32_t Version() const { return version_; }
+    void SetObserver(TransformObserver* observer) {
+        observer_ = observer;
+        reported_ = false;
+    }
+    TransformObserver* Observer() const { return observer_; }
+    void Acknowledge() { reported_ = false; }
+
 private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
     void ApplyRotation(Quaternion q, Space space);
     glm::mat4 LocalMatrix() const;
+    void MarkChanged();  // this transform and its subtree
 
     Vector3 localPosition_{0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint32_t version_ = 0;
+    TransformObserver* observer_ = nullptr;
+    bool reported_ = false;  // the observer has heard of a change not yet acknowledged
 };

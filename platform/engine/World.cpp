@@ -25,15 +25,21 @@ World* World::current_ = nullptr;
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;  // sums of frame steps land a hair short of round times
+constexpr int kUnloadPasses = 8;       // rounds of objects made by OnDestroy during an unload
 }
 
-World::World(float step, uint32_t seed) : frameStep(step) {
-    current_ = this;
-    Time::state = Time::State{};
-    Random::InitState(seed);
+World::World(float step, uint32_t seed) : frameStep(step), random_(seed) { MakeCurrent(this); }
+
+void World::MakeCurrent(World* world) {
+    current_ = world;
+    Time::state_ = world ? &world->clock_ : &Time::fallback_;
+    Random::Use(world ? &world->random_ : nullptr);
 }
 
 World::~World() {
+    // The last callbacks read this world's clock; the world current before gets its own back.
+    World* previous = current_ == this ? nullptr : current_;
+    MakeCurrent(this);
     shuttingDown_ = true;
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
@@ -42,14 +48,14 @@ World::~World() {
     coroutines_.clear();
     modules_.clear();
     objects_.clear();
-    if (current_ == this) current_ = nullptr;
+    MakeCurrent(previous);
 }
 
 // ---- the frame ---------------------------------------------------------------
 
 void World::Frame(float step) {
-    current_ = this;
-    auto& t = Time::state;
+    MakeCurrent(this);
+    auto& t = clock_;
     t.frameCount++;
     t.unscaledDeltaTime = step;
     t.deltaTime = step * t.timeScale;
@@ -65,8 +71,7 @@ void World::Frame(float step) {
     RunLateUpdate();
     ResumeCoroutines(true);
     RunDestruction();
-    ProcessAsyncLoads();
-    LoadPendingScene();
+    LoadRequestedScene();
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->EndFrame();
 }
 
@@ -86,7 +91,7 @@ void World::RunStarts() {
 }
 
 void World::RunFixedSteps() {
-    auto& t = Time::state;
+    auto& t = clock_;
     fixedAccumulator_ += t.deltaTime;
     while (fixedAccumulator_ + kTimeEpsilon >= t.fixedDeltaTime) {
         fixedAccumulator_ -= t.fixedDeltaTime;
@@ -113,7 +118,7 @@ void World::RunPass(std::vector<Component*>& callers) {
 
 void World::RunPerFrame() {
     RunPass<&ClassInfo::skipUpdate, &Component::Update>(updaters_);
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->Update(Time::state.deltaTime);
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->Update(clock_.deltaTime);
 }
 
 void World::RunLateUpdate() {
@@ -122,7 +127,7 @@ void World::RunLateUpdate() {
 }
 
 void World::RunDelayedCalls() {
-    double now = Time::state.time;
+    double now = clock_.time;
     size_t count = delayed_.size();  // calls scheduled now wait for a later pass
     for (size_t i = 0; i < count; ++i) {
         if (delayed_[i].cancelled || delayed_[i].due > now + kTimeEpsilon) continue;
@@ -190,7 +195,7 @@ void World::StopCoroutines(Component& owner) {
 }
 
 void World::ResumeCoroutines(bool endOfFrame) {
-    const auto& t = Time::state;
+    const auto& t = clock_;
     std::vector<std::pair<std::shared_ptr<CoroutineRun>, int>> due;
     for (auto& r : coroutines_) {
         if (r->finished || r->stopped || r->running) continue;
@@ -252,15 +257,19 @@ void World::Deactivate(Component& c) {
     c.OnDisable();
 }
 
+std::vector<Component*> World::ComponentsOf(const GameObject& o) {
+    std::vector<Component*> comps;
+    comps.reserve(o.components_.size());
+    for (auto& c : o.components_) comps.push_back(c.get());
+    return comps;
+}
+
 void World::RefreshActive(GameObject& o) {
     Transform* parent = o.transform.Parent();
     bool now = o.activeSelf_ && (!parent || parent->gameObject->activeInHierarchy_);
     if (now == o.activeInHierarchy_) return;
     o.activeInHierarchy_ = now;
-    // Copy: a callback may add components to this object.
-    std::vector<Component*> comps;
-    for (auto& c : o.components_) comps.push_back(c.get());
-    for (Component* c : comps) {
+    for (Component* c : ComponentsOf(o)) {  // a copy: a callback may add components to this object
         if (c->destroyed_) continue;
         if (now) {
             if (!c->awoken_) {
@@ -283,7 +292,7 @@ void World::RefreshActive(GameObject& o) {
 
 void World::Build(const std::function<void()>& build) {
     World* previous = current_;
-    current_ = this;
+    MakeCurrent(this);
     ++batchDepth_;
     build();
     --batchDepth_;
@@ -293,7 +302,7 @@ void World::Build(const std::function<void()>& build) {
         for (Component* c : wake)
             if (c->gameObject->ActiveInHierarchy()) Wake(*c);
     }
-    current_ = previous ? previous : this;
+    MakeCurrent(previous ? previous : this);
 }
 
 // ---- objects -------------------------------------------------------------------
@@ -318,7 +327,7 @@ GameObject& World::Instantiate(const Template& t, Vector3 position, Quaternion r
 
 void World::Destroy(GameObject& object, float delay) {
     if (delay > 0) {
-        delayedDestroy_.push_back({Ref<Object>(&object), true, Time::state.time + delay});
+        delayedDestroy_.push_back({Ref<Object>(&object), true, clock_.time + delay});
         return;
     }
     if (object.destroyRequested_) return;
@@ -328,7 +337,7 @@ void World::Destroy(GameObject& object, float delay) {
 
 void World::Destroy(Component& component, float delay) {
     if (delay > 0) {
-        delayedDestroy_.push_back({Ref<Object>(&component), false, Time::state.time + delay});
+        delayedDestroy_.push_back({Ref<Object>(&component), false, clock_.time + delay});
         return;
     }
     if (component.destroyRequested_) return;
@@ -339,7 +348,7 @@ void World::Destroy(Component& component, float delay) {
 void World::DontDestroyOnLoad(GameObject& object) { object.transform.Root().gameObject->persistent_ = true; }
 
 void World::RunDestruction() {
-    double now = Time::state.time;
+    double now = clock_.time;
     for (auto& d : delayedDestroy_) {
         if (d.due > now + kTimeEpsilon) continue;
         if (Object* target = d.target.get()) {
@@ -391,8 +400,10 @@ void World::DestroyNow(GameObject& root) {
         auto& kids = o->transform.Children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject);
     }
+    // A copy: an OnDisable may add components to the object. Those, and any an OnDestroy
+    // adds, go too: the index loop below reads the array's size afresh each time.
     for (GameObject* o : branch)
-        for (auto& c : o->components_) Deactivate(*c);
+        for (Component* c : ComponentsOf(*o)) Deactivate(*c);
     for (GameObject* o : branch) {
         for (size_t i = 0; i < o->components_.size(); ++i) DestroyComponentNow(*o->components_[i]);
         o->MarkDestroyed();
@@ -464,7 +475,7 @@ bool World::RequestLoad(int buildIndex) {
         Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " is not registered");
         return false;
     }
-    pendingScene_ = buildIndex;
+    loadRequests_.push_back({buildIndex, nullptr});
     return true;
 }
 
@@ -474,35 +485,57 @@ std::shared_ptr<AsyncOperation> World::RequestLoadAsync(int buildIndex) {
         Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " is not registered");
         return op;  // never progresses
     }
-    asyncLoads_.emplace_back(buildIndex, op);
+    loadRequests_.push_back({buildIndex, op});
     return op;
 }
 
-void World::ProcessAsyncLoads() {
-    for (auto& [index, op] : asyncLoads_) {
-        op->framesElapsed++;
-        op->progress = std::min(1.0f, static_cast<float>(op->framesElapsed) / std::max(1, op->framesToLoad));
-        if (op->progress >= 1.0f) pendingScene_ = index;
+void World::LoadRequestedScene() {
+    int chosen = -1;  // the last request asked for that is ready wins
+    for (size_t i = 0; i < loadRequests_.size(); ++i) {
+        LoadRequest& r = loadRequests_[i];
+        if (r.op) {
+            r.op->framesElapsed++;
+            r.op->progress =
+                std::min(1.0f, static_cast<float>(r.op->framesElapsed) / std::max(1, r.op->framesToLoad));
+        }
+        if (!r.op || r.op->progress >= 1.0f) chosen = static_cast<int>(i);
     }
+    if (chosen < 0) return;
+    // The requests asked before it end here: those for the same scene are met by this load,
+    // the others are replaced, and say so. Later ones (still loading) go on.
+    std::vector<LoadRequest> done(loadRequests_.begin(), loadRequests_.begin() + chosen + 1);
+    loadRequests_.erase(loadRequests_.begin(), loadRequests_.begin() + chosen + 1);
+    const int index = done.back().buildIndex;
+    for (const LoadRequest& r : done)
+        if (r.buildIndex != index)
+            Debug::Log("Scene load of '" + scenes_[r.buildIndex].name + "' replaced by the later load of '" +
+                       scenes_[index].name + "'");
+    LoadScene(index, done);
 }
 
-void World::LoadPendingScene() {
-    if (pendingScene_ < 0) return;
-    int index = pendingScene_;
-    pendingScene_ = -1;
+void World::LoadScene(int index, const std::vector<LoadRequest>& met) {
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->SceneUnloading();
-    std::vector<GameObject*> roots;
-    for (auto& o : objects_)
-        if (o->IsAlive() && !o->transform.Parent() && !o->persistent_) roots.push_back(o.get());
-    for (GameObject* r : roots) DestroyNow(*r);
+    // An OnDestroy may make objects: they belong to the old scene too, unless kept on purpose.
+    for (int pass = 0;; ++pass) {
+        std::vector<GameObject*> roots;
+        for (auto& o : objects_)
+            if (o->IsAlive() && !o->transform.Parent() && !o->persistent_) roots.push_back(o.get());
+        if (roots.empty()) break;
+        if (pass == kUnloadPasses) {
+            Debug::LogError("Scene unload: " + std::to_string(roots.size()) +
+                            " objects made while unloading are kept, since each unload made more");
+            break;
+        }
+        for (GameObject* r : roots) DestroyNow(*r);
+    }
     Compact();
     activeSceneIndex = index;
     activeSceneName = scenes_[index].name;
-    std::erase_if(asyncLoads_, [&](auto& entry) {
-        if (entry.first != index || entry.second->progress < 1.0f) return false;
-        entry.second->isDone = true;
-        return true;
-    });
+    for (const LoadRequest& r : met)
+        if (r.op && r.buildIndex == index) {
+            r.op->progress = 1.0f;
+            r.op->isDone = true;
+        }
     SceneManager::Builder builder = scenes_[index].builder;
     Build([&] {
         if (builder) builder();

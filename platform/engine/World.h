@@ -12,7 +12,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Module.h"
 #include "platform/engine/Notification.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Scenes.h"
+#include "platform/engine/Time.h"
 
 // A reusable piece (a civilian, a police car): a factory that builds the object.
 struct Template {
@@ -125,6 +127,7 @@ private:
     void Deactivate(Component& c);
     void OnAttached(Component& c);
     void RefreshActive(GameObject& object);
+    static std::vector<Component*> ComponentsOf(const GameObject& object);
     void RunStarts();
     void RunFixedSteps();
     void RunPerFrame();
@@ -137,8 +140,12 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
     void Compact();
-    void LoadPendingScene();
-    void ProcessAsyncLoads();
+    struct LoadRequest {
+        int buildIndex;
+        std::shared_ptr<AsyncOperation> op;  // null: a load at the end of this frame
+    };
+    void LoadRequestedScene();
+    void LoadScene(int buildIndex, const std::vector<LoadRequest>& met);
 
     // Scheduler.
     CoroutineHandle StartCoroutine(Component& owner, Coroutine routine);
@@ -146,7 +153,12 @@ private:
     void StopCoroutines(Component& owner);
     void Collect(std::shared_ptr<CoroutineRun>& run);
 
+    // Makes `world` (or none) current: the shortcuts, Time and Random read it.
+    static void MakeCurrent(World* world);
+
     static World* current_;
+    Time::State clock_;
+    Random::Generator random_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     // The callers of each per-frame pass; a class's entries leave once it shows it has no such callback.
@@ -161,8 +173,7 @@ private:
     std::vector<std::unique_ptr<Module>> modules_;
     std::map<std::type_index, size_t> moduleIndex_;
     std::map<int, SceneEntry> scenes_;
-    int pendingScene_ = -1;
-    std::vector<std::pair<int, std::shared_ptr<AsyncOperation>>> asyncLoads_;
+    std::vector<LoadRequest> loadRequests_;  // in the order asked for
     int batchDepth_ = 0;
     bool needsCompact_ = false;
     bool shuttingDown_ = false;

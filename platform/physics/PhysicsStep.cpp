@@ -39,11 +39,14 @@ void PhysicsWorld::Simulate(float step) {
 
 // Changes made by hand since the last step that alter what touches what:
 // a collider moved to another parent, a layer, a shape, a body's kind or mass.
+// Bodies are looked at every step; a collider when its transform (or a
+// parent's) has changed, so what stands costs nothing.
 void PhysicsWorld::Impl::CheckStructure() {
     for (size_t i = 0; i < bodies.size(); ++i) {
         if (!bodies[i]) continue;
         BodyEntry& b = *bodies[i];
-        if (b.rb->isKinematic != b.kinematicSeen || b.rb->mass != b.massSeen || b.rebuild) {
+        if (b.rb->isKinematic != b.kinematicSeen || b.rb->mass != b.massSeen || b.rebuild ||
+            WantsSingleShape(b) != b.singleSeen) {
             RebuildBody(static_cast<int>(i));
         } else if (b.rb->gameObject->layer != b.layerSeen) {
             b.layerSeen = b.rb->gameObject->layer;
@@ -53,70 +56,83 @@ void PhysicsWorld::Impl::CheckStructure() {
             world.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         }
     }
-    for (size_t i = 0; i < colliders.size(); ++i) {
-        if (!colliders[i]) continue;
-        int slot = static_cast<int>(i);
-        ColliderEntry& e = *colliders[i];
-        Collider& c = *e.collider;
-        ShapeKey key = KeyOf(c);
-        bool reparented = c.transform().Parent() != e.parentSeen;
-        if (reparented) e.parentSeen = c.transform().Parent();
-        if (key.trigger != e.key.trigger || (reparented && FindBodyFor(c) != c.attached_.get())) {
-            // It now plays another part: its contacts end, as when switched off and on.
-            EndContactsOf(e.id);
-            Detach(slot);
-            Attach(slot);
-            continue;
-        }
-        if (!(key == e.key)) {
-            if (e.object) {
-                world.removeCollisionObject(e.object.get());
-                e.key = key;
-                auto old = std::move(e.shape);
-                e.shape = MakeShape(e);
-                e.object->setCollisionShape(e.shape.get());
-                e.placed = WorldPoseOf(e);
-                e.object->setWorldTransform(e.placed);
-                world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-            } else {
-                e.key = key;
-                auto old = std::move(e.shape);
-                e.shape = MakeShape(e);
-                RebuildBody(e.body);
-            }
-        }
-        if (c.gameObject->layer != e.layerSeen) {
-            e.layerSeen = c.gameObject->layer;
-            RefreshParticipant(slot);
-            if (e.object) {
-                world.removeCollisionObject(e.object.get());
-                world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-            }
-        }
+    // The list may grow while it is checked (a rebuild moves transforms): take it whole.
+    syncing.clear();
+    syncing.swap(dirty);
+    for (auto [slot, id] : syncing) {
+        if (!colliders[slot] || colliders[slot]->id != id) continue;
+        ColliderEntry& e = *colliders[slot];
+        e.dirty = false;
+        e.collider->transform().Acknowledge();
+        CheckCollider(slot);
+    }
+}
+
+void PhysicsWorld::Impl::CheckCollider(int slot) {
+    ColliderEntry& e = *colliders[slot];
+    Collider& c = *e.collider;
+    ShapeKey key = KeyOf(c);
+    bool reparented = c.transform().Parent() != e.parentSeen;
+    if (reparented) e.parentSeen = c.transform().Parent();
+    if (key.trigger != e.key.trigger || (reparented && FindBodyFor(c) != c.attached_.get())) {
+        // It now plays another part: its contacts end, as when switched off and on.
+        EndContactsOf(e.id);
+        Detach(slot);
+        Attach(slot);
+        return;
+    }
+    if (!(key == e.key)) {
         if (e.object) {
-            e.object->setFriction(c.friction);
-            e.object->setRestitution(c.bounciness);
+            world.removeCollisionObject(e.object.get());
+            e.key = key;
+            auto old = std::move(e.shape);
+            e.shape = MakeShape(e);
+            e.object->setCollisionShape(e.shape.get());
+            e.placed = WorldPoseOf(e);
+            e.object->setWorldTransform(e.placed);
+            world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        } else {
+            e.key = key;
+            auto old = std::move(e.shape);
+            e.shape = MakeShape(e);
+            RebuildBody(e.body);
         }
+    }
+    if (c.gameObject->layer != e.layerSeen) {
+        e.layerSeen = c.gameObject->layer;
+        RefreshParticipant(slot);
+        if (e.object) {
+            world.removeCollisionObject(e.object.get());
+            world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        }
+    }
+    if (e.object) {
+        e.object->setFriction(c.friction);
+        e.object->setRestitution(c.bounciness);
     }
 }
 
 // Poses from the transforms: bodies moved by hand are placed, kinematic bodies
-// and static colliders follow their objects.
+// and static colliders follow their objects. Only transforms that changed
+// since the last sync are read.
 void PhysicsWorld::Impl::SyncPoses() {
     for (auto& bp : bodies) {
         if (!bp) continue;
         BodyEntry& b = *bp;
         Rigidbody& rb = *b.rb;
+        uint32_t version = rb.transform().Version();
+        if (version == b.versionSeen) continue;
+        b.versionSeen = version;
         Vector3 p = rb.transform().Position();
         Quaternion q = rb.transform().Rotation();
         if (rb.isKinematic) {
             btTransform target = ToBt(p, q);
-            if (!SamePose(target, b.body->getWorldTransform())) {
-                b.body->setWorldTransform(target);
+            if (!SamePose(target, ObjectPoseOf(b))) {
+                b.body->setWorldTransform(target * b.offset);
                 world.updateSingleAabb(b.body.get());
             }
         } else if (!SamePose(p, q, b.writtenPosition, b.writtenRotation)) {
-            btTransform pose = ToBt(p, q);
+            btTransform pose = ToBt(p, q) * b.offset;
             b.body->setWorldTransform(pose);
             b.body->setInterpolationWorldTransform(pose);
             b.body->activate(true);
@@ -124,34 +140,43 @@ void PhysicsWorld::Impl::SyncPoses() {
             b.writtenPosition = p;
             b.writtenRotation = q;
         }
-        // Colliders moved within the body (an animated part).
-        if (b.compound) {
-            btTransform inverse = b.body->getWorldTransform().inverse();
-            for (int cs : b.colliders) {
-                ColliderEntry& e = *colliders[cs];
-                btTransform local = inverse * WorldPoseOf(e);
-                if (!SamePose(local, e.childLocal)) {
-                    e.childLocal = local;
-                    b.compound->updateChildTransform(e.child, local, true);
-                    world.updateSingleAabb(b.body.get());
-                }
-            }
-        }
     }
-    for (auto& ep : colliders) {
-        if (!ep || !ep->object) continue;
-        ColliderEntry& e = *ep;
+    for (auto [slot, id] : syncing)
+        if (colliders[slot] && colliders[slot]->id == id) SyncColliderPose(slot);
+    syncing.clear();
+}
+
+void PhysicsWorld::Impl::SyncColliderPose(int slot) {
+    ColliderEntry& e = *colliders[slot];
+    if (e.object) {
         btTransform pose = WorldPoseOf(e);
-        if (SamePose(pose, e.placed)) continue;
+        if (SamePose(pose, e.placed)) return;
         e.placed = pose;
         e.object->setWorldTransform(pose);
         world.updateSingleAabb(e.object.get());
         if (e.body < 0) {
             // A static collider that moved looks for contacts in the coming step.
             e.object->forceActivationState(ACTIVE_TAG);
+            if (!e.awakeThisStep) awake.emplace_back(slot, e.id);
             e.awakeThisStep = true;
         }
+        return;
     }
+    if (e.body < 0) return;
+    // A collider moved within its body (an animated part).
+    BodyEntry& b = *bodies[e.body];
+    btTransform objectPose = ObjectPoseOf(b);
+    btTransform local = objectPose.inverse() * WorldPoseOf(e);
+    if (SamePose(local, e.childLocal)) return;
+    e.childLocal = local;
+    if (b.compound) {
+        b.compound->updateChildTransform(e.child, local, true);
+    } else {
+        b.offset = local;
+        b.body->setWorldTransform(objectPose * local);
+        b.body->setInterpolationWorldTransform(objectPose * local);
+    }
+    world.updateSingleAabb(b.body.get());
 }
 
 // Fields, velocities set by hand, forces, drag and sleep requests.
@@ -162,7 +187,7 @@ void PhysicsWorld::Impl::ApplyBodyState(float step) {
         Rigidbody& rb = *b.rb;
         btRigidBody& body = *b.body;
         if (rb.hasMove_ || rb.hasMoveRotation_) {
-            btTransform target = ToBt(rb.movePosition_, rb.moveRotation_);
+            btTransform target = ToBt(rb.movePosition_, rb.moveRotation_) * b.offset;
             body.setWorldTransform(target);
             if (!rb.isKinematic) {
                 body.setInterpolationWorldTransform(target);
@@ -173,7 +198,9 @@ void PhysicsWorld::Impl::ApplyBodyState(float step) {
         if (rb.isKinematic) {
             rb.force_ = rb.torque_ = rb.angularAcceleration_ = Vec3::zero;
             rb.velocityChange_ = rb.torqueImpulse_ = rb.angularVelocityChange_ = Vec3::zero;
-            btTransform now = body.getWorldTransform(), before = body.getInterpolationWorldTransform();
+            btTransform toObject = b.offset.inverse();
+            btTransform now = body.getWorldTransform() * toObject;
+            btTransform before = body.getInterpolationWorldTransform() * toObject;
             b.stepVelocity = FromBt(now.getOrigin() - before.getOrigin()) / step;
             continue;
         }
@@ -226,9 +253,10 @@ void PhysicsWorld::Impl::WriteBack() {
         rb.hasMove_ = rb.hasMoveRotation_ = false;
         if (rb.isKinematic) {
             if (moved) {
-                const btTransform& pose = body.getWorldTransform();
+                btTransform pose = ObjectPoseOf(b);
                 rb.transform().SetPosition(FromBt(pose.getOrigin()));
                 rb.transform().SetRotation(FromBt(pose.getRotation()));
+                b.versionSeen = rb.transform().Version();
             }
             rb.sleeping_ = false;
             continue;
@@ -240,20 +268,23 @@ void PhysicsWorld::Impl::WriteBack() {
             body.setAngularVelocity(w);
         }
         if (moved || body.isActive()) {
-            const btTransform& pose = body.getWorldTransform();
+            btTransform pose = ObjectPoseOf(b);
             rb.transform().SetPosition(FromBt(pose.getOrigin()));
             rb.transform().SetRotation(FromBt(pose.getRotation()));
             b.writtenPosition = rb.transform().Position();
             b.writtenRotation = rb.transform().Rotation();
+            b.versionSeen = rb.transform().Version();
         }
         rb.velocity = FromBt(body.getLinearVelocity());
         rb.angularVelocity = FromBt(w);
         b.writtenVelocity = rb.velocity;
         b.writtenAngularVelocity = rb.angularVelocity;
     }
-    for (auto& ep : colliders) {
-        if (!ep || !ep->awakeThisStep) continue;
-        ep->awakeThisStep = false;
-        if (ep->object) ep->object->forceActivationState(ISLAND_SLEEPING);
+    for (auto [slot, id] : awake) {
+        if (!colliders[slot] || colliders[slot]->id != id) continue;
+        ColliderEntry& e = *colliders[slot];
+        e.awakeThisStep = false;
+        if (e.object) e.object->forceActivationState(ISLAND_SLEEPING);
     }
+    awake.clear();
 }

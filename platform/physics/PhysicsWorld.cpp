@@ -43,6 +43,7 @@ PhysicsWorld::~PhysicsWorld() {
     // Components that outlive the module must not call back into it.
     for (auto& c : impl_->colliders)
         if (c) {
+            c->collider->transform().SetObserver(nullptr);
             c->collider->world_ = nullptr;
             c->collider->slot_ = -1;
             c->collider->attached_ = nullptr;
@@ -69,6 +70,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         if (c && c->object) c->layerSeen = -1;
     for (auto& b : impl_->bodies)
         if (b) b->layerSeen = -1;
+    impl_->MarkAllDirty();
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
@@ -103,12 +105,12 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
 
 Vector3 PhysicsWorld::BodyPosition(const Rigidbody& rb) const {
     if (rb.slot_ < 0) return rb.transform().Position();
-    return FromBt(impl_->bodies[rb.slot_]->body->getWorldTransform().getOrigin());
+    return FromBt(impl_->ObjectPoseOf(*impl_->bodies[rb.slot_]).getOrigin());
 }
 
 Quaternion PhysicsWorld::BodyRotation(const Rigidbody& rb) const {
     if (rb.slot_ < 0) return rb.transform().Rotation();
-    return FromBt(impl_->bodies[rb.slot_]->body->getWorldTransform().getRotation());
+    return FromBt(impl_->ObjectPoseOf(*impl_->bodies[rb.slot_]).getRotation());
 }
 
 void PhysicsWorld::BeginFrame() { impl_->posesStale = true; }
@@ -144,7 +146,10 @@ int PhysicsWorld::Impl::AddCollider(Collider& c) {
     e.layerSeen = c.gameObject->layer;
     c.world_ = &owner;
     c.slot_ = slot;
+    c.transform().SetObserver(this);
     Attach(slot);
+    // Fields set just after adding it (size, trigger, layer) are read at the next sync.
+    MarkDirty(slot);
     return slot;
 }
 
@@ -152,10 +157,35 @@ void PhysicsWorld::Impl::RemoveCollider(int slot) {
     ColliderEntry& e = *colliders[slot];
     EndContactsOf(e.id);
     Detach(slot);
+    // The transform stays watched while another collider of its object is here.
+    bool othersHere = false;
+    for (auto& comp : e.collider->gameObject->Components())
+        if (auto* other = dynamic_cast<Collider*>(comp.get());
+            other && other != e.collider && other->world_ == &owner && other->slot_ >= 0)
+            othersHere = true;
+    if (!othersHere) e.collider->transform().SetObserver(nullptr);
     e.collider->world_ = nullptr;
     e.collider->slot_ = -1;
     colliders[slot].reset();
     freeColliders.push_back(slot);
+}
+
+void PhysicsWorld::Impl::TransformChanged(Transform& changed) {
+    for (auto& comp : changed.gameObject->Components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->world_ == &owner && c->slot_ >= 0)
+            MarkDirty(c->slot_);
+}
+
+void PhysicsWorld::Impl::MarkDirty(int slot) {
+    ColliderEntry& e = *colliders[slot];
+    if (e.dirty) return;
+    e.dirty = true;
+    dirty.emplace_back(slot, e.id);
+}
+
+void PhysicsWorld::Impl::MarkAllDirty() {
+    for (size_t i = 0; i < colliders.size(); ++i)
+        if (colliders[i]) MarkDirty(static_cast<int>(i));
 }
 
 Rigidbody* PhysicsWorld::Impl::FindBodyFor(const Collider& c) const {
@@ -289,15 +319,31 @@ void PhysicsWorld::Impl::RebuildBody(int slot) {
               [&](int x, int y) { return colliders[x]->id < colliders[y]->id; });
     btTransform pose = ToBt(rb.transform().Position(), rb.transform().Rotation());
     btTransform inverse = pose.inverse();
-    auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.colliders.size()));
     for (size_t i = 0; i < b.colliders.size(); ++i) {
         ColliderEntry& e = *colliders[b.colliders[i]];
         e.child = static_cast<int>(i);
         e.childLocal = inverse * WorldPoseOf(e);
-        compound->addChildShape(e.childLocal, e.shape.get());
     }
-    if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.5f);
-    btCollisionShape* shape = b.colliders.empty() ? static_cast<btCollisionShape*>(b.placeholder.get()) : compound.get();
+    // One collider on a body that cannot turn: its shape as it is, with no
+    // compound around it (the turning point and inertia do not matter then).
+    bool single = WantsSingleShape(b);
+    std::unique_ptr<btCompoundShape> compound;
+    b.offset = btTransform::getIdentity();
+    btCollisionShape* shape;
+    if (b.colliders.empty()) {
+        if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.5f);
+        shape = b.placeholder.get();
+    } else if (single) {
+        ColliderEntry& e = *colliders[b.colliders[0]];
+        b.offset = e.childLocal;
+        shape = e.shape.get();
+    } else {
+        compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.colliders.size()));
+        for (int cs : b.colliders) compound->addChildShape(colliders[cs]->childLocal, colliders[cs]->shape.get());
+        shape = compound.get();
+    }
+    b.singleSeen = single;
+    pose = pose * b.offset;
 
     float mass = std::max(rb.mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
@@ -341,6 +387,7 @@ void PhysicsWorld::Impl::RebuildBody(int slot) {
     b.body->setDeactivationTime(0);
     b.kinematicSeen = rb.isKinematic;
     b.massSeen = rb.mass;
+    b.versionSeen = rb.transform().Version();
     b.layerSeen = rb.gameObject->layer;
     b.writtenPosition = rb.transform().Position();
     b.writtenRotation = rb.transform().Rotation();
@@ -366,6 +413,15 @@ void PhysicsWorld::Impl::EndContactsOf(uint64_t id) {
         it = live.erase(it);
         ++liveErasures;
     }
+}
+
+bool PhysicsWorld::Impl::WantsSingleShape(const BodyEntry& b) {
+    return b.colliders.size() == 1 &&
+           (b.rb->constraints & RigidbodyConstraints::FreezeRotation) == RigidbodyConstraints::FreezeRotation;
+}
+
+btTransform PhysicsWorld::Impl::ObjectPoseOf(const BodyEntry& b) const {
+    return b.body->getWorldTransform() * b.offset.inverse();
 }
 
 bool PhysicsWorld::Impl::Registered(const Collider* c, uint64_t id) const {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/engine/GameObject.h"
+#include "platform/render/Textures.h"
 
 const char* PrimitiveShapeName(PrimitiveShape shape) {
     switch (shape) {
@@ -61,8 +62,14 @@ std::vector<Material*> Renderer::materials() {
 
 Color Renderer::DrawColor() const {
     auto m = sharedMaterial();
-    if (m && m->HasColor("_Color")) return color * m->GetColor("_Color");
-    return color;
+    if (!m) return color;
+    Color paint = color;
+    // A registered main texture paints the shape; the renderer keeps its own transparency.
+    if (m->HasProperty("_MainTex"))
+        if (std::optional<Color> texture = Textures::Find(m->GetTexture("_MainTex")))
+            paint = Color(texture->r, texture->g, texture->b, color.a);
+    if (m->HasColor("_Color")) return paint * m->GetColor("_Color");
+    return paint;
 }
 
 Bounds Renderer::localBounds() const {

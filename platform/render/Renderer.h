@@ -38,7 +38,8 @@ public:
     void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
     void SetMaterials(std::vector<std::shared_ptr<Material>> list);
 
-    // The colour to draw with: `color` times the first material's "_Color" when it has one.
+    // The colour to draw with: `color` (or the first material's registered main
+    // texture, Textures.h) times that material's "_Color" when it has one.
     Color DrawColor() const;
     // The shape's local box before the transform (centred on the object).
     Bounds localBounds() const;

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -21,6 +22,17 @@ bool quitRequested = false;
 const std::string& Application::version() {
     static const std::string text = ROBOCITY_VERSION;
     return text;
+}
+
+std::filesystem::path Application::dataPath() {
+    if (const char* set = std::getenv("ROBOCITY_GAME_DATA"); set && *set) return set;
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        std::filesystem::path installed = program.parent_path().parent_path() / "share" / "robocity" / "data";
+        if (std::filesystem::is_directory(installed, error)) return installed;
+    }
+    return ROBOCITY_SOURCE_DATA;
 }
 
 void Application::Quit() {

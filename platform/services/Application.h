@@ -1,6 +1,7 @@
 // The application: its version, quitting, opening links, network reachability
 // and the screen sleep setting.
 #pragma once
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ class Application {
 public:
     // Set by the build from the project's version.
     static const std::string& version();
+
+    // The folder of the game's own data files: $ROBOCITY_GAME_DATA when set,
+    // else share/robocity/data beside the installed program's bin folder, else
+    // the data folder of the source tree the build came from.
+    static std::filesystem::path dataPath();
 
     // Asks the app to end after this frame; the preference store is saved now.
     static void Quit();

@@ -15,7 +15,8 @@
 //
 // Members are matched by name and others in the text are ignored. Members
 // missing from the text take zero values. Member types: int, float, bool,
-// std::string and std::vector<int>.
+// std::string, std::vector<int>, std::vector<std::string> and a list of
+// records (std::vector<R> of a record type R, written as an array of objects).
 #pragma once
 #include <functional>
 #include <string>
@@ -23,6 +24,19 @@
 #include <vector>
 
 #include "platform/services/JsonText.h"
+
+template <class T>
+class JsonRecord;
+
+namespace jsontext {
+// A list of records: an array of objects, each read as its record type reads.
+template <class R>
+    requires requires(JsonRecord<R>& r) { R::Describe(r); }
+const char* Read(const Json& value, std::vector<R>& out);
+template <class R>
+    requires requires(JsonRecord<R>& r) { R::Describe(r); }
+Json Write(const std::vector<R>& value);
+}  // namespace jsontext
 
 template <class T>
 class JsonRecord {
@@ -55,6 +69,38 @@ public:
 private:
     std::vector<Entry> members_;
 };
+
+namespace jsontext {
+template <class R>
+    requires requires(JsonRecord<R>& r) { R::Describe(r); }
+const char* Read(const Json& value, std::vector<R>& out) {
+    const char* expected = "an array of objects with members of the right types";
+    if (!value.is_array()) return expected;
+    std::vector<R> read(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (!value[i].is_object()) return expected;
+        for (const auto& m : JsonRecord<R>::Of().Members()) {
+            m.zero(read[i]);
+            auto it = value[i].find(m.name);
+            if (it != value[i].end() && m.read(*it, read[i])) return expected;
+        }
+    }
+    out = std::move(read);
+    return nullptr;
+}
+
+template <class R>
+    requires requires(JsonRecord<R>& r) { R::Describe(r); }
+Json Write(const std::vector<R>& value) {
+    Json list = Json::array();
+    for (const R& record : value) {
+        Json object = Json::object();
+        for (const auto& m : JsonRecord<R>::Of().Members()) object[m.name] = m.write(record);
+        list.push_back(std::move(object));
+    }
+    return list;
+}
+}  // namespace jsontext
 
 // A record read from text, or why it could not be.
 template <class T>

@@ -74,6 +74,18 @@ const char* Read(const Json& value, std::vector<int>& out) {
     return nullptr;
 }
 
+const char* Read(const Json& value, std::vector<std::string>& out) {
+    const char* expected = "an array of strings";
+    if (!value.is_array()) return expected;
+    std::vector<std::string> read;
+    for (const Json& item : value) {
+        if (!item.is_string()) return expected;
+        read.push_back(item.get<std::string>());
+    }
+    out = std::move(read);
+    return nullptr;
+}
+
 Json Write(int value) {
     return value;
 }
@@ -94,6 +106,9 @@ Json Write(const std::string& value) {
     return value;
 }
 Json Write(const std::vector<int>& value) {
+    return Json(value);
+}
+Json Write(const std::vector<std::string>& value) {
     return Json(value);
 }
 

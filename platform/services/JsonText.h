@@ -23,6 +23,7 @@ const char* Read(const Json& value, float& out);
 const char* Read(const Json& value, bool& out);
 const char* Read(const Json& value, std::string& out);
 const char* Read(const Json& value, std::vector<int>& out);
+const char* Read(const Json& value, std::vector<std::string>& out);
 
 // Values as they are written: a float keeps its shortest decimal form (0.1, not 0.10000000149011612).
 Json Write(int value);
@@ -30,4 +31,5 @@ Json Write(float value);
 Json Write(bool value);
 Json Write(const std::string& value);
 Json Write(const std::vector<int>& value);
+Json Write(const std::vector<std::string>& value);
 }  // namespace jsontext

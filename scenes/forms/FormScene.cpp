@@ -1,10 +1,12 @@
 #include "scenes/forms/FormScene.h"
 
+#include "scenes/CityBuilders.h"
 #include "scenes/forms/FormHudParts.h"
 #include "scenes/forms/FormPieces.h"
 
 void BuildPlayerForms(GameManager& hub) {
     formscene::BuildFormObjects(hub);
+    BuildCelebrations(hub);
     formscene::BuildFormControls(hub);
     formscene::BuildTransformationButtons(hub);
     formscene::BuildFormFollowers(hub);

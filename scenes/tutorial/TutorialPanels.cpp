@@ -1,10 +1,13 @@
 // The tutorial scene's panels: the opening window, the lesson panel and the
-// closing window, with the buttons that reach the hub's entry points.
+// closing window, with the buttons that reach the hub's entry points, and the
+// lesson that runs the panel.
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/tutorial/TutorialScene.h"
 #include "session/GameManager.h"
+#include "tutorial/TrainingLesson.h"
 
 using ui::At;
 
@@ -24,33 +27,40 @@ GameObject& Window(const std::string& name, Transform& canvas, const std::string
 }
 }  // namespace
 
-void BuildTutorialPanels(GameManager& hub, Transform& canvas) {
+void BuildTutorialPanels(GameManager& hub, Transform& canvas, const std::vector<Ref<TrainingTarget>>& targets) {
     hub.TutorialStartWindow = &Window("TutorialStartWindow", canvas, "TRAINING GROUND",
                                       "Learn to fight, shoot and transform before you hit the streets.",
                                       "START", hub, "ActivateTutorial");
 
-    // The lesson: until the guided steps arrive, one button per transformation they teach.
-    Image& lesson = ui::Picture("TutorialUI", canvas, At(0.5f, 1, 0, -20, 1800, 200), kPanel, "Panel");
-    ui::Label("TutorialUIText", lesson.transform(), At(0.5f, 1, 0, -40, 1700, 60),
-              "Punch, shoot the targets, then try each transformation.", 36);
+    // The lesson, at the top between the health bars and the coins, clear of the HUD.
+    auto& lesson = canvas.gameObject->AddComponent<TrainingLesson>();
+    lesson.Panels = &canvas.gameObject->AddComponent<CanvasGroup>();
+    lesson.Targets = targets;
+    Image& panel = ui::Picture("TutorialUI", canvas, At(0.5f, 1, 0, -20, 620, 260), kPanel, "Panel");
+    lesson.InstructionText = &ui::Label("TutorialUIText", panel.transform(), At(0.5f, 1, 0, -10, 590, 140), "", 28);
     const struct {
         const char* name;
         const char* label;
         const char* operation;
-    } steps[] = {{"TutorialToCarButton", "CAR", "TransformRobotToCarTutorial"},
-                 {"TutorialCarToFlyingCarButton", "CAR > FLY", "TransformCarToFlyingCarTutorial"},
-                 {"TutorialCarToTigerButton", "CAR > TIGER", "TransformCarToTigerTutorial"},
-                 {"TutorialTigerToFlyingCarButton", "TIGER > FLY", "TransformTigerToFlyingCarTutorial"},
-                 {"TutorialToRobotButton", "ROBOT", "TransformFlyingCarToRobotTutorial"},
-                 {"TutorialFinishButton", "FINISH", "EndTutorial"}};
-    float x = -725;
+        Form from;
+    } steps[] = {{"TutorialToCarButton", "CAR", "TransformRobotToCarTutorial", Form::Robot},
+                 {"TutorialCarToFlyingCarButton", "FLY", "TransformCarToFlyingCarTutorial", Form::Car},
+                 {"TutorialCarToTigerButton", "TIGER", "TransformCarToTigerTutorial", Form::Car},
+                 {"TutorialTigerToFlyingCarButton", "FLY", "TransformTigerToFlyingCarTutorial", Form::Tiger},
+                 {"TutorialToRobotButton", "ROBOT", "TransformFlyingCarToRobotTutorial", Form::FlyingCar}};
     for (const auto& step : steps) {
-        ui::PushButton(step.name, lesson.transform(), At(0.5f, 0, x, 20, 270, 90), step.label)
-            .onClick.AddListener(hub, step.operation);
-        x += 290;
+        Button& button = ui::PushButton(step.name, panel.transform(), At(0.5f, 0, 0, 15, 270, 90), step.label);
+        button.onClick.AddListener(hub, step.operation);
+        button.gameObject->SetActive(false);
+        lesson.Steps.push_back({button.gameObject, step.from});
     }
-    lesson.gameObject->SetActive(false);
-    hub.TutorialUI = lesson.gameObject;
+    Button& finish = ui::PushButton("TutorialFinishButton", panel.transform(), At(0.5f, 0, 0, 15, 270, 90), "FINISH",
+                                    Color(0.15f, 0.6f, 0.25f, 0.95f));
+    finish.onClick.AddListener(hub, "EndTutorial");
+    finish.gameObject->SetActive(false);
+    lesson.FinishButton = finish.gameObject;
+    panel.gameObject->SetActive(false);
+    hub.TutorialUI = panel.gameObject;
 
     // The guided tutorial's own component lands on this object with its steps.
     GameObject& manager = GameObject::Create("TutorialManager");

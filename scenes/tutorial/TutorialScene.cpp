@@ -1,8 +1,10 @@
 #include "scenes/tutorial/TutorialScene.h"
 
+#include "combat/CharacterShootingController.h"
 #include "frontend/Loading.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "platform/render/Renderer.h"
 #include "scenes/CityBuilders.h"
 #include "scenes/GameScenes.h"
@@ -15,14 +17,15 @@
 #include "scenes/forms/FormScene.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
+#include "tutorial/TrainingTarget.h"
 
 using formscene::Shape;
 
 namespace {
 constexpr float kGroundSize = 120;
 
-// A floor, a low wall round it and a row of targets ahead of the start.
-void BuildTrainingGround() {
+// A floor, a low wall round it and a row of practice targets ahead of the start.
+std::vector<Ref<TrainingTarget>> BuildTrainingGround() {
     GameObject& ground = GameObject::Create("TrainingGround");
     GameObject& floor = Shape("Floor", ground.transform, PrimitiveShape::Box, {0, -0.5f, 0},
                               {kGroundSize, 1, kGroundSize}, Color(0.32f, 0.38f, 0.34f, 1));
@@ -39,14 +42,20 @@ void BuildTrainingGround() {
         AddSolidBox(Shape(wall.name, ground.transform, PrimitiveShape::Box, wall.position, wall.scale,
                           Color(0.55f, 0.55f, 0.5f, 1)),
                     Vec3::one);
-    // Six units ahead of the start, one straight under the crosshair.
+    // Six units ahead of the start, one straight under the crosshair. They
+    // stand for enemies: the robot's attacks treat them as such.
+    std::vector<Ref<TrainingTarget>> targets;
     for (int i = 0; i < 5; ++i) {
         GameObject& target =
             Shape("Target" + std::to_string(i + 1), ground.transform, PrimitiveShape::Cylinder,
                   {-8.0f + 4.0f * i, 1, -4}, {0.8f, 1, 0.8f}, Color(0.85f, 0.3f, 0.2f, 1));
         target.tag = "Enemy";
         AddSolidBox(target, {1, 2, 1});
+        auto& practice = target.AddComponent<TrainingTarget>();
+        practice.TargetRenderer = target.GetComponent<Renderer>();
+        targets.push_back(&practice);
     }
+    return targets;
 }
 }  // namespace
 
@@ -55,7 +64,7 @@ void BuildTutorialScene() {
     CityLayout layout;
     layout.size = {kGroundSize, 20, kGroundSize};
     layout.playerStart = {0, 0, -10};
-    BuildTrainingGround();
+    std::vector<Ref<TrainingTarget>> targets = BuildTrainingGround();
 
     GameObject& hubObject = GameObject::Create("GameManager");
     GameManager& hub = hubObject.AddComponent<GameManager>();
@@ -77,15 +86,22 @@ void BuildTutorialScene() {
     // beyond the third-person guns, which stay lowered.
     if (GameObject* robot = hub.RobotPlayer.get()) {
         AddRobotMelee(*robot, true);
-        if (GameObject* camera = hub.RobotCamera.get()) AddRobotRayGun(*robot, *camera);
+        if (GameObject* camera = hub.RobotCamera.get()) {
+            CharacterShootingController& gun = AddRobotRayGun(*robot, *camera);
+            // Letting go of the trigger leaves the camera where it rests.
+            if (auto* view = camera->GetComponent<ThirdPersonCamera>()) gun.ReleasedCameraDistance = view->distance;
+        }
     }
 
     // No start popup here: the interface is up from the start, the controls wait for the lesson.
     if (GameObject* master = hub.MasterUserInterface.get()) master->SetActive(true);
     if (GameObject* controls = hub.AllControls.get()) controls->SetActive(false);
     hub.UserControlsTutorial = hub.AllControls;
-    GameObject& panels = ui::Canvas("TutorialCanvas", 20);
-    BuildTutorialPanels(hub, panels.transform);
+    // The lesson offers the transformations itself, only those of the shown form.
+    if (GameObject* buttons = hub.RobotTransformationButtons.get()) buttons->SetActive(false);
+    // Over the HUD, under the screens (pause, failure), whose buttons come first.
+    GameObject& panels = ui::Canvas("TutorialCanvas", 5);
+    BuildTutorialPanels(hub, panels.transform, targets);
 
     hub.Loader = MakeLoader(GameScenes::City, false).gameObject;
 }

@@ -151,4 +151,47 @@ TEST_F(Journal, ChildrenGoWithTheirParent) {
     auto calls = Take();
     EXPECT_EQ(calls.back(), "c.OnDestroy");
 }
+
+// Adds components to its own object when disabled or destroyed.
+class Grower : public Component {
+public:
+    int onDisable = 0, onDestroy = 0;
+    void OnDisable() override { Grow(onDisable); }
+    void OnDestroy() override { Grow(onDestroy); }
+
+private:
+    void Grow(int count) {
+        for (int i = 0; i < count; ++i) added->push_back(Ref<Component>(&gameObject->AddComponent<Recorder>()));
+    }
+
+public:
+    std::vector<Ref<Component>>* added = nullptr;
+};
+
+TEST_F(Journal, ComponentsAddedWhileTheirObjectIsDestroyedGoWithIt) {
+    struct Case {
+        const char* name;
+        int onDisable, onDestroy;
+    };
+    for (Case c : {Case{"OnDisable", 16, 0}, Case{"OnDestroy", 0, 16}, Case{"both", 8, 8}}) {
+        SCOPED_TRACE(c.name);
+        const size_t before = w.world.ComponentCount();
+        GameObject& o = w.Create("a");
+        auto& g = o.AddComponent<Grower>();
+        o.AddComponent<Recorder>();  // one more after it, so the walk goes on past the growth
+        g.onDisable = c.onDisable;
+        g.onDestroy = c.onDestroy;
+        std::vector<Ref<Component>> added;
+        g.added = &added;
+        Ref<GameObject> ref(o);
+        Destroy(o);
+        w.Step();
+        EXPECT_FALSE(ref);
+        ASSERT_EQ(added.size(), static_cast<size_t>(c.onDisable + c.onDestroy));
+        for (auto& a : added) EXPECT_FALSE(a) << "an added component goes with its object";
+        w.Step();  // the added components are freed with the object, not left behind
+        EXPECT_EQ(w.world.ComponentCount(), before);
+        Take();
+    }
+}
 }  // namespace

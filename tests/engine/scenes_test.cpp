@@ -5,6 +5,16 @@
 namespace {
 class Marker : public Component {};
 
+// Leaves an object behind when it is destroyed, kept on purpose or not.
+class Litterer : public Component {
+public:
+    bool keep = false;
+    void OnDestroy() override {
+        GameObject& left = GameObject::Create(keep ? "Kept" : "Leftover");
+        if (keep) DontDestroyOnLoad(left);
+    }
+};
+
 struct ScenesFixture : ::testing::Test {
     TestWorld w;
     int loads = 0;
@@ -59,5 +69,34 @@ TEST_F(ScenesFixture, UnknownSceneIsALogLineAndNoLoad) {
     EXPECT_FALSE(op->isDone);
     EXPECT_TRUE(w.log.Contains("Scene with build index 3 is not registered"));
     EXPECT_TRUE(w.log.Contains("Scene 'Nowhere' is not registered"));
+}
+
+TEST_F(ScenesFixture, LoadAskedInTheFrameAnAsyncLoadCompletesWins) {
+    auto op = SceneManager::LoadSceneAsync("City");
+    w.Step(4);  // the fifth frame completes it
+    ASSERT_FALSE(op->isDone);
+    SceneManager::LoadScene("Splash");
+    w.Step();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Splash") << "the load asked for last wins";
+    w.Step(10);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Splash") << "the earlier request does not come back";
+    EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(w.log.Contains("Scene load of 'City' replaced by the later load of 'Splash'"));
+}
+
+TEST_F(ScenesFixture, ObjectsMadeDuringAnUnloadSurviveOnlyWhenKept) {
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        SceneManager::Register(2, "Litter", [keep] { GameObject::Create("Litterer").AddComponent<Litterer>().keep = keep; });
+        SceneManager::LoadScene(2);
+        w.Step();
+        ASSERT_NE(GameObject::Find("Litterer"), nullptr);
+        SceneManager::LoadScene("Splash");
+        w.Step();
+        EXPECT_NE(GameObject::Find("SplashThing"), nullptr);
+        EXPECT_EQ(GameObject::Find("Leftover"), nullptr) << "made in OnDestroy during the unload";
+        EXPECT_EQ(GameObject::Find("Kept") != nullptr, keep);
+    }
 }
 }  // namespace

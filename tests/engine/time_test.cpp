@@ -104,4 +104,30 @@ TEST(DelayedCalls, SurviveDeactivationAndEndWithTheirComponent) {
     EXPECT_EQ(w.world.ComponentCount(), 0u);
     w.Step(5);  // a dangling call would crash here under the sanitizers
 }
+
+TEST(Time, EachWorldKeepsItsOwnClockAndGenerator) {
+    auto firstDraws = [](uint32_t seed) {
+        TestWorld w(1.0f / 60.0f, seed);
+        return std::vector<float>{Random::Value(), Random::Value(), Random::Value()};
+    };
+    const std::vector<float> expected = firstDraws(7);
+
+    TestWorld a(1.0f / 60.0f, 7);
+    const float first = Random::Value();
+    a.Step(30);
+    Time::SetTimeScale(0.5f);
+    {
+        World other(1.0f / 30.0f, 99);  // a second world, made and stepped while the first runs
+        other.Frame();
+        EXPECT_EQ(Time::frameCount(), 1) << "the statics read the current world's clock";
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+        Random::Value();
+    }
+    a.Step();
+    EXPECT_EQ(Time::frameCount(), 31);
+    EXPECT_NEAR(Time::unscaledTime(), 31.0f / 60.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
+    EXPECT_EQ((std::vector<float>{first, Random::Value(), Random::Value()}), expected)
+        << "the other world's seed and draws leave this world's sequence alone";
+}
 }  // namespace

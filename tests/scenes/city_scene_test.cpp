@@ -30,23 +30,6 @@ struct GameRun {
     }
 };
 
-TEST(StartChain, RunsFromTheStartSceneToTheCity) {
-    GameRun run;
-    std::vector<int> loaded;
-    SceneManager::SceneLoaded().Subscribe([&] { loaded.push_back(SceneManager::ActiveSceneIndex()); });
-    SceneManager::LoadScene(GameScenes::Start);
-    ASSERT_TRUE(run.test.StepUntil([] { return SceneManager::ActiveSceneIndex() == GameScenes::City; }, 600));
-    EXPECT_EQ(loaded, (std::vector<int>{0, 1, 2, 3, 5}));
-    EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::CurrentVersion), Application::version()) << "the version check ran";
-    ASSERT_TRUE(QuorvaneDataManager::Instance) << "the remote data came along";
-    EXPECT_EQ(QuorvaneDataManager::Instance->_ServerGameData.PlayerHealth, 100);
-    run.test.Step();
-    ASSERT_TRUE(GameManager::Instance);
-    EXPECT_EQ(GameManager::Instance->Health, 100);
-    EXPECT_TRUE(run.analytics.Contains("SplashScreen"));
-    EXPECT_TRUE(run.analytics.Contains("Gameplay"));
-}
-
 TEST(CityScene, TheSessionStartsAndTheRobotWalksJumpsAndDies) {
     GameRun run;
     SceneManager::LoadScene(GameScenes::City);

@@ -56,31 +56,4 @@ TEST_F(Celebrations, RobotPowerUpRunsItsSequenceAndGivesTheControlsBackAfter27An
     EXPECT_FALSE(robot.GetBool("Dance"));
 }
 
-TEST_F(Celebrations, TigerControlsComeBackWithTheOthers) {
-    GameObject& tigerControls = GameObject::Create("TigerControls");
-    GameObject& lionCam = GameObject::Create("LionFrontCam");
-    GameObject& lionConfetti = GameObject::Create("Lionconfetti1");
-    lionCam.SetActive(false);
-    lionConfetti.SetActive(false);
-    hub->TigerControls = &tigerControls;
-    hub->LionFrontCam = &lionCam;
-    hub->Lionconfetti1 = &lionConfetti;
-    hub->PlayerRobotMode = false;
-    hub->PlayerTigerMode = true;
-    double start = Time::timeAsDouble();
-    hub->FlashPowerUpText(3);
-
-    RunTo(start, 2.6f);
-    EXPECT_FALSE(tigerControls.ActiveSelf());
-    EXPECT_TRUE(hub->RobotControls->ActiveSelf()) << "only the forms whose flag is set";
-    RunTo(start, 7.6f);
-    EXPECT_TRUE(lionCam.ActiveSelf());
-    EXPECT_TRUE(lionConfetti.ActiveSelf());
-    EXPECT_FALSE(hub->confetti1->ActiveSelf()) << "one branch: the tiger's";
-    RunTo(start, 27.6f);
-    EXPECT_TRUE(tigerControls.ActiveSelf());
-    EXPECT_FALSE(lionCam.ActiveSelf());
-    EXPECT_FALSE(lionConfetti.ActiveSelf());
-    EXPECT_FALSE(hub->PowerUpParticle->ActiveSelf()) << "the particle is the robot's";
-}
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/input/TintAnimator.h"
 #include "platform/input/TouchButton.h"
 #include "platform/ui/Button.h"
@@ -81,6 +86,9 @@ TEST_F(Vitals, HurtFlashStandsStillDuringTheFlyThrough) {
 }
 
 TEST_F(Vitals, SpendingMoreEnergyThanLeftEmptiesThePoolAndLocksTheSpecials) {
+    const Color smashColor = hub->GroundSmashButton->GetComponent<Image>()->color;
+    const Color boltColor = hub->EnergyLightningButton->GetComponent<Image>()->color;
+    ASSERT_NE(smashColor, Color::white()) << "the HUD gives the specials a colour of their own";
     hub->ConsumeEnergy(800);
     EXPECT_EQ(hub->Energy, 200);
     EXPECT_TRUE(hub->GroundSmashButton->interactable);
@@ -104,7 +112,8 @@ TEST_F(Vitals, SpendingMoreEnergyThanLeftEmptiesThePoolAndLocksTheSpecials) {
     EXPECT_EQ(hub->Energy, 1000);
     EXPECT_FLOAT_EQ(EnergyBar(), 1.0f);
     EXPECT_TRUE(hub->GroundSmashButton->interactable);
-    EXPECT_EQ(hub->EnergyLightningButton->GetComponent<Image>()->color, Color::white());
+    EXPECT_EQ(hub->GroundSmashButton->GetComponent<Image>()->color, smashColor) << "back to its own colour";
+    EXPECT_EQ(hub->EnergyLightningButton->GetComponent<Image>()->color, boltColor);
     EXPECT_TRUE(hub->JumpButton->GetComponent<TouchButton>()->Enabled());
     EXPECT_TRUE(hub->EnergyShield->ActiveSelf());
     EXPECT_TRUE(hub->EnergyUpTextFlash->ActiveSelf());
@@ -122,6 +131,12 @@ TEST_F(Vitals, DyingTwiceLogsOnceAndShowsOneFailedScreen) {
     EXPECT_TRUE(hub->UserInterface->ActiveSelf());
     EXPECT_FALSE(hub->CallScreen->ActiveSelf());
     EXPECT_EQ(AudioListener::volume(), 0);
+    w.Step();
+    std::vector<float> mix(2 * 4800);
+    AudioSystem::Current().Mix(mix.data(), 4800, 2, 48000);
+    float loudest = 0;
+    for (float sample : mix) loudest = std::max(loudest, std::fabs(sample));
+    EXPECT_GT(loudest, 0.01f) << "the death music is heard with the master volume at 0";
     Animator* robot = hub->RobotPlayer->GetComponent<Animator>();
     EXPECT_TRUE(robot->IsTriggerSet("Dead") || robot->IsInState("Dead"));
     EXPECT_TRUE(hub->HurtScreen->ActiveSelf()) << "damage after death still flashes";
@@ -145,5 +160,31 @@ TEST_F(Vitals, NoticesShowOnceAndHideThemselves) {
     hub->FlashRespectText();  // already showing: not restarted
     w.StepSeconds(1.1f);
     EXPECT_FALSE(hub->RespectFlashText->ActiveSelf());
+}
+// A second session's bars follow that session's pools: they start full and
+// move with its damage and healing (a bar cut loose from health stays full).
+TEST(VitalsSecondSession, BarsFollowTheNewSessionsHealthAndEnergy) {
+    SessionWorld w;
+    PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);
+    SceneManager::Register(5, "City", [&] { w.BuildHub(); });
+    SceneManager::LoadScene(5);
+    w.StepSeconds(1);
+    Ref<GameManager> first = GameManager::Instance.get();
+    ASSERT_TRUE(first);
+    first->PlayerDamage(60);
+    first->ConsumeEnergy(400);
+    first->Restart();
+    ASSERT_TRUE(w.StepUntil([&] { return !first && GameManager::Instance; }, 60)) << "a new scene, a new hub";
+    w.Step();
+    GameManager& second = *GameManager::Instance;
+    EXPECT_FLOAT_EQ(second.HealthFiller->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(second.EnergyFiller->fillAmount(), 1.0f);
+    second.PlayerDamage(30);
+    second.ConsumeEnergy(250);
+    EXPECT_EQ(second.Health, 70);
+    EXPECT_NEAR(second.HealthFiller->fillAmount(), 0.7f, 1e-5f);
+    EXPECT_NEAR(second.EnergyFiller->fillAmount(), 0.75f, 1e-5f);
+    second.AddHealth(10);
+    EXPECT_NEAR(second.HealthFiller->fillAmount(), 0.8f, 1e-5f);
 }
 }  // namespace

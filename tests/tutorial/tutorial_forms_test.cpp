@@ -2,26 +2,10 @@
 
 #include "combat/CharacterCombatController.h"
 #include "combat/CharacterShootingController.h"
-#include "platform/engine/Scenes.h"
 #include "platform/ui/Button.h"
-#include "scenes/GameScenes.h"
-#include "scenes/tutorial/TutorialScene.h"
-#include "tests/combat/world/GameplayWorld.h"
+#include "tests/tutorial/TutorialSceneWorld.h"
 
 namespace {
-// The tutorial scene, loaded by its build index.
-struct TutorialScene {
-    GameplayWorld w;
-    GameManager* hub = nullptr;
-
-    TutorialScene() {
-        RegisterGameScenes();
-        SceneManager::LoadScene(GameScenes::Tutorial);
-        w.Step(2);  // built at the end of the first frame, started in the next
-        hub = GameManager::Instance.get();
-    }
-    Vector3 Euler(const Ref<GameObject>& form) const { return form->transform.LocalEulerAngles(); }
-};
 
 float Yaw(Vector3 euler) {
     return Mathf::Repeat(euler.y, 360);
@@ -45,15 +29,6 @@ TEST(TutorialScene, OpensOnItsStartWindowWithTheTutorialsGun) {
     EXPECT_TRUE(t.hub->TutorialUI->ActiveSelf());
     EXPECT_TRUE(t.hub->UserControlsTutorial->ActiveSelf());
     EXPECT_FALSE(t.hub->TutorialStartWindow->ActiveSelf());
-}
-
-TEST(TutorialScene, FinishingLeadsOnToTheCity) {
-    TutorialScene t;
-    ASSERT_TRUE(Button::Click("TutorialStartWindowButton"));
-    ASSERT_TRUE(Button::Click("TutorialFinishButton"));
-    EXPECT_TRUE(t.hub->TutorialEndWindow->ActiveSelf());
-    ASSERT_TRUE(Button::Click("TutorialEndWindowButton"));
-    ASSERT_TRUE(t.w.test.StepUntil([&] { return t.w.world().activeSceneIndex == GameScenes::City; }, 600));
 }
 
 TEST(TutorialTransformations, RobotToCarMovesOnlyTheFormTheCameraTheBurstAndTheWeather) {

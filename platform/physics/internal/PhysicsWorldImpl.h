@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -57,21 +58,27 @@ struct ColliderEntry {
     std::unique_ptr<btCollisionObject> object;
     Participant participant;
     btTransform placed;         // the pose last given to its own object
-    btTransform childLocal;     // its pose in the body, when in a compound
+    btTransform childLocal;     // its pose in the body, when in the body's shape
     bool awakeThisStep = false; // a static collider that moved: active for one step
+    bool dirty = false;         // its transform changed: listed for the next sync
 };
 
 struct BodyEntry {
     Rigidbody* rb = nullptr;
     uint64_t id = 0;
     std::vector<int> colliders;  // compound child i is colliders[i]
+    // A body that cannot turn with one collider uses the collider's shape
+    // itself, placed at `offset` in the body; any other has a compound.
     std::unique_ptr<btCompoundShape> compound;
+    btTransform offset = btTransform::getIdentity();
     std::unique_ptr<btSphereShape> placeholder;  // the shape of a body without colliders
     std::unique_ptr<btRigidBody> body;
     Participant participant;
     bool rebuild = true;
     bool kinematicSeen = false;
+    bool singleSeen = false;  // built on its collider's own shape
     float massSeen = -1;
+    uint32_t versionSeen = 0;  // of its transform, as last placed or written
     int layerSeen = 0;
     // The pose and velocities last written to the object and the component, to see changes by hand.
     Vector3 writtenPosition{0};
@@ -113,9 +120,16 @@ struct PairFilter : btOverlapFilterCallback {
 
 }  // namespace physics
 
-struct PhysicsWorld::Impl {
+struct PhysicsWorld::Impl final : TransformObserver {
     explicit Impl(PhysicsWorld& owner);
     ~Impl();
+
+    // Colliders whose transforms changed wait in `dirty` for the next sync;
+    // the rest cost nothing until they move.
+    void TransformChanged(Transform& changed) override;
+    void MarkDirty(int colliderSlot);
+    void MarkAllDirty();
+    std::vector<std::pair<int, uint64_t>> dirty;  // slot and id: an entry may be gone by then
 
     PhysicsWorld& owner;
     btDefaultCollisionConfiguration config;
@@ -155,7 +169,14 @@ struct PhysicsWorld::Impl {
 
     // Steps.
     void CheckStructure();  // parents, layers, shapes changed by hand
+    void CheckCollider(int colliderSlot);
     void SyncPoses();
+    void SyncColliderPose(int colliderSlot);
+    // A body's object pose from its Bullet body, and the Bullet pose for an object pose.
+    btTransform ObjectPoseOf(const physics::BodyEntry& b) const;
+    static bool WantsSingleShape(const physics::BodyEntry& b);
+    std::vector<std::pair<int, uint64_t>> syncing;  // the dirty list taken by the running sync
+    std::vector<std::pair<int, uint64_t>> awake;    // static colliders woken for one step by a move
     void ApplyBodyState(float step);
     void WriteBack();
     std::vector<physics::TouchingPair> GatherContacts();

@@ -6,6 +6,7 @@
 #ifdef ROBOCITY_GAME_SCENES
 #include <algorithm>
 
+#include "platform/services/PreferenceStore.h"
 #include "tests/app/cases/E2eSupport.h"
 #include "tests/services/LoopbackServer.h"
 
@@ -28,16 +29,66 @@ bool Before(const std::vector<std::string>& events, const std::string& a, const 
     return ia != events.end() && ib != events.end() && ia < ib;
 }
 
-TEST(RunGame, TheStartChainLeadsFromTheStartSceneIntoTheCity) {
+// The menu's screens clicked through, each a second apart once the menu shows.
+std::string MenuWalk(const std::vector<std::string>& buttons, double from = 2) {
+    std::string script;
+    for (size_t i = 0; i < buttons.size(); ++i)
+        script += "{\"at\": " + std::to_string(from + static_cast<double>(i)) + ", \"click\": \"" + buttons[i] + "\"}\n";
+    return script;
+}
+const std::vector<std::string> kPlayThrough = {"PlayButton", "RobotNextButton", "CarNextButton", "AnimalNextButton",
+                                               "StoryModeButton"};
+
+// The intro (2) and the guided tutorial (4) are stand-ins still: the intro hands
+// on by itself, the tutorial's lesson panel leads on to the city.
+TEST(RunGame, TheStartChainReachesTheMenuAndTheFirstPlayGoesToTheTutorial) {
     GameRun run;
-    run.Go({"--seconds", "20"});
+    run.Go({"--seconds", "10"}, MenuWalk(kPlayThrough));
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    EXPECT_EQ(run.state["sceneIndex"], 4);
+    EXPECT_EQ(LoadedScenes(run.data()), (std::vector<int>{0, 1, 2, 3, 4}));
+    std::vector<std::string> events = AnalyticsNames(run.data());
+    EXPECT_TRUE(Before(events, "SplashScreen", "MainMenu")) << ::testing::PrintToString(events);
+    EXPECT_TRUE(Before(events, "AnimalSelect", "ModeSelect")) << ::testing::PrintToString(events);
+    EXPECT_EQ(StoredString(run.data(), "CurrentVersion"), Version()) << "the start scene's version check ran";
+    EXPECT_EQ(StoredInt(run.data(), "TutorialPlayed"), 1);
+
+    // The next start plays straight into the city.
+    GameRun again;
+    std::filesystem::copy(run.data(), again.data(), std::filesystem::copy_options::recursive);
+    again.Go({"--seconds", "12"}, MenuWalk(kPlayThrough));
+    ASSERT_EQ(again.result.exitCode, 0) << again.result.err;
+    EXPECT_EQ(again.state["scene"], "City");
+    EXPECT_EQ(LoadedScenes(again.data()), (std::vector<int>{0, 1, 2, 3, 5}));
+    EXPECT_TRUE(Before(AnalyticsNames(again.data()), "ModeSelect", "Gameplay"));
+}
+
+TEST(RunGame, ARobotBoughtWithSavedCoinsStaysBoughtAndIsChosen) {
+    GameRun run;
+    std::filesystem::create_directories(run.data());
+    {
+        auto store = PreferenceStore::Open(run.data() / "prefs.sqlite");
+        store->SetString("CurrentVersion", Version());  // no wipe: the coins were earned in this version
+        store->SetInt("Coins", 700);
+        store->SetInt("TutorialPlayed", 1);
+        store->Save();
+    }
+    run.Go({"--seconds", "12"}, MenuWalk({"PlayButton", "RobotNextItemButton", "RobotBuyButton", "RobotNextButton",
+                                          "CarNextButton", "AnimalNextButton", "StoryModeButton"}));
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     EXPECT_EQ(run.state["scene"], "City");
-    EXPECT_EQ(run.state["sceneIndex"], 5);
-    EXPECT_EQ(LoadedScenes(run.data()), (std::vector<int>{0, 1, 2, 3, 5}));
-    std::vector<std::string> events = AnalyticsNames(run.data());
-    EXPECT_TRUE(Before(events, "SplashScreen", "Gameplay")) << ::testing::PrintToString(events);
-    EXPECT_EQ(StoredString(run.data(), "CurrentVersion"), Version()) << "the start scene's version check ran";
+    EXPECT_EQ(StoredInt(run.data(), "Coins"), 200) << "the second robot costs 500";
+    EXPECT_EQ(StoredInt(run.data(), "Robot1"), 1);
+    EXPECT_EQ(StoredInt(run.data(), "SelectedRobot"), 1);
+
+    // After a restart the robot is still owned: its screen shows no lock.
+    GameRun again;
+    std::filesystem::copy(run.data(), again.data(), std::filesystem::copy_options::recursive);
+    again.Go({"--seconds", "5"}, MenuWalk({"PlayButton", "RobotNextItemButton"}));
+    ASSERT_EQ(again.result.exitCode, 0) << again.result.err;
+    EXPECT_TRUE(again.Active("RobotNextButton"));
+    EXPECT_FALSE(again.Active("RobotLocked"));
+    EXPECT_EQ(StoredInt(again.data(), "Coins"), 200);
 }
 
 TEST(RunGame, TheCityStartsUpToTheMasterUserInterface) {

@@ -92,17 +92,21 @@ TEST(RayGun, EachArmingFiresOneShotAtTheAimedVictimByItsTag) {
 TEST(RayGun, OtherTagsAndAnEnemyWithoutHealthTakeNoDamage) {
     struct Case {
         const char* tag;
-        bool withHealth;
+        bool withEnemyHealth;
     };
-    for (auto [tag, withHealth] : {Case{"Enemy", false}, {"Untagged", true}, {"Building", true}}) {
+    for (auto [tag, withEnemyHealth] : {Case{"Enemy", false}, {"Untagged", true}, {"Building", true}}) {
         Shooter s;
-        s.Build<victims::EnemyHealth>(tag, withHealth);
+        s.Build<victims::EnemyHealth>(tag, withEnemyHealth);
+        // Every other victim's health on the same object: a shot that picks its
+        // victim by anything but the tag, or falls through, lands on one of them.
+        std::vector<victims::Health*> healths = {&s.target->AddComponent<victims::TrafficCarHealth>(),
+                                                 &s.target->AddComponent<victims::CivilianHealth>(),
+                                                 &s.target->AddComponent<victims::PoliceCarHealth>()};
+        if (withEnemyHealth) healths.push_back(s.target->GetComponent<victims::EnemyHealth>());
         s.w.Press("RobotGunFire");
         s.w.StepSeconds(1.0f);
         EXPECT_EQ(s.w.log().Count("Target"), 3) << tag << ": the shots still strike";
-        if (withHealth) {
-            EXPECT_TRUE(s.Damage().empty()) << tag;
-        }
+        for (const victims::Health* health : healths) EXPECT_TRUE(health->damage.empty()) << tag;
     }
 }
 
