@@ -1,7 +1,7 @@
-// Parked dummy cars: two on the lane beside the start, more spread along the
-// streets. A dummy car only takes damage, a push and a spin (and explodes when
-// its health runs out), so the moves show on something real before the
-// traffic drives.
+// Parked dummy cars: one beside the robot at the start, one on the lane
+// next to it, more spread along the streets. A dummy car only takes damage,
+// a push and a spin (and explodes when its health runs out), so the moves
+// show on something real before the traffic drives.
 #include <algorithm>
 
 #include "platform/physics/Collider.h"
@@ -21,6 +21,7 @@ constexpr Vector3 kHull{1.9f, 1.4f, 4.2f};
 constexpr float kMass = 1200;
 constexpr int kHealth = 150, kLifeValue = 10;
 constexpr int kStreetCars = 6;
+constexpr float kBesideStart = 3.0f;  // metres: its side within the kick radius
 constexpr Color kPaints[] = {{0.75f, 0.15f, 0.15f, 1}, {0.2f, 0.35f, 0.7f, 1}, {0.85f, 0.75f, 0.2f, 1},
                              {0.2f, 0.55f, 0.3f, 1},   {0.85f, 0.85f, 0.85f, 1}, {0.25f, 0.25f, 0.28f, 1}};
 
@@ -54,7 +55,14 @@ void Model(GameObject& car, Color paint) {
                 .transform.SetLocalEulerAngles({0, 0, 90});
 }
 
-GameObject& DummyCar(const std::string& name, Vector3 position, float heading, Color paint) {
+// The heading of a lane at point i of the road points, toward the next one.
+float HeadingAt(const std::vector<Vector3>& points, size_t i) {
+    const Vector3 next = points[(i + 1) % points.size()], here = points[i];
+    return std::atan2(next.x - here.x, next.z - here.z) * Mathf::Rad2Deg;
+}
+}  // namespace
+
+GameObject& MakeDummyCar(const std::string& name, Vector3 position, float heading, Color paint) {
     GameObject& car = GameObject::Create(name);
     car.tag = "DummyCar";
     car.layer = Layers::Vehicle;
@@ -81,17 +89,9 @@ GameObject& DummyCar(const std::string& name, Vector3 position, float heading, C
     return car;
 }
 
-// The heading of a lane at point i of the road points, toward the next one.
-float HeadingAt(const std::vector<Vector3>& points, size_t i) {
-    const Vector3 next = points[(i + 1) % points.size()], here = points[i];
-    return std::atan2(next.x - here.x, next.z - here.z) * Mathf::Rad2Deg;
-}
-}  // namespace
-
 void BuildDummyCars(const CityLayout& city) {
     const std::vector<Vector3>& road = city.roadWaypoints;
     if (road.size() < 2) return;
-    // Beside the start: the nearest lane point, and one a car's length behind it.
     std::vector<size_t> order(road.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -99,15 +99,15 @@ void BuildDummyCars(const CityLayout& city) {
     });
     int n = 0;
     auto park = [&](Vector3 at, float heading) {
-        DummyCar("DummyCar" + std::to_string(n), at + Vector3(0, 0.05f, 0), heading,
+        MakeDummyCar("DummyCar" + std::to_string(n), at + Vector3(0, 0.05f, 0), heading,
                  kPaints[n % std::size(kPaints)]);
         ++n;
     };
+    // One at the robot's left, inside its kick radius and clear of its way; one on the lane beside.
+    const Vector3 left = Quat::Euler(0, city.playerStartHeading, 0) * Vec3::left;
+    park(city.playerStart + left * kBesideStart, city.playerStartHeading);
     const size_t first = order[0];
-    const float heading = HeadingAt(road, first);
-    const Vector3 along = Quat::Euler(0, heading, 0) * Vec3::forward;
-    park(road[first], heading);
-    park(road[first] - along * 6.0f, heading);
+    park(road[first], HeadingAt(road, first));
     // Along the streets: spread over the road points.
     const size_t step = std::max<size_t>(1, road.size() / kStreetCars);
     for (size_t i = step / 2; i < road.size() && n < 2 + kStreetCars; i += step)

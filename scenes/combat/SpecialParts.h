@@ -37,5 +37,7 @@ void ArmStrikeCollider(GameObject& strike, int damage, float kickStrength);
 // (SpecialMoveHud.cpp); returns the kick button, hidden until something kickable is near.
 GameObject& BuildSpecialMoveButtons(GameManager& hub, CharacterCombatController& combat, Transform& controls);
 
-// Parked cars by the start and along the streets (DummyCars.cpp).
+// A parked dummy car standing at `position` (DummyCars.cpp).
+GameObject& MakeDummyCar(const std::string& name, Vector3 position, float heading, Color paint);
+// Parked cars by the start and along the streets.
 void BuildDummyCars(const CityLayout& city);
