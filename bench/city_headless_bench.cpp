@@ -7,7 +7,8 @@
 // Each frame figure is the fastest of several repetitions (the machine is
 // shared). The output ends with one line a figure, for scripts to read.
 //
-//   bench_city_headless [--blocks AxB] [--walkers N] [--repeats R] [google benchmark flags]
+//   bench_city_headless [--blocks AxB] [--walkers N] [--repeats R] [--only city|walkers]
+//                       [google benchmark flags]
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -40,6 +41,7 @@ struct Options {
     int blocksAcross = 16, blocksAlong = 16;
     int walkers = 1000;
     int repeats = 3;
+    std::string part;  // "city" or "walkers": only that measure (for profiling)
 };
 
 double PeakMemoryMB() {
@@ -182,12 +184,17 @@ Options Parse(int& argc, char** argv) {
             o.walkers = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--repeats") && hasValue) {
             o.repeats = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--only") && hasValue) {
+            o.part = argv[++i];
         } else {
             rest.push_back(argv[i]);
         }
     }
-    if (o.blocksAcross < 1 || o.blocksAlong < 1 || o.walkers < 1 || o.repeats < 1) {
-        std::fprintf(stderr, "bench_city_headless: --blocks AxB, --walkers N and --repeats R take positive numbers\n");
+    if (o.blocksAcross < 1 || o.blocksAlong < 1 || o.walkers < 1 || o.repeats < 1 ||
+        !(o.part.empty() || o.part == "city" || o.part == "walkers")) {
+        std::fprintf(stderr,
+                     "bench_city_headless: --blocks AxB, --walkers N and --repeats R take positive numbers, "
+                     "--only takes city or walkers\n");
         std::exit(2);
     }
     argc = static_cast<int>(rest.size());
@@ -205,27 +212,31 @@ int main(int argc, char** argv) {
     Console::SetEcho(false);
 
     CitySceneOptions defaults;
-    double small = Fastest(o.repeats, [&] { return CitySceneFrameMs(defaults.blocksAcross, defaults.blocksAlong); });
-    double large = Fastest(o.repeats, [&] { return CitySceneFrameMs(o.blocksAcross, o.blocksAlong); });
     double scale = static_cast<double>(o.blocksAcross * o.blocksAlong) /
                    static_cast<double>(defaults.blocksAcross * defaults.blocksAlong);
-    std::printf("city scene %dx%d blocks: %.3f ms a frame\n", defaults.blocksAcross, defaults.blocksAlong, small);
-    std::printf("city scene %dx%d blocks (%.0f times): %.3f ms a frame\n", o.blocksAcross, o.blocksAlong, scale,
-                large);
-
+    double small = 0, large = 0;
+    if (o.part != "walkers") {
+        small = Fastest(o.repeats, [&] { return CitySceneFrameMs(defaults.blocksAcross, defaults.blocksAlong); });
+        large = Fastest(o.repeats, [&] { return CitySceneFrameMs(o.blocksAcross, o.blocksAlong); });
+        std::printf("city scene %dx%d blocks: %.3f ms a frame\n", defaults.blocksAcross, defaults.blocksAlong, small);
+        std::printf("city scene %dx%d blocks (%.0f times): %.3f ms a frame\n", o.blocksAcross, o.blocksAlong, scale,
+                    large);
+    }
     int few = std::max(1, o.walkers / 10);
-    double empty = Fastest(o.repeats, [] { return WalkersFrameMs(0); });
-    double atFew = Fastest(o.repeats, [&] { return WalkersFrameMs(few); });
-    double atMany = Fastest(o.repeats, [&] { return WalkersFrameMs(o.walkers); });
-    double perFew = (atFew - empty) * 1000.0 / few;
-    double perMany = (atMany - empty) * 1000.0 / o.walkers;
-    std::printf("walkers at %.0f Hz, default city: none %.3f ms, %d %.3f ms, %d %.3f ms a frame\n", kPhysicsRate,
-                empty, few, atFew, o.walkers, atMany);
+    double empty = 0, atFew = 0, atMany = 0;
+    if (o.part != "city") {
+        empty = Fastest(o.repeats, [] { return WalkersFrameMs(0); });
+        atFew = Fastest(o.repeats, [&] { return WalkersFrameMs(few); });
+        atMany = Fastest(o.repeats, [&] { return WalkersFrameMs(o.walkers); });
+        std::printf("walkers at %.0f Hz, default city: none %.3f ms, %d %.3f ms, %d %.3f ms a frame\n", kPhysicsRate,
+                    empty, few, atFew, o.walkers, atMany);
+    }
     std::printf("peak memory %.1f MB\n", PeakMemoryMB());
-
-    std::printf("city-size-%.0fx-frame-ratio %.3f\n", scale, large / small);
-    std::printf("walkers-%d-frame-ms %.3f\n", o.walkers, atMany);
-    std::printf("walker-us-at-%d %.3f\n", few, perFew);
-    std::printf("walker-us-at-%d %.3f\n", o.walkers, perMany);
+    if (o.part.empty() || o.part == "city") std::printf("city-size-%.0fx-frame-ratio %.3f\n", scale, large / small);
+    if (o.part.empty() || o.part == "walkers") {
+        std::printf("walkers-%d-frame-ms %.3f\n", o.walkers, atMany);
+        std::printf("walker-us-at-%d %.3f\n", few, (atFew - empty) * 1000.0 / few);
+        std::printf("walker-us-at-%d %.3f\n", o.walkers, (atMany - empty) * 1000.0 / o.walkers);
+    }
     return 0;
 }

@@ -3,3 +3,9 @@
 #include "session/GameManager.h"
 
 void GameManager::WantedLevelTimer() {}
+
+void GameManager::PublishWantedLevel(Publisher<GameManager>& p) {
+    p.Op("WantedLevelTimer", &GameManager::WantedLevelTimer);
+    ShowHubField(p, "activateWantedSystem", &WantedLevelFields::activateWantedSystem);
+    ShowHubField(p, "MaximumNumberOfPoliceCars", &WantedLevelFields::MaximumNumberOfPoliceCars);
+}

@@ -19,7 +19,7 @@ GameObject& CelebrationCamera(const std::string& name, GameObject& form, Vector3
     o.transform.SetLocalPosition(localPosition);
     o.transform.SetLocalEulerAngles({12, 180, 0});
     auto& view = o.AddComponent<Camera>();
-    view.depth = 1;  // above the form's own camera while both are shown
+    view.depth = 2;  // above the form's own camera and the intro fly-through shots (depth 1)
     view.farClipPlane = 300;
     o.SetActive(false);
     return o;

@@ -6,13 +6,18 @@
 #include "scenes/UiBuilder.h"
 #include "session/QuorvaneDataManager.h"
 
-Loading& MakeLoader(int sceneIndex, bool loadNow) {
-    GameObject& canvas = ui::Canvas("LoaderCanvas", 100);
-    GameObject& loader = ui::Layer("Loader", canvas.transform);
-    ui::Backdrop("LoaderBackdrop", loader.transform, Color(0.05f, 0.06f, 0.1f, 1));
-    ui::Label("LoadingText", loader.transform, ui::At(0.5f, 0.5f, 0, 60, 800, 80), "Loading...", 48);
-    Image& filler = ui::Bar("LoadingFiller", loader.transform, ui::At(0.5f, 0.5f, 0, -40, 900, 36),
+LoadingScreen MakeLoadingScreen(const std::string& name) {
+    GameObject& canvas = ui::Canvas(name + "Canvas", 100);
+    GameObject& screen = ui::Layer(name, canvas.transform);
+    ui::Backdrop(name + "Backdrop", screen.transform, Color(0.05f, 0.06f, 0.1f, 1));
+    ui::Label(name + "Text", screen.transform, ui::At(0.5f, 0.5f, 0, 60, 800, 80), "Loading...", 48);
+    Image& filler = ui::Bar(name + "Filler", screen.transform, ui::At(0.5f, 0.5f, 0, -40, 900, 36),
                             Color(0.2f, 0.75f, 1.0f, 1), 0);
+    return {screen, filler};
+}
+
+Loading& MakeLoader(int sceneIndex, bool loadNow) {
+    auto [loader, filler] = MakeLoadingScreen("Loader");
     auto& loading = loader.AddComponent<Loading>();
     loading.DefaultSceneIndex = sceneIndex;
     loading.LoadDefaultScene = true;  // every loader that callers activate must have it

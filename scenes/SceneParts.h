@@ -2,9 +2,18 @@
 #pragma once
 #include <string>
 
+class GameObject;
+class Image;
 class Loading;
 class QuorvaneDataManager;
 
+// The look of a loading screen on its own canvas: a layer `name` with a
+// backdrop, a title and a bar.
+struct LoadingScreen {
+    GameObject& screen;
+    Image& filler;
+};
+LoadingScreen MakeLoadingScreen(const std::string& name);
 // A loading screen on its own canvas that loads `sceneIndex` when its object
 // is activated (active at once when `loadNow`).
 Loading& MakeLoader(int sceneIndex, bool loadNow);

@@ -5,6 +5,7 @@
 #include "frontend/SplashMusic.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiBuilder.h"
@@ -27,5 +28,11 @@ void BuildSplashScene() {
     music.AddComponent<SplashBGM>();
 
     Loading& loader = MakeLoader(GameScenes::Intro, false);
-    GameObject::Create("SplashLoader").AddComponent<SplashLoader>().Loader = &loader;
+    auto& splash = GameObject::Create("SplashLoader").AddComponent<SplashLoader>();
+    splash.Loader = &loader;
+    // While the remote game data are on their way: the loading screen, filling with the wait.
+    auto [waiting, waitingBar] = MakeLoadingScreen("WaitingForData");
+    splash.WaitingScreen = &waiting;
+    splash.WaitingFiller = &waitingBar;
+    waiting.SetActive(false);
 }

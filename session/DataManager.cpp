@@ -11,6 +11,8 @@ void DataManager::Awake() {
     Debug::Log(JsonUtility::ToJson(_ServerGameData));
 }
 
-void DataManager::SetDataFromServer(std::string DataString) { ReadServerGameData(DataString, _ServerGameData); }
+void DataManager::SetDataFromServer(std::string DataString) {
+    ReadServerGameData(DataString, _ServerGameData, _ServerGameData);
+}
 
 void DataManager::Publish(Publisher<DataManager>& p) { p.Op("SetDataFromServer", &DataManager::SetDataFromServer); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
+#include "common/Saturating.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "session/GameManager.h"
-#include "session/QuorvaneDataManager.h"
 #include "session/SceneRefs.h"
 
 namespace {
@@ -33,7 +33,7 @@ Image* PictureOf(Button& button) {
 
 void GameManager::PlayerDamage(int Damage) {
     if (PlayerInvincible) return;
-    Health -= Damage;
+    Health = SaturatingSub(Health, Damage);
     UpdateHealthFiller(Damage, false);
     if (Health <= 0) Die();
     ActivateHurtScreen();
@@ -55,15 +55,15 @@ void GameManager::CheckHurtScreenTimer() {
 }
 
 void GameManager::AddHealth(int HealthPoints) {
-    Health += HealthPoints;
-    if (QuorvaneDataManager* remote = QuorvaneDataManager::Instance.get())
-        Health = std::min(Health, remote->_ServerGameData.PlayerHealth);
+    // The cap is the maximum the session started with: a fetch that lands later
+    // changes the next session, not this one's bar.
+    Health = std::min(SaturatingAdd(Health, HealthPoints), MaxHealth);
     UpdateHealthFiller(HealthPoints, true);  // the bar stops at full by itself
     ShowNotice(HealthUpTextFlash);
 }
 
 void GameManager::AddEnergy(int EnergyPoints) {
-    Energy = std::min(Energy + EnergyPoints, kMaxEnergy);
+    Energy = std::min(SaturatingAdd(Energy, EnergyPoints), kMaxEnergy);
     UpdateEnergyFiller(EnergyPoints, true);
     ShowNotice(EnergyUpTextFlash);
     ShowNotice(EnergyShield);
@@ -73,7 +73,7 @@ void GameManager::AddEnergy(int EnergyPoints) {
 void GameManager::ConsumeEnergy(int EnergyPoints) {
     if (Energy <= 0) return;
     // A cost larger than what is left is taken once and empties the pool.
-    Energy -= EnergyPoints;
+    Energy = SaturatingSub(Energy, EnergyPoints);
     UpdateEnergyFiller(EnergyPoints, false);
     if (Energy <= 0) {
         ToggleEnergyFunctions(false);
@@ -154,4 +154,27 @@ void GameManager::FlashRespectText() { ShowNotice(RespectFlashText); }
 
 void GameManager::ShowNotice(const Ref<GameObject>& notice) {
     if (notice && !notice->ActiveSelf()) notice->SetActive(true);
+}
+
+void GameManager::PublishVitals(Publisher<GameManager>& p) {
+    p.Op("PlayerDamage", &GameManager::PlayerDamage)
+        .Op("AddHealth", &GameManager::AddHealth)
+        .Op("AddEnergy", &GameManager::AddEnergy)
+        .Op("ConsumeEnergy", &GameManager::ConsumeEnergy)
+        .Op("ToggleEnergyFunctions", &GameManager::ToggleEnergyFunctions)
+        .Op("ActivateHurtScreen", &GameManager::ActivateHurtScreen)
+        .Op("CheckHurtScreenTimer", &GameManager::CheckHurtScreenTimer)
+        .Op("CheckDeath", &GameManager::CheckDeath)
+        .Op("Die", &GameManager::Die)
+        .Op("ActivateFailedScreen", &GameManager::ActivateFailedScreen)
+        .Op("FlashRespectText", &GameManager::FlashRespectText)
+        .Op("ShowPlayerPowerUp", &GameManager::ShowPlayerPowerUp)
+        .Op("FlashPowerUpText", &GameManager::FlashPowerUpText)
+        .Op("Celebration", &GameManager::Celebration)
+        .Op("EnableDisableCelCam", &GameManager::EnableDisableCelCam);
+    ShowHubField(p, "Health", &VitalsFields::Health);
+    ShowHubField(p, "HealthUnit", &VitalsFields::HealthUnit);
+    ShowHubField(p, "HurtScreenTimer", &VitalsFields::HurtScreenTimer);
+    ShowHubField(p, "Energy", &VitalsFields::Energy);
+    ShowHubField(p, "EnergyUnit", &VitalsFields::EnergyUnit);
 }

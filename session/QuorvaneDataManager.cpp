@@ -5,10 +5,10 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
-#include "session/PrefKeys.h"
 
 void QuorvaneDataManager::Awake() {
     Instance = this;
+    SceneValues = _ServerGameData;
     DontDestroyOnLoad(*gameObject);
 }
 
@@ -20,6 +20,7 @@ void QuorvaneDataManager::ConfigureFetch() {
 }
 
 void QuorvaneDataManager::Start() {
+    SceneValues = _ServerGameData;
     ConfigureFetch();
     RemoteConfig::DefaultInstance().SetDefaults({{RemoteConfigDataKey, JsonUtility::ToJson(_ServerGameData)}});
     Analytics::LogEvent("SplashScreen");
@@ -41,24 +42,41 @@ void QuorvaneDataManager::FetchData() {
 
 Coroutine QuorvaneDataManager::FetchRemoteConfigData() {
     while (!fetchTask.IsCompleted()) co_await WaitForEndOfFrame();
-    RemoteConfig::DefaultInstance().Activate();
-    RemoteDataText = RemoteConfig::DefaultInstance().GetValue(RemoteConfigDataKey).AsString();
-    PlayerPrefs::SetString(PrefKeys::RemoteConfigData, RemoteDataText);
-    PlayerPrefs::Save();
-    ApplyChanges();
+    if (fetchTask.IsFaulted()) {
+        // No answer, or an error: that is a start without network, so the cache stays.
+        SetDataFromPrefs();
+    } else {
+        RemoteConfig::DefaultInstance().Activate();
+        std::string text = RemoteConfig::DefaultInstance().GetValue(RemoteConfigDataKey).AsString();
+        ServerGameData check;
+        if (!text.empty() && !ReadServerGameData(text, check, SceneValues)) {
+            // A bad answer is not cached either: the last good text stays for the next start.
+            SetDataFromPrefs();
+        } else {
+            // An empty text (no value on the server) empties the cache.
+            RemoteDataText = std::move(text);
+            PlayerPrefs::SetString(RemoteConfigDataKey, RemoteDataText);
+            PlayerPrefs::Save();
+            ApplyChanges();
+        }
+    }
+    RemoteDataSettled = true;
     if (RemoteConfigDataFetchedEvent.HasListeners()) RemoteConfigDataFetchedEvent.Raise();
 }
 
 void QuorvaneDataManager::SetDataFromPrefs() {
-    RemoteDataText = PlayerPrefs::GetString(PrefKeys::RemoteConfigData, "");
+    RemoteDataText = PlayerPrefs::GetString(RemoteConfigDataKey, "");
     ApplyChanges();
+    RemoteDataSettled = true;
 }
 
 void QuorvaneDataManager::ApplyChanges() {
     if (!RemoteDataText.empty()) SetDataFromServer(RemoteDataText);
 }
 
-void QuorvaneDataManager::SetDataFromServer(std::string DataString) { ReadServerGameData(DataString, _ServerGameData); }
+void QuorvaneDataManager::SetDataFromServer(std::string DataString) {
+    ReadServerGameData(DataString, _ServerGameData, SceneValues);
+}
 
 void QuorvaneDataManager::Publish(Publisher<QuorvaneDataManager>& p) {
     p.Op("SetDataFromPrefs", &QuorvaneDataManager::SetDataFromPrefs)
@@ -66,5 +84,6 @@ void QuorvaneDataManager::Publish(Publisher<QuorvaneDataManager>& p) {
         .Op("ApplyChanges", &QuorvaneDataManager::ApplyChanges)
         .Op("SetDataFromServer", &QuorvaneDataManager::SetDataFromServer)
         .Field("RemoteConfigDataKey", &QuorvaneDataManager::RemoteConfigDataKey)
-        .Field("RemoteDataText", &QuorvaneDataManager::RemoteDataText);
+        .Field("RemoteDataText", &QuorvaneDataManager::RemoteDataText)
+        .Field("RemoteDataSettled", &QuorvaneDataManager::RemoteDataSettled);
 }

@@ -19,6 +19,12 @@ public:
     std::string RemoteConfigDataKey = "RemoteConfigData";
     std::string RemoteDataText;  // the last fetched or cached text
     FetchTask fetchTask;
+    // Run-time: the record in force at the start, before any text; the values a
+    // faulty member falls back to.
+    ServerGameData SceneValues;
+    // Run-time: set once the start's data are in place (fetched, cached or none),
+    // which the splash waits for.
+    bool RemoteDataSettled = false;
 
     void SetDataFromPrefs();
     void FetchData();

@@ -16,6 +16,7 @@ class Text;
 
 struct VitalsFields {
     int Health = 0;
+    int MaxHealth = 0;     // the session's maximum, read when it starts; AddHealth caps here
     float HealthUnit = 0;  // bar fraction per health point
     Ref<Image> HealthFiller;
     Ref<GameObject> HurtScreen;

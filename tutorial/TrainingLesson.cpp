@@ -33,6 +33,10 @@ void TrainingLesson::Update() {
     if (CanvasGroup* group = Panels.get()) group->interactable = Time::timeScale() > 0;
     GameManager* hub = GameManager::Instance.get();
     if (!hub) return;
+    // The opening and closing windows keep the controls away (a resume from the pause brings them back).
+    if ((hub->TutorialStartWindow && hub->TutorialStartWindow->ActiveSelf()) ||
+        (hub->TutorialEndWindow && hub->TutorialEndWindow->ActiveSelf()))
+        SetActive(hub->UserControlsTutorial, false);
 
     Form form = ShownFormOf(*hub);
     if (form != ShownForm) FollowForm(form);

@@ -3,7 +3,8 @@
 // player, the lesson offers only the transformations the shown form can
 // take, brings up that form's controls, and offers FINISH back in the robot
 // once every form has been tried. While time stands still (the pause screen)
-// none of the tutorial's buttons act.
+// none of the tutorial's buttons act, and while the opening or closing window
+// is up the controls stay hidden.
 #pragma once
 #include <vector>
 

@@ -63,6 +63,8 @@ const std::vector<std::string>& Bot::ScreenAnswers() {
         "CallResumeButton",                                       // the reminder after a declined call
         "ResumeButton",                                           // paused: play on
         "FailedRestartButton|RestartButton",                      // failed: start again
+        // The main menu: on through the screens with what is shown, then play.
+        "PlayButton", "RobotNextButton", "CarNextButton", "AnimalNextButton", "StoryModeButton",
     };
     return answers;
 }

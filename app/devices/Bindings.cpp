@@ -9,13 +9,14 @@ const std::vector<Binding>& Bindings() {
         {"Move left", ControlKind::Axis, "Horizontal", -1, {"A", "LeftArrow"}, -1, ""},
         {"Move right", ControlKind::Axis, "Horizontal", 1, {"D", "RightArrow"}, -1, ""},
         {"Fire", ControlKind::Button, "RobotGunFire", 1, {}, 0, "rightshoulder"},
-        {"Fire (tutorial gun)", ControlKind::Button, "Fire", 1, {}, 0, "rightshoulder"},
         {"Melee", ControlKind::Button, "MeeleButton", 1, {"F"}, 2, "x"},
         {"Jump", ControlKind::Button, "Jump", 1, {"Space"}, -1, "a"},
         {"Sprint", ControlKind::Button, "Sprint", 1, {"LeftShift"}, -1, "b"},
         {"Run", ControlKind::Button, "Run", 1, {"LeftShift"}, -1, "b"},
-        {"Web", ControlKind::Button, "web", 1, {"R"}, -1, "y"},
-        {"Car gun", ControlKind::Button, "MachineGunFire", 1, {}, 0, "rightshoulder"},
+        {"Fly up", ControlKind::Key, "", 1, {"I"}, -1, ""},
+        {"Fly down", ControlKind::Key, "", 1, {"K"}, -1, ""},
+        {"Turn left (flying)", ControlKind::Key, "", 1, {"J"}, -1, ""},
+        {"Turn right (flying)", ControlKind::Key, "", 1, {"L"}, -1, ""},
         {"Transform (first button)",
          ControlKind::UIButton,
          "*TransformationButtons>1",
@@ -68,8 +69,9 @@ const std::vector<PadAxisBinding>& PadAxisBindings() {
 }
 
 const MouseLookBinding& MouseLook() {
-    static const MouseLookBinding look{
-        {"Mouse X", "Horizontal Camera"}, {"Mouse Y", "Vertical Camera"}, 0.1f};
+    // Only the mouse axes: the camera-stick axes turn at a rate a second, and a
+    // drag on both would turn the camera twice.
+    static const MouseLookBinding look{"Turn the camera", {"Mouse X"}, {"Mouse Y"}, 0.05f, 1};
     return look;
 }
 
@@ -103,15 +105,22 @@ std::string KeyCap(const std::string& name) {
 std::vector<std::pair<std::string, std::string>> BindingHelpLines() {
     static const char* kMouse[] = {"left mouse button", "right mouse button", "middle mouse button"};
     std::vector<std::pair<std::string, std::string>> lines;
+    // Adds `how` to the action's line, opening the line at its first mention.
+    auto add = [&](const std::string& action, const std::string& how) {
+        auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.first == action; });
+        if (line == lines.end()) line = lines.insert(lines.end(), {action, ""});
+        if (how.empty() || line->second.find(how) != std::string::npos) return;
+        line->second += (line->second.empty() ? "" : ", ") + how;
+    };
     for (const auto& b : Bindings()) {
-        std::string how;
-        auto add = [&](const std::string& s) { how += (how.empty() ? "" : ", ") + s; };
-        for (const auto& k : b.keys) add(KeyCap(k));
-        if (b.mouseButton >= 0 && b.mouseButton < 3) add(kMouse[b.mouseButton]);
-        if (!b.padButton.empty()) add("pad " + b.padButton);
-        lines.emplace_back(b.action, how);
+        add(b.action, "");
+        for (const auto& k : b.keys) add(b.action, KeyCap(k));
+        if (b.mouseButton >= 0 && b.mouseButton < 3) add(b.action, kMouse[b.mouseButton]);
+        if (!b.padButton.empty()) add(b.action, "pad " + b.padButton);
     }
-    lines.emplace_back("Move", "pad left stick");
-    lines.emplace_back("Turn the camera", "mouse with the right button held, pad right stick");
+    const MouseLookBinding& look = MouseLook();
+    if (look.heldButton >= 0 && look.heldButton < 3)
+        add(look.action, std::string("mouse with the ") + kMouse[look.heldButton] + " held");
+    for (const auto& p : PadAxisBindings()) add(p.action, "pad " + p.padAxis);
     return lines;
 }

@@ -12,6 +12,7 @@ enum class ControlKind {
     Axis,      // a named axis, held at `value` while bound keys are down
     UIButton,  // a click on the UI button `control` names (ButtonFinder.h)
     Overlay,   // an app overlay (help, debug)
+    Key,       // a key the game reads itself (the flying car's); the mapper only holds it
 };
 
 struct Binding {
@@ -32,10 +33,14 @@ struct PadAxisBinding {
     float scale = 1;                    // y axes point down on the pad and up in the game
 };
 
-// The mouse's motion drives these named axes, in units per pixel.
+// The mouse's motion drives these named axes, in units per pixel: the mouse
+// sensitivity. The robot's camera turns 3 degrees a unit, so 0.05 turns it
+// 0.15 degrees a pixel (a 300-pixel drag, 45 degrees), as third-person games do.
 struct MouseLookBinding {
+    std::string action;
     std::vector<std::string> xControls, yControls;
-    float unitsPerPixel = 0.1f;
+    float unitsPerPixel = 0.05f;
+    int heldButton = 1;  // the mouse button that lets the mouse look around (right)
 };
 
 const std::vector<Binding>& Bindings();
@@ -46,5 +51,7 @@ const MouseLookBinding& MouseLook();
 bool IsBoundButton(std::string_view name);
 bool IsBoundAxis(std::string_view name);
 
-// The table as lines for the help overlay: "Move forward    W, Up / left stick".
+// The tables as lines for the help overlay, one per action, in the tables'
+// order: ("Move forward", "W, Up"), ("Turn the camera", "mouse with the right
+// button held, pad rightx, pad righty").
 std::vector<std::pair<std::string, std::string>> BindingHelpLines();

@@ -110,6 +110,8 @@ void ControlMapper::SourceDown(World& world, const std::string& source) {
             case ControlKind::Overlay:
                 overlayToggles_.insert(b.control);
                 break;
+            case ControlKind::Key:
+                break;  // held in the raw key state already
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+class ControlMapper;
 class World;
 
 class View {
@@ -17,6 +18,8 @@ public:
 
     // Window events and devices into the input state; false once the window is closed.
     virtual bool PumpEvents(World& world) { return true; }
+    // The device bindings its events go through, when it has devices.
+    virtual ControlMapper* Mapper() { return nullptr; }
     // Draws the frame. With `screenshotPath`, the frame (without the app's
     // overlays) is also written there as a PNG; false and `error` when it could not be.
     virtual bool Draw(World& world, const std::string* screenshotPath, std::string& error) = 0;

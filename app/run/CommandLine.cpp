@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <set>
 
+#include "platform/services/Url.h"
+
 namespace {
-constexpr double kMaxStep = 1.0;  // a frame longer than a second is not a game frame
+constexpr double kMaxStep = 1.0;            // a frame longer than a second is not a game frame
+constexpr double kMaxSeconds = 7 * 86400.0;  // a week of game time: longer is a typo, not a run
+constexpr long long kMaxFrames = std::numeric_limits<int>::max();
 
 bool ParseDouble(const std::string& text, double& out) {
     if (text.empty()) return false;
@@ -23,8 +28,10 @@ bool ParseInteger(const std::string& text, Int& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// What a message quotes of a value: at most a short prefix.
 std::string Quoted(const std::string& s) {
-    return "'" + s + "'";
+    constexpr size_t kShown = 60;
+    return "'" + (s.size() <= kShown ? s : s.substr(0, kShown) + "...") + "'";
 }
 
 struct Parser {
@@ -52,6 +59,9 @@ struct Parser {
         } else if (name == "--seconds") {
             double s = 0;
             if (!Seconds(name, v, s, false)) return false;
+            if (s > kMaxSeconds)
+                return Fail("--seconds: at most " + std::to_string(static_cast<long long>(kMaxSeconds)) +
+                            " seconds (a week), got " + Quoted(v));
             o.seconds = s;
         } else if (name == "--frames") {
             int n = 0;
@@ -62,6 +72,9 @@ struct Parser {
             double s = 0;
             if (!Seconds(name, v, s, false)) return false;
             if (s > kMaxStep) return Fail("--step: a frame step is at most 1 second, got " + Quoted(v));
+            // The world steps in floats: a step that is 0 as a float would never advance.
+            if (static_cast<float>(s) <= 0)
+                return Fail("--step: " + Quoted(v) + " is too small to be a frame step");
             o.step = static_cast<float>(s);
             o.stepGiven = true;
         } else if (name == "--seed") {
@@ -73,8 +86,9 @@ struct Parser {
             if (v.empty()) return Fail("--data-dir: expected a directory");
             o.dataDir = v;
         } else if (name == "--remote-config") {
-            if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0)
-                return Fail("--remote-config: expected an http:// or https:// URL, got " + Quoted(v));
+            if (!ParseHttpUrl(v))
+                return Fail("--remote-config: expected an http:// or https:// URL with a host (and a port in "
+                            "1..65535, no spaces), got " + Quoted(v));
             o.remoteConfig = v;
         } else if (name == "--input") {
             if (v.empty()) return Fail("--input: expected a script file");
@@ -96,6 +110,9 @@ struct Parser {
     bool Check() {
         if (o.seconds && o.frames) return Fail("--seconds and --frames: give one of them, not both");
         if (o.screenshotAt && o.screenshot.empty()) return Fail("--screenshot-at: needs --screenshot FILE");
+        if (o.seconds && *o.seconds / o.step > static_cast<double>(kMaxFrames))
+            return Fail("--seconds: " + std::to_string(*o.seconds) + " s at a step of " + std::to_string(o.step) +
+                        " s is more than " + std::to_string(kMaxFrames) + " frames");
         if (auto limit = o.FrameLimit(); limit && o.screenshotAt) {
             double end = static_cast<double>(*limit) * o.step;
             if (*o.screenshotAt > end + 1e-9)

@@ -103,6 +103,7 @@ public:
             if (std::string error = script_->Check(*world_); !error.empty()) return Fail(kExitUsage, error);
         }
         if (int code = OpenView(); code != kExitDone) return code;
+        if (script_ && view_ && view_->Mapper()) script_->UseMapper(*view_->Mapper());
 
         // From here on the data directory is in use.
         ServiceOptions services;

@@ -1,5 +1,8 @@
 #include "app/run/LogFile.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/engine/Log.h"
 
 LogFile::LogFile(const std::filesystem::path& path) {
@@ -9,16 +12,24 @@ LogFile::LogFile(const std::filesystem::path& path) {
         previous.replace_filename(path.stem().string() + ".prev" + path.extension().string());
         std::filesystem::rename(path, previous, ec);
     }
+    // Something that is not a regular file in its place (a FIFO would block the open) is left alone.
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)) &&
+        !std::filesystem::is_regular_file(path, ec)) {
+        Debug::LogWarning("The log file " + path.string() + " is not a regular file; the run goes on without it");
+        return;
+    }
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) {
         Debug::LogWarning("Cannot write the log file " + path.string() + "; the run goes on without it");
         return;
     }
-    sink_ = Console::AddSink([this](LogLevel, const std::string& line) {
-        std::string text = OneLine(line);
-        std::fputs(text.c_str(), file_);
-        std::fputc('\n', file_);
-        std::fflush(file_);
+    sink_ = Console::AddSink([this, path](LogLevel, const std::string& line) {
+        if (failed_) return;
+        std::string text = OneLine(line) + "\n";
+        if (std::fwrite(text.data(), 1, text.size(), file_) == text.size() && std::fflush(file_) == 0) return;
+        failed_ = true;  // set first: the warning below comes back through this sink
+        Debug::LogWarning("Cannot write the log file " + path.string() + " any more (" + std::strerror(errno) +
+                          "); the run goes on without it");
     });
 }
 

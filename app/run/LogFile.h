@@ -8,7 +8,8 @@
 class LogFile {
 public:
     // Starts a fresh file (the run before's goes to log.prev.txt). A file that
-    // cannot be opened is reported on the console and the run goes on without it.
+    // cannot be opened, or is not a regular file, is reported on the console and
+    // the run goes on without it; so is the first write that fails.
     explicit LogFile(const std::filesystem::path& path);
     ~LogFile();
     LogFile(const LogFile&) = delete;
@@ -23,4 +24,5 @@ public:
 private:
     std::FILE* file_ = nullptr;
     int sink_ = 0;
+    bool failed_ = false;  // a write failed (a full disk): reported once, then the file is left
 };

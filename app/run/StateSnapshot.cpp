@@ -21,20 +21,36 @@ nlohmann::json PublishedFields(const GameObject& object) {
     return components;
 }
 
+namespace {
+json Triple(Vector3 v) { return json::array({v.x, v.y, v.z}); }
+
+// One object's entry: where it stands and turns in the world, its place in the
+// hierarchy, whether it is shown, and its components' fields.
+json ObjectEntry(const GameObject& o, json components) {
+    const Transform* parent = o.transform.Parent();
+    return {{"name", o.name},
+            {"tag", o.tag},
+            {"parent", parent ? json(parent->gameObject->name) : json(nullptr)},
+            {"active", o.ActiveInHierarchy()},
+            {"activeSelf", o.ActiveSelf()},
+            {"position", Triple(o.transform.Position())},
+            {"rotation", Triple(o.transform.EulerAngles())},
+            {"components", std::move(components)}};
+}
+}  // namespace
+
 nlohmann::json StateSnapshot(const World& world) {
     json tags = json::object();
     json objects = json::array();
+    json hidden = json::array();  // listed after the shown ones, so a name finds the shown object first
     for (const auto& o : world.Objects()) {
-        if (!o->IsAlive() || !o->ActiveInHierarchy()) continue;
-        tags[o->tag] = tags.value(o->tag, 0) + 1;
+        if (!o->IsAlive()) continue;
+        if (o->ActiveInHierarchy()) tags[o->tag] = tags.value(o->tag, 0) + 1;
         json components = PublishedFields(*o);
         if (components.empty()) continue;
-        Vector3 p = o->transform.Position();
-        objects.push_back({{"name", o->name},
-                           {"tag", o->tag},
-                           {"position", json::array({p.x, p.y, p.z})},
-                           {"components", std::move(components)}});
+        (o->ActiveInHierarchy() ? objects : hidden).push_back(ObjectEntry(*o, std::move(components)));
     }
+    for (auto& entry : hidden) objects.push_back(std::move(entry));
     return {{"scene", world.activeSceneName}, {"sceneIndex", world.activeSceneIndex},
             {"time", Time::timeAsDouble()},   {"unscaledTime", Time::unscaledTimeAsDouble()},
             {"timeScale", Time::timeScale()}, {"frames", Time::frameCount()},

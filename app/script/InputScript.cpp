@@ -4,11 +4,25 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
+
+#include "platform/services/JsonText.h"
 
 using nlohmann::json;
 
 namespace {
+// A script line is a short object; anything much longer is a broken or hostile file.
+constexpr size_t kMaxLineLength = 4096;
+constexpr int kMaxNesting = 4;
+constexpr size_t kMaxNameLength = 80;
+
+// What a message quotes of a text: at most a short prefix.
+std::string Short(const std::string& text) {
+    constexpr size_t kShown = 40;
+    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+}
+
 struct ActionKey {
     const char* key;
     ScriptAction action;
@@ -33,7 +47,22 @@ const std::set<std::string>& ExtraMembers(ScriptAction a) {
     }
 }
 
+// One line of `in` without its newline, holding at most `cap` + 1 characters
+// (a longer line's rest is read past, never stored); false at the end.
+bool ReadLine(std::istream& in, std::string& text, size_t cap) {
+    text.clear();
+    bool any = false;
+    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+        any = true;
+        if (c == '\n') return true;
+        if (text.size() <= cap) text.push_back(static_cast<char>(c));
+    }
+    return any;
+}
+
 std::string ParseLine(const std::string& text, ScriptEvent& e) {
+    if (jsontext::NestingDepth(text, kMaxNesting) > kMaxNesting)
+        return "nested deeper than " + std::to_string(kMaxNesting) + " levels";
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded()) return "not valid JSON";
     if (!j.is_object()) return "expected a JSON object like {\"at\": 1, \"press\": \"Jump\"}";
@@ -53,12 +82,19 @@ std::string ParseLine(const std::string& text, ScriptEvent& e) {
     e.action = found->action;
     for (auto& [member, value] : j.items())
         if (member != "at" && member != found->key && !ExtraMembers(e.action).count(member))
-            return "unknown member \"" + member + "\" for " + found->key;
+            return "unknown member \"" + Short(member) + "\" for " + found->key;
 
     const json& v = j[found->key];
+    if (v.is_string() && v.get<std::string>().size() > kMaxNameLength)
+        return std::string("\"") + found->key + "\" names at most " + std::to_string(kMaxNameLength) +
+               " characters, got \"" + Short(v.get<std::string>()) + "\"";
     if (e.action == ScriptAction::Load) {
         if (v.is_number_integer()) {
-            e.sceneIndex = v.get<int>();
+            // Read wide: an index past the int range must not wrap onto a real scene.
+            bool negative = v.is_number_integer() && !v.is_number_unsigned() && v.get<int64_t>() < 0;
+            if (negative || v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
+                return "\"load\" index " + v.dump() + " is beyond the scenes";
+            e.sceneIndex = static_cast<int>(v.get<int64_t>());
         } else if (v.is_string() && !v.get<std::string>().empty()) {
             e.name = v.get<std::string>();
         } else {
@@ -74,7 +110,10 @@ std::string ParseLine(const std::string& text, ScriptEvent& e) {
         case ScriptAction::Axis: {
             auto value = j.find("value");
             if (value == j.end() || !value->is_number()) return "\"axis\" needs a number \"value\"";
-            e.value = value->get<float>();
+            double held = value->get<double>();
+            if (!std::isfinite(held)) return "\"value\" of \"axis\" must be a finite number";
+            // An axis reads -1..1, as a stick does.
+            e.value = static_cast<float>(std::clamp(held, -1.0, 1.0));
             break;
         }
         case ScriptAction::Key: {
@@ -86,12 +125,18 @@ std::string ParseLine(const std::string& text, ScriptEvent& e) {
         case ScriptAction::Call: {
             auto dot = e.name.rfind('.');
             if (dot == std::string::npos || dot == 0 || dot + 1 == e.name.size())
-                return "\"call\" must be \"Target.Operation\", got \"" + e.name + "\"";
+                return "\"call\" must be \"Target.Operation\", got \"" + Short(e.name) + "\"";
             e.target = e.name.substr(0, dot);
             e.operation = e.name.substr(dot + 1);
             if (auto arg = j.find("arg"); arg != j.end()) {
                 if (!(arg->is_number() || arg->is_boolean() || arg->is_string()))
                     return "\"arg\" must be a number, true or false, or a string";
+                // Every number an operation takes is a 32-bit int or a float.
+                if (arg->is_number_integer() && (arg->get<double>() < std::numeric_limits<int>::min() ||
+                                                 arg->get<double>() > std::numeric_limits<int>::max()))
+                    return "\"arg\" " + arg->dump() + " is beyond the 32-bit range";
+                if (arg->is_number_float() && !(std::abs(arg->get<double>()) <= std::numeric_limits<float>::max()))
+                    return "\"arg\" " + Short(arg->dump()) + " is beyond the range of a float";
                 e.hasArg = true;
                 e.arg = *arg;
             }
@@ -119,8 +164,16 @@ InputScript ParseInputScript(std::istream& in, const std::string& fileName) {
     script.file = fileName;
     std::string text;
     int line = 0;
-    while (std::getline(in, text)) {
+    while (ReadLine(in, text, kMaxLineLength)) {
         ++line;
+        if (text.size() > kMaxLineLength) {
+            ScriptEvent e;
+            e.line = line;
+            script.error = script.Where(e, "longer than " + std::to_string(kMaxLineLength) + " characters: \"" +
+                                               Short(text) + "\"");
+            script.events.clear();
+            return script;
+        }
         if (!text.empty() && text.back() == '\r') text.pop_back();
         if (text.find_first_not_of(" \t") == std::string::npos) continue;
         ScriptEvent e;

@@ -1,5 +1,7 @@
 #include "app/script/OperationCall.h"
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
 
 #include "platform/engine/World.h"
@@ -15,20 +17,25 @@ std::string ToOpArg(World& world, ArgKind kind, const nlohmann::json* arg, OpArg
     std::string wants = std::string("takes ") + ArgKindName(kind) + " \"arg\"";
     if (!arg) return wants;
     switch (kind) {
-        case ArgKind::Int:
-            if (arg->is_number_integer()) {
-                out = arg->get<int>();
-                return "";
-            }
-            if (arg->is_number_float() && std::floor(arg->get<double>()) == arg->get<double>()) {
-                out = static_cast<int>(arg->get<double>());
-                return "";
-            }
-            return wants;
-        case ArgKind::Float:
+        case ArgKind::Int: {
+            // Read wide and checked: a value past the int range, or with a fraction, is no int.
             if (!arg->is_number()) return wants;
-            out = arg->get<float>();
+            double v = arg->get<double>();
+            if (arg->is_number_unsigned() && arg->get<uint64_t>() > static_cast<uint64_t>(INT_MAX))
+                return wants + ", got " + arg->dump() + " (beyond the 32-bit range)";
+            if (arg->is_number_integer() && !arg->is_number_unsigned()) v = static_cast<double>(arg->get<int64_t>());
+            if (!(v >= INT_MIN && v <= INT_MAX)) return wants + ", got " + arg->dump() + " (beyond the 32-bit range)";
+            if (std::floor(v) != v) return wants + ", got " + arg->dump() + " (not a whole number)";
+            out = static_cast<int>(v);
             return "";
+        }
+        case ArgKind::Float: {
+            if (!arg->is_number()) return wants;
+            double v = arg->get<double>();
+            if (!(std::abs(v) <= FLT_MAX)) return wants + ", got " + arg->dump() + " (beyond the range of a float)";
+            out = static_cast<float>(v);
+            return "";
+        }
         case ArgKind::Bool:
             if (!arg->is_boolean()) return wants;
             out = arg->get<bool>();

@@ -5,6 +5,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/Joystick.h"
+#include "platform/input/TouchButton.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -12,6 +14,26 @@ constexpr double kTimeEpsilon = 1e-6;  // frame times are sums of steps and land
 
 bool IsButtonAction(ScriptAction a) {
     return a == ScriptAction::Press || a == ScriptAction::Release;
+}
+
+// The script's own touches, apart from any finger or the mouse.
+constexpr int kScriptTouch = 9000;
+constexpr int kScriptStick = 9001;
+
+// The on-screen touch button on an active object of that name, if any.
+TouchButton* TouchButtonNamed(World& world, const std::string& name) {
+    for (TouchButton* button : world.FindObjectsOfType<TouchButton>())
+        if (button->gameObject->name == name) return button;
+    return nullptr;
+}
+
+// The shown on-screen stick that reports this axis (as the axis or as keys), if any.
+Joystick* StickFor(World& world, const std::string& axis) {
+    for (Joystick* stick : world.FindObjectsOfType<Joystick>()) {
+        if (!stick->IsActiveAndEnabled()) continue;
+        if (stick->horizontalAxisName == axis || stick->verticalAxisName == axis) return stick;
+    }
+    return nullptr;
 }
 
 int SceneOf(const World& world, const ScriptEvent& e) {
@@ -41,25 +63,34 @@ std::string ScriptPlayer::RunDue(World& world, double now) {
 
 std::string ScriptPlayer::Run(World& world, const ScriptEvent& e) {
     InputSystem& input = InputSystem::Current();
-    if (IsButtonAction(e.action) && !IsBoundButton(e.name) && !input.ButtonExists(e.name))
+    TouchButton* touch = IsButtonAction(e.action) ? TouchButtonNamed(world, e.name) : nullptr;
+    if (IsButtonAction(e.action) && !touch && !IsBoundButton(e.name) && !input.ButtonExists(e.name))
         return "unknown control '" + e.name + "' (no binding names it and no on-screen button registered it)";
     if (e.action == ScriptAction::Axis && !IsBoundAxis(e.name) && !input.AxisExists(e.name))
         return "unknown control '" + e.name + "' (no binding names it and no on-screen axis registered it)";
     switch (e.action) {
         case ScriptAction::Press:
-            input.SetButtonDown(e.name);
+            // An on-screen control is touched (a hidden or disabled one takes no touch, as on a phone).
+            if (touch) {
+                if (touch->IsActiveAndEnabled()) touch->OnPointerDown({kScriptTouch});
+            } else {
+                input.SetButtonDown(e.name);
+            }
             break;
         case ScriptAction::Release:
-            input.SetButtonUp(e.name);
+            if (touch)
+                touch->OnPointerUp({kScriptTouch});
+            else
+                input.SetButtonUp(e.name);
             break;
         case ScriptAction::Axis:
-            input.SetAxis(e.name, e.value);
+            SetAxis(world, e.name, e.value);
             break;
         case ScriptAction::Key:
             if (e.down)
-                input.PressKey(KeyCodeFromName(e.name));
+                mapper_->KeyDown(world, KeyCodeFromName(e.name));
             else
-                input.ReleaseKey(KeyCodeFromName(e.name));
+                mapper_->KeyUp(world, KeyCodeFromName(e.name));
             break;
         case ScriptAction::Click: {
             GameObject* object = world.Find(e.name);
@@ -82,4 +113,26 @@ std::string ScriptPlayer::Run(World& world, const ScriptEvent& e) {
             break;
     }
     return "";
+}
+
+void ScriptPlayer::SetAxis(World& world, const std::string& name, float value) {
+    axes_[name] = value;
+    Joystick* stick = StickFor(world, name);
+    if (!stick) {
+        InputSystem::Current().SetAxis(name, value);
+        return;
+    }
+    // The stick is pushed as a finger would: down at its centre, dragged by the
+    // script's values of both its axes over its range.
+    auto valueOf = [&](const std::string& axis) {
+        auto it = axes_.find(axis);
+        return it == axes_.end() ? 0.0f : Mathf::Clamp(it->second, -1.0f, 1.0f);
+    };
+    Vector2 push(valueOf(stick->horizontalAxisName), valueOf(stick->verticalAxisName));
+    stick->OnPointerUp({kScriptStick});
+    if (push == Vector2(0)) return;
+    stick->OnPointerDown({kScriptStick});
+    PointerEventData drag{kScriptStick};
+    drag.position = push * stick->MovementRange;
+    stick->OnDrag(drag);
 }

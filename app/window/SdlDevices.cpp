@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/devices/Bindings.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UISystem.h"
@@ -104,14 +105,14 @@ void SdlDevices::Handle(World& world, const SDL_Event& e, int windowHeight, floa
                 pick_ = at;
                 break;
             }
-            if (b == 1) looking_ = true;
+            if (b == MouseLook().heldButton) looking_ = true;
             if (b >= 0) mapper_.MouseButtonDown(world, b, UISystem::Current().IsPointerOverUI(at));
             break;
         }
         case SDL_MOUSEBUTTONUP: {
             input.MoveMouse(toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             int b = MouseButtonOf(e.button.button);
-            if (b == 1) looking_ = false;
+            if (b == MouseLook().heldButton) looking_ = false;
             if (b >= 0) mapper_.MouseButtonUp(world, b);
             break;
         }

@@ -74,6 +74,7 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     bool DrawsEveryFrame() const override { return true; }
+    ControlMapper* Mapper() override { return &devices_->Mapper(); }
 
     bool PumpEvents(World& world) override {
         UpdateSize();

@@ -1,6 +1,7 @@
 // Slab allocation of components: one free list per 16-byte size class, filled
 // from 64 KiB slabs. Components are created and destroyed on the main thread
-// only. Sanitizer builds use the ordinary heap so use-after-free stays visible.
+// only. Sanitizer builds run this same allocator and poison every free slot,
+// so a use after free is still reported.
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -8,7 +9,12 @@
 #include "platform/engine/Component.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#define ROBOCITY_PLAIN_HEAP 1
+#include <sanitizer/asan_interface.h>
+#define SLOT_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define SLOT_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define SLOT_POISON(p, n) ((void)(p), (void)(n))
+#define SLOT_UNPOISON(p, n) ((void)(p), (void)(n))
 #endif
 
 namespace {
@@ -33,23 +39,27 @@ struct Slabs {
     }
 };
 
-[[maybe_unused]] Slabs& State() {
+Slabs& State() {
     static Slabs* slabs = new Slabs;  // never freed: components may outlive static destruction order
     return *slabs;
 }
 
-[[maybe_unused]] std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
+std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
+
+// aligned_alloc takes only sizes that are a multiple of the alignment.
+constexpr std::size_t RoundUp(std::size_t bytes, std::size_t alignment) {
+    return (bytes + alignment - 1) / alignment * alignment;
+}
 }  // namespace
 
 void* Component::operator new(std::size_t size) {
-#ifndef ROBOCITY_PLAIN_HEAP
     if (size <= kLargest) {
         SizeClass& sc = State().classes[ClassOf(size)];
+        std::size_t stride = ClassOf(size) * kGranule;
         if (!sc.free) {
-            std::size_t stride = ClassOf(size) * kGranule;
             std::size_t count = kSlabBytes / stride;
             if (count == 0) count = 1;
-            char* slab = static_cast<char*>(std::aligned_alloc(kLineBytes, stride * count));
+            char* slab = static_cast<char*>(std::aligned_alloc(kLineBytes, RoundUp(stride * count, kLineBytes)));
             if (!slab) throw std::bad_alloc();
             State().slabs.push_back(slab);
             // Thread the new slab so that allocation walks it upwards.
@@ -57,13 +67,14 @@ void* Component::operator new(std::size_t size) {
                 auto* node = reinterpret_cast<FreeNode*>(slab + i * stride);
                 node->next = sc.free;
                 sc.free = node;
+                SLOT_POISON(node, stride);
             }
         }
         FreeNode* node = sc.free;
+        SLOT_UNPOISON(node, stride);
         sc.free = node->next;
         return node;
     }
-#endif
     void* p = std::malloc(size);
     if (!p) throw std::bad_alloc();
     return p;
@@ -71,14 +82,13 @@ void* Component::operator new(std::size_t size) {
 
 void Component::operator delete(void* p, std::size_t size) {
     if (!p) return;
-#ifndef ROBOCITY_PLAIN_HEAP
     if (size <= kLargest) {
         SizeClass& sc = State().classes[ClassOf(size)];
         auto* node = static_cast<FreeNode*>(p);
         node->next = sc.free;
         sc.free = node;
+        SLOT_POISON(node, ClassOf(size) * kGranule);
         return;
     }
-#endif
     std::free(p);
 }

@@ -1,6 +1,6 @@
 // An engine service that takes part in the frame (physics, navigation, input,
 // ...). The world owns one of each kind and calls them at their places in the
-// frame, in the order they were first asked for.
+// frame, in the order declared in ModuleOrder.h.
 #pragma once
 
 class Module {

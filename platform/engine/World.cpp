@@ -1,6 +1,6 @@
 // The frame loop, top to bottom, and the life cycle of objects and components.
 //
-// One frame:
+// One frame (the modules take part at each place in the order of ModuleOrder.h):
 //   1. modules' BeginFrame (devices or a script sampled into the input state);
 //      first-frame callbacks of components woken since the last frame
 //   2. fixed steps: while the scaled time holds a whole 0.02 s step, every
@@ -51,6 +51,21 @@ World::~World() {
     MakeCurrent(previous);
 }
 
+void World::AddModule(std::unique_ptr<Module> module, int rank) {
+    auto at = std::upper_bound(moduleRanks_.begin(), moduleRanks_.end(), rank);
+    const auto offset = at - moduleRanks_.begin();
+    moduleRanks_.insert(at, rank);
+    modules_.insert(modules_.begin() + offset, std::move(module));
+}
+
+// A snapshot: a module made during a pass takes part from the next one.
+std::vector<Module*> World::ModulesNow() const {
+    std::vector<Module*> out;
+    out.reserve(modules_.size());
+    for (auto& m : modules_) out.push_back(m.get());
+    return out;
+}
+
 // ---- the frame ---------------------------------------------------------------
 
 void World::Frame(float step) {
@@ -62,7 +77,7 @@ void World::Frame(float step) {
     t.unscaledTime += step;
     t.time += t.deltaTime;
 
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->BeginFrame();
+    for (Module* m : ModulesNow()) m->BeginFrame();
     RunStarts();
     RunFixedSteps();
     RunPerFrame();
@@ -72,7 +87,7 @@ void World::Frame(float step) {
     ResumeCoroutines(true);
     RunDestruction();
     LoadRequestedScene();
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->EndFrame();
+    for (Module* m : ModulesNow()) m->EndFrame();
 }
 
 void World::RunStarts() {
@@ -98,7 +113,7 @@ void World::RunFixedSteps() {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
         RunPass<&ClassInfo::skipFixedUpdate, &Component::FixedUpdate>(fixedUpdaters_);
-        for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->FixedStep(t.fixedDeltaTime);
+        for (Module* m : ModulesNow()) m->FixedStep(t.fixedDeltaTime);
         t.inFixedStep = false;
     }
 }
@@ -118,12 +133,12 @@ void World::RunPass(std::vector<Component*>& callers) {
 
 void World::RunPerFrame() {
     RunPass<&ClassInfo::skipUpdate, &Component::Update>(updaters_);
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->Update(clock_.deltaTime);
+    for (Module* m : ModulesNow()) m->Update(clock_.deltaTime);
 }
 
 void World::RunLateUpdate() {
     RunPass<&ClassInfo::skipLateUpdate, &Component::LateUpdate>(lateUpdaters_);
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->LateUpdate();
+    for (Module* m : ModulesNow()) m->LateUpdate();
 }
 
 void World::RunDelayedCalls() {
@@ -514,7 +529,7 @@ void World::LoadRequestedScene() {
 }
 
 void World::LoadScene(int index, const std::vector<LoadRequest>& met) {
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->SceneUnloading();
+    for (Module* m : ModulesNow()) m->SceneUnloading();
     // An OnDestroy may make objects: they belong to the old scene too, unless kept on purpose.
     for (int pass = 0;; ++pass) {
         std::vector<GameObject*> roots;
@@ -540,7 +555,7 @@ void World::LoadScene(int index, const std::vector<LoadRequest>& met) {
     Build([&] {
         if (builder) builder();
     });
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->SceneLoaded();
+    for (Module* m : ModulesNow()) m->SceneLoaded();
     sceneLoaded.Raise();
 }
 

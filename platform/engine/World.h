@@ -11,6 +11,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Module.h"
+#include "platform/engine/ModuleOrder.h"
 #include "platform/engine/Notification.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scenes.h"
@@ -74,19 +75,22 @@ public:
     Component* FindComponentByClass(std::string_view className) const;
     size_t ComponentCount() const { return components_.size(); }
 
-    // The engine service of a kind, created on first use.
+    // The engine service of a kind, created on first use. The world calls its
+    // modules in the order declared in ModuleOrder.h, not the order they were made in.
     template <class M>
     M& GetModule() {
         auto it = moduleIndex_.find(std::type_index(typeid(M)));
-        if (it != moduleIndex_.end()) return static_cast<M&>(*modules_[it->second]);
-        modules_.push_back(std::make_unique<M>());
-        moduleIndex_[std::type_index(typeid(M))] = modules_.size() - 1;
-        return static_cast<M&>(*modules_.back());
+        if (it != moduleIndex_.end()) return static_cast<M&>(*it->second);
+        auto made = std::make_unique<M>();
+        M& module = *made;
+        AddModule(std::move(made), kModuleRank<M>);
+        moduleIndex_[std::type_index(typeid(M))] = &module;
+        return module;
     }
     template <class M>
     M* FindModule() const {
         auto it = moduleIndex_.find(std::type_index(typeid(M)));
-        return it == moduleIndex_.end() ? nullptr : static_cast<M*>(modules_[it->second].get());
+        return it == moduleIndex_.end() ? nullptr : static_cast<M*>(it->second);
     }
 
     // Scenes (SceneManager's shortcuts land here).
@@ -170,8 +174,12 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<std::shared_ptr<CoroutineRun>> coroutines_;
+    // Kept in declared order (rank, then first asked for among equals).
+    void AddModule(std::unique_ptr<Module> module, int rank);
+    std::vector<Module*> ModulesNow() const;
     std::vector<std::unique_ptr<Module>> modules_;
-    std::map<std::type_index, size_t> moduleIndex_;
+    std::vector<int> moduleRanks_;
+    std::map<std::type_index, Module*> moduleIndex_;
     std::map<int, SceneEntry> scenes_;
     std::vector<LoadRequest> loadRequests_;  // in the order asked for
     int batchDepth_ = 0;

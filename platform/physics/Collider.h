@@ -3,7 +3,9 @@
 // A collider takes part while it is enabled on an active object. It belongs to
 // the nearest enabled Rigidbody on its object or a parent (attachedRigidbody)
 // and moves with it; without one it is static and follows its transform, so a
-// trigger object can still be moved by hand.
+// trigger object can still be moved by hand. Its fields are read when it is
+// switched on, at the next physics sync, and whenever its transform (or a
+// parent's) changes: a standing collider costs nothing per step.
 //
 // Contacts (see PhysicsWorld.h for the full rules): OnTriggerEnter / Stay / Exit
 // and OnCollisionEnter / Stay / Exit reach every enabled component on the

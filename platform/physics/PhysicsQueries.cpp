@@ -29,13 +29,108 @@ bool Visible(const btBroadphaseProxy* proxy, int layerMask, bool triggers) {
     return LayerMask::Contains(layerMask, p->layer) && (triggers || !p->trigger);
 }
 
+// Rays against boxes, spheres and capsules, exactly and in the shape's own
+// frame: Bullet's general convex cast loses precision on the city's large
+// boxes and costs a simplex solve for every shape it meets. The segment runs
+// from `a` (t = 0) to `a + d` (t = 1). A ray that starts inside a shape finds
+// nothing, as for any other shape.
+struct LocalHit {
+    float t = 2;
+    btVector3 normal{0, 0, 0};
+};
+
+bool EntersBox(btVector3 a, btVector3 d, btVector3 half, LocalHit& hit) {
+    float enter = 0, leave = 1;
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-12f) {
+            if (a[i] < -half[i] || a[i] > half[i]) return false;
+            continue;
+        }
+        float t0 = (-half[i] - a[i]) / d[i], t1 = (half[i] - a[i]) / d[i];
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > enter) enter = t0, axis = i;
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    if (axis < 0) return false;  // starts inside
+    hit.t = enter;
+    hit.normal = btVector3(0, 0, 0);
+    hit.normal[axis] = d[axis] > 0 ? -1.0f : 1.0f;
+    return true;
+}
+
+// The first entry into a sphere of `radius` around `centre`, if before hit.t.
+void EntersSphere(btVector3 a, btVector3 d, btVector3 centre, float radius, LocalHit& hit) {
+    btVector3 m = a - centre;
+    float A = d.length2(), B = m.dot(d), C = m.length2() - radius * radius;
+    if (A < 1e-12f || C <= 0) return;
+    float disc = B * B - A * C;
+    if (disc < 0) return;
+    float t = (-B - std::sqrt(disc)) / A;
+    if (t < 0 || t > 1 || t >= hit.t) return;
+    hit.t = t;
+    hit.normal = (m + d * t) / radius;
+}
+
+// A capsule is its side and two end spheres: the first entry into any of them.
+bool EntersCapsule(btVector3 a, btVector3 d, int up, float radius, float halfHeight, LocalHit& hit) {
+    btVector3 axis(0, 0, 0);
+    axis[up] = 1;
+    float along = std::clamp(a.dot(axis), -halfHeight, halfHeight);
+    if ((a - axis * along).length2() <= radius * radius) return false;  // starts inside
+    btVector3 ap = a - axis * a.dot(axis), dp = d - axis * d.dot(axis);
+    float A = dp.length2(), B = ap.dot(dp), C = ap.length2() - radius * radius;
+    if (A > 1e-12f) {
+        float disc = B * B - A * C;
+        if (disc >= 0) {
+            float t = (-B - std::sqrt(disc)) / A;
+            if (t >= 0 && t <= 1 && std::abs((a + d * t).dot(axis)) <= halfHeight) {
+                hit.t = t;
+                hit.normal = (ap + dp * t) / radius;
+            }
+        }
+    }
+    EntersSphere(a, d, axis * halfHeight, radius, hit);
+    EntersSphere(a, d, axis * -halfHeight, radius, hit);
+    return hit.t <= 1;
+}
+
+// False when the shape is not one of the three: Bullet answers for it then.
+bool ExactRay(const btCollisionObject& o, btVector3 from, btVector3 to, std::vector<RawHit>& hits) {
+    const btCollisionShape* shape = o.getCollisionShape();
+    int type = shape->getShapeType();
+    if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE && type != CAPSULE_SHAPE_PROXYTYPE)
+        return false;
+    const btTransform& pose = o.getWorldTransform();
+    btTransform inverse = pose.inverse();
+    btVector3 a = inverse * from, d = inverse * to - a;
+    LocalHit hit;
+    bool found = false;
+    if (type == BOX_SHAPE_PROXYTYPE) {
+        found = EntersBox(a, d, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), hit);
+    } else if (type == SPHERE_SHAPE_PROXYTYPE) {
+        EntersSphere(a, d, btVector3(0, 0, 0), static_cast<const btSphereShape*>(shape)->getRadius(), hit);
+        found = hit.t <= 1;
+    } else {
+        auto* capsule = static_cast<const btCapsuleShape*>(shape);
+        found = EntersCapsule(a, d, capsule->getUpAxis(), capsule->getRadius(), capsule->getHalfHeight(), hit);
+    }
+    if (found) hits.push_back({&o, -1, hit.t, pose.getBasis() * hit.normal, from.lerp(to, hit.t)});
+    return true;
+}
+
 struct RayHits : btCollisionWorld::RayResultCallback {
     int layerMask;
     bool triggers;
     btVector3 from, to;
-    std::vector<RawHit> hits;
+    mutable std::vector<RawHit> hits;
     RayHits(int mask, bool t, btVector3 f, btVector3 e) : layerMask(mask), triggers(t), from(f), to(e) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return Visible(proxy, layerMask, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!Visible(proxy, layerMask, triggers)) return false;
+        // Boxes, spheres and capsules are answered here; Bullet goes on with the rest.
+        return !ExactRay(*static_cast<const btCollisionObject*>(proxy->m_clientObject), from, to, hits);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal

@@ -57,13 +57,15 @@ void PhysicsWorld::Impl::CheckStructure() {
         }
     }
     // The list may grow while it is checked (a rebuild moves transforms): take it whole.
+    std::vector<std::pair<int, uint64_t>> taken;
+    taken.swap(dirty);
     syncing.clear();
-    syncing.swap(dirty);
-    for (auto [slot, id] : syncing) {
-        if (!colliders[slot] || colliders[slot]->id != id) continue;
+    for (auto [slot, id] : taken) {
+        if (!colliders[slot] || colliders[slot]->id != id || !colliders[slot]->dirty) continue;
         ColliderEntry& e = *colliders[slot];
         e.dirty = false;
         e.collider->transform().Acknowledge();
+        syncing.emplace_back(slot, id);
         CheckCollider(slot);
     }
 }
@@ -83,14 +85,14 @@ void PhysicsWorld::Impl::CheckCollider(int slot) {
     }
     if (!(key == e.key)) {
         if (e.object) {
-            world.removeCollisionObject(e.object.get());
+            RemoveObject(e);
             e.key = key;
             auto old = std::move(e.shape);
             e.shape = MakeShape(e);
             e.object->setCollisionShape(e.shape.get());
             e.placed = WorldPoseOf(e);
             e.object->setWorldTransform(e.placed);
-            world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+            InsertObject(e);
         } else {
             e.key = key;
             auto old = std::move(e.shape);
@@ -102,8 +104,8 @@ void PhysicsWorld::Impl::CheckCollider(int slot) {
         e.layerSeen = c.gameObject->layer;
         RefreshParticipant(slot);
         if (e.object) {
-            world.removeCollisionObject(e.object.get());
-            world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+            RemoveObject(e);
+            InsertObject(e);
         }
     }
     if (e.object) {
@@ -269,8 +271,16 @@ void PhysicsWorld::Impl::WriteBack() {
         }
         if (moved || body.isActive()) {
             btTransform pose = ObjectPoseOf(b);
+            // The colliders of its shape move with it: this write is no change for them.
+            standing.clear();
+            for (int cs : b.colliders)
+                if (!colliders[cs]->dirty) standing.push_back(cs);
             rb.transform().SetPosition(FromBt(pose.getOrigin()));
             rb.transform().SetRotation(FromBt(pose.getRotation()));
+            for (int cs : standing) {
+                colliders[cs]->dirty = false;
+                colliders[cs]->collider->transform().Acknowledge();
+            }
             b.writtenPosition = rb.transform().Position();
             b.writtenRotation = rb.transform().Rotation();
             b.versionSeen = rb.transform().Version();

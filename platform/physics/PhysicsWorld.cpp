@@ -27,6 +27,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     filter.impl = this;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);  // static colliders update their boxes when they move
+    broadphase.m_fupdates = 0;  // the tree of what stands is not re-balanced a share at every step
     world.setGravity(ToBt(owner.gravity));
 }
 
@@ -34,7 +35,7 @@ PhysicsWorld::Impl::~Impl() {
     for (auto& b : bodies)
         if (b && b->body) world.removeRigidBody(b->body.get());
     for (auto& c : colliders)
-        if (c && c->object) world.removeCollisionObject(c->object.get());
+        if (c && c->object) RemoveObject(*c);
 }
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
@@ -160,7 +161,7 @@ void PhysicsWorld::Impl::RemoveCollider(int slot) {
     // The transform stays watched while another collider of its object is here.
     bool othersHere = false;
     for (auto& comp : e.collider->gameObject->Components())
-        if (auto* other = dynamic_cast<Collider*>(comp.get());
+        if (auto* other = AsCollider(comp.get());
             other && other != e.collider && other->world_ == &owner && other->slot_ >= 0)
             othersHere = true;
     if (!othersHere) e.collider->transform().SetObserver(nullptr);
@@ -170,9 +171,41 @@ void PhysicsWorld::Impl::RemoveCollider(int slot) {
     freeColliders.push_back(slot);
 }
 
+// A static collider's object goes into the broadphase only, outside Bullet's
+// list of objects: Bullet walks that list every step (bounding boxes, islands,
+// kinematic states), and a static collider has nothing to do there. Queries
+// and contacts find it through the broadphase all the same.
+void PhysicsWorld::Impl::InsertObject(ColliderEntry& e) {
+    btCollisionObject& o = *e.object;
+    e.outsideList = e.body < 0;
+    if (!e.outsideList) {
+        world.addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        return;
+    }
+    btVector3 low, high;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), low, high);
+    o.setBroadphaseHandle(broadphase.createProxy(low, high, o.getCollisionShape()->getShapeType(), &o,
+                                                 btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter,
+                                                 &dispatcher));
+    world.updateSingleAabb(&o);
+}
+
+void PhysicsWorld::Impl::RemoveObject(ColliderEntry& e) {
+    btCollisionObject& o = *e.object;
+    if (!e.outsideList) {
+        world.removeCollisionObject(&o);
+        return;
+    }
+    if (btBroadphaseProxy* proxy = o.getBroadphaseHandle()) {
+        broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
+        broadphase.destroyProxy(proxy, &dispatcher);
+        o.setBroadphaseHandle(nullptr);
+    }
+}
+
 void PhysicsWorld::Impl::TransformChanged(Transform& changed) {
     for (auto& comp : changed.gameObject->Components())
-        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->world_ == &owner && c->slot_ >= 0)
+        if (auto* c = AsCollider(comp.get()); c && c->world_ == &owner && c->slot_ >= 0)
             MarkDirty(c->slot_);
 }
 
@@ -224,7 +257,7 @@ void PhysicsWorld::Impl::Attach(int slot) {
     RefreshParticipant(slot);
     e.object->setUserPointer(&e.participant);
     e.object->setUserIndex(slot);
-    world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    InsertObject(e);
     // A collider on a body follows it and always looks for contacts; a static
     // one rests until it is moved.
     e.object->forceActivationState(rb ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
@@ -235,7 +268,7 @@ void PhysicsWorld::Impl::Attach(int slot) {
 void PhysicsWorld::Impl::Detach(int slot) {
     ColliderEntry& e = *colliders[slot];
     if (e.object) {
-        world.removeCollisionObject(e.object.get());
+        RemoveObject(e);
         e.object.reset();
     } else if (e.body >= 0) {
         auto& list = bodies[e.body]->colliders;
@@ -292,7 +325,7 @@ void PhysicsWorld::Impl::RemoveBody(int slot) {
     for (int cs : moving) {
         ColliderEntry& e = *colliders[cs];
         EndContactsOf(e.id);
-        if (e.object) world.removeCollisionObject(e.object.get());
+        if (e.object) RemoveObject(e);
         e.object.reset();
         e.body = -1;
         e.child = -1;

@@ -3,6 +3,10 @@
 // Each fixed step (0.02 s), after the components' FixedUpdate:
 //   1. transforms go to the simulation: bodies moved by hand are placed, kinematic
 //      bodies and static colliders follow their transforms, fields and forces are applied;
+//      only transforms that changed since the last sync are read, so what stands
+//      costs nothing (a collider's shape fields, trigger flag and layer are read
+//      when it is switched on, at the sync after that, and whenever its transform
+//      or a parent's changes);
 //   2. the simulation steps;
 //   3. dynamic bodies' poses and velocities are written back;
 //   4. that step's contacts are delivered.

@@ -75,7 +75,11 @@ std::vector<Camera*> Camera::allCameras() {
     if (!World::Current()) return out;
     for (Camera* c : World::Current()->FindObjectsOfType<Camera>())
         if (c->IsActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // Equal depths draw in the order of their objects' names, never in the order they were made.
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) {
+        if (a->depth != b->depth) return a->depth < b->depth;
+        return a->gameObject->name < b->gameObject->name;
+    });
     return out;
 }
 

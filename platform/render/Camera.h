@@ -17,7 +17,7 @@ public:
     float orthographicSize = 5;  // half the view's height, in world units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
-    float depth = 0;  // cameras draw in rising depth
+    float depth = 0;  // cameras draw in rising depth; equal depths in the order of their objects' names
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     int cullingMask = -1;
@@ -50,7 +50,7 @@ public:
     // The enabled camera on an active object tagged "MainCamera", else the
     // first enabled one; null when there is none.
     static Camera* main();
-    // Every enabled camera on an active object, in depth order.
+    // Every enabled camera on an active object, in depth order (equal depths by object name).
     static std::vector<Camera*> allCameras();
 
     static void Publish(Publisher<Camera>& p);

@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
@@ -40,8 +43,21 @@ void Analytics::SetOutputFile(const std::filesystem::path& file) {
     if (file.empty()) return;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    s.file = std::fopen(file.c_str(), "a");
-    if (!s.file) ReportFailure(s, std::strerror(errno));
+    // Opened without blocking and checked: a FIFO or a device in its place
+    // would hang the start (an append open of a FIFO waits for a reader).
+    int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return ReportFailure(s, std::strerror(errno));
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return ReportFailure(s, "it is not a regular file");
+    }
+    fcntl(fd, F_SETFL, O_APPEND);
+    s.file = fdopen(fd, "a");
+    if (!s.file) {
+        ReportFailure(s, std::strerror(errno));
+        close(fd);
+    }
 }
 
 const std::filesystem::path& Analytics::OutputFile() {

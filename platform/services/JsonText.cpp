@@ -1,13 +1,39 @@
 #include "platform/services/JsonText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace jsontext {
 
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) break;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 ObjectResult ParseObject(std::string_view text) {
     ObjectResult result;
+    if (NestingDepth(text, MaxNestingDepth) > MaxNestingDepth) {
+        result.error = "nested deeper than " + std::to_string(MaxNestingDepth) + " levels";
+        result.object = Json::object();
+        return result;
+    }
     // The parser reports by exception; it stops here, so callers see only results.
     try {
         result.object = Json::parse(text.begin(), text.end());

@@ -9,10 +9,18 @@
 namespace jsontext {
 using Json = nlohmann::ordered_json;
 
+// The deepest nesting of arrays and objects a text may have; our records need
+// three levels, and a deeper text is hostile or broken.
+inline constexpr int MaxNestingDepth = 32;
+
+// How deep the arrays and objects of `text` nest (brackets inside strings do
+// not count); counting stops once past `limit`, so a hostile text costs one pass.
+int NestingDepth(std::string_view text, int limit);
+
 // The object that `text` holds; an empty `error` means it parsed.
 struct ObjectResult {
     Json object;
-    std::string error;  // "not valid JSON: ..." or "not a JSON object"
+    std::string error;  // "not valid JSON: ...", "nested deeper than ..." or "not a JSON object"
 };
 ObjectResult ParseObject(std::string_view text);
 

@@ -41,13 +41,46 @@ Attempt Fail(Attempt a, Fault fault, std::string reason) {
     return a;
 }
 
-// Reads every row; unknown value types (blobs, nulls, integers beyond 32 bits) are skipped.
+// The one schema the game writes: a single table, exactly these columns, nothing
+// else in the file (no view, index or trigger that could change what a save does).
+constexpr const char* kTableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+
+// Empty when the file holds the game's schema, else what differs.
+std::string SchemaFault(sqlite3* db) {
+    sqlite3_stmt* objects = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_master", -1, &objects, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(db);
+    std::string fault;
+    int rows = 0;
+    int rc = SQLITE_OK;
+    while (fault.empty() && (rc = sqlite3_step(objects)) == SQLITE_ROW) {
+        ++rows;
+        auto column = [objects](int i) {
+            const unsigned char* text = sqlite3_column_text(objects, i);
+            return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+        };
+        if (column(0) != "table" || column(1) != "prefs" || column(2) != kTableSql)
+            fault = "an unexpected " + column(0) + " '" + column(1).substr(0, 40) + "'";
+    }
+    if (fault.empty() && rc != SQLITE_DONE && rc != SQLITE_ROW) fault = sqlite3_errmsg(db);
+    sqlite3_finalize(objects);
+    if (fault.empty() && rows != 1) fault = "no prefs table";
+    return fault.empty() ? "" : "not the game's schema: " + fault;
+}
+
+// Reads every row; unknown value types (blobs, nulls, integers beyond 32 bits)
+// and rows without a text key are skipped.
 int ReadValues(sqlite3* db, std::map<std::string, PreferenceStore::Value>& values, int& skipped) {
     sqlite3_stmt* select = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &select, nullptr);
     if (rc != SQLITE_OK) return rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+        const unsigned char* keyText = sqlite3_column_text(select, 0);
+        if (sqlite3_column_type(select, 0) != SQLITE_TEXT || !keyText) {
+            ++skipped;
+            continue;
+        }
+        std::string key(reinterpret_cast<const char*>(keyText), static_cast<size_t>(sqlite3_column_bytes(select, 0)));
         switch (sqlite3_column_type(select, 1)) {
             case SQLITE_INTEGER: {
                 sqlite3_int64 v = sqlite3_column_int64(select, 1);
@@ -62,8 +95,11 @@ int ReadValues(sqlite3* db, std::map<std::string, PreferenceStore::Value>& value
                 values[key] = static_cast<float>(sqlite3_column_double(select, 1));
                 break;
             case SQLITE_TEXT:
-                values[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
-                                          static_cast<size_t>(sqlite3_column_bytes(select, 1)));
+                if (const unsigned char* text = sqlite3_column_text(select, 1))
+                    values[key] = std::string(reinterpret_cast<const char*>(text),
+                                              static_cast<size_t>(sqlite3_column_bytes(select, 1)));
+                else
+                    ++skipped;
                 break;
             default:
                 ++skipped;
@@ -85,6 +121,8 @@ Attempt TryOpen(const fs::path& path) {
     if (ec)
         return Fail(std::move(a), Fault::Unusable,
                     "cannot create " + path.parent_path().string() + ": " + ec.message());
+    if (fs::exists(fs::symlink_status(path, ec)) && !fs::is_regular_file(path, ec))
+        return Fail(std::move(a), Fault::Unusable, "it is not a regular file");
     int rc = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Fail(std::move(a), Fault::Unusable, Message(a.db, rc));
     sqlite3_busy_timeout(a.db, 2000);
@@ -112,6 +150,7 @@ Attempt TryOpen(const fs::path& path) {
     sqlite3_free(err);
     if (rc != SQLITE_OK)
         return Fail(std::move(a), IsDamage(rc) ? Fault::Damaged : Fault::Unusable, execError);
+    if (std::string fault = SchemaFault(a.db); !fault.empty()) return Fail(std::move(a), Fault::Damaged, fault);
 
     int skipped = 0;
     rc = ReadValues(a.db, a.values, skipped);

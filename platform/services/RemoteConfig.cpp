@@ -35,6 +35,10 @@ std::string FetchTask::Error() const {
     return job_->error;
 }
 
+std::chrono::steady_clock::duration FetchTask::Running() const {
+    return job_ ? job_->Running() : std::chrono::steady_clock::duration::zero();
+}
+
 RemoteConfig& RemoteConfig::DefaultInstance() {
     auto& config = Installed();
     if (!config) config = std::make_unique<RemoteConfig>();

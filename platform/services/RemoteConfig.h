@@ -34,6 +34,8 @@ public:
     bool IsSucceeded() const;
     bool IsFaulted() const;
     std::string Error() const;  // why it failed; empty otherwise
+    // Wall time since the fetch started (0 when none was).
+    std::chrono::steady_clock::duration Running() const;
 
 private:
     friend class RemoteConfig;

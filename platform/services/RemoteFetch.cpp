@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+
 #include "platform/engine/Log.h"
 #include "platform/services/JsonText.h"
 #include "platform/services/Url.h"
@@ -24,14 +26,22 @@ std::shared_ptr<FetchJob> FetchJob::Start(const std::string& url, const std::str
                                           std::chrono::milliseconds timeout) {
     auto job = std::make_shared<FetchJob>();
     job->timeout_ = timeout;
-    job->deadline_ = Clock::now() + timeout;
-    job->worker_ = std::thread(&FetchJob::Run, job.get(), url, caFile);
+    job->deadline_ = job->startedAt_ + timeout;
+    job->worker_ = std::thread([self = job, url, caFile] { self->Run(url, caFile); });
     return job;
+}
+
+FetchJob::~FetchJob() {
+    Cancel("the fetch was abandoned");
+    // The last owner may be the worker itself, ending its own run.
+    if (worker_.joinable()) worker_.detach();
 }
 
 void FetchJob::Abandon() {
     Cancel("the fetch was abandoned");
-    if (worker_.joinable()) worker_.join();
+    // Finished now, for every holder of the task; the worker's own end changes nothing.
+    Finish(false, "the fetch was abandoned");
+    if (worker_.joinable()) worker_.detach();
 }
 
 void FetchJob::Cancel(const std::string& reason) {
@@ -68,6 +78,7 @@ std::string FetchJob::TimeoutMessage() const {
 void FetchJob::Finish(bool ok, std::string why, std::map<std::string, std::string> fetched) {
     std::lock_guard lock(mutex);
     stopRequest_ = nullptr;
+    if (done) return;
     if (!cancelReason_.empty()) {
         ok = false;
         why = cancelReason_;
@@ -110,7 +121,7 @@ void FetchJob::Run(std::string urlText, std::string caFile) {
     httplib::Client client(url->Origin());
     // The socket limits sit a little past the deadline, so a silent server is
     // reported as a time-out whichever side notices first.
-    client.set_connection_timeout(timeout_);
+    client.set_connection_timeout(std::min(timeout_, MaxConnectTime));
     client.set_read_timeout(timeout_ + std::chrono::seconds(1));
     client.set_write_timeout(timeout_ + std::chrono::seconds(1));
     client.set_follow_location(false);
@@ -121,19 +132,40 @@ void FetchJob::Run(std::string urlText, std::string caFile) {
         if (!cancelReason_.empty()) return Finish(false, "");
         stopRequest_ = [&client] { client.stop(); };
     }
+    // The body is read by hand so an endless or huge answer stops at the cap
+    // instead of filling memory.
+    std::string bodyText;
+    bool tooLong = false;
+    auto announced = [&tooLong](const httplib::Response& head) {
+        if (head.has_header("Content-Length")) {
+            const std::string& length = head.get_header_value("Content-Length");
+            tooLong = length.size() > 9 || std::stoull("0" + length) > MaxBodyBytes;
+        }
+        return !tooLong;
+    };
+    auto receive = [&bodyText, &tooLong](const char* data, size_t size) {
+        if (bodyText.size() + size > MaxBodyBytes) {
+            tooLong = true;
+            return false;
+        }
+        bodyText.append(data, size);
+        return true;
+    };
     auto inTime = [this](uint64_t, uint64_t) { return Clock::now() <= deadline_; };
-    httplib::Result res = client.Get(url->target, inTime);
+    httplib::Result res = client.Get(url->target, httplib::Headers{}, announced, receive, inTime);
     {
         std::lock_guard lock(mutex);
         stopRequest_ = nullptr;
     }
+    if (tooLong)
+        return Finish(false, "the answer is longer than " + std::to_string(MaxBodyBytes) + " bytes");
     if (!res)
         return Finish(false,
                       Clock::now() >= deadline_ ? TimeoutMessage() : Describe(res.error(), url->Origin()));
     if (res->status != 200)
         return Finish(false, "the server answered with status " + std::to_string(res->status));
 
-    jsontext::ObjectResult body = jsontext::ParseObject(res->body);
+    jsontext::ObjectResult body = jsontext::ParseObject(bodyText);
     if (!body.error.empty()) return Finish(false, "the answer is " + body.error);
     std::map<std::string, std::string> fetched;
     for (const auto& [key, value] : body.object.items()) {

@@ -4,7 +4,9 @@
 #include <system_error>
 
 #include "platform/services/Analytics.h"
+#include "platform/engine/Log.h"
 #include "platform/services/PlayerPrefs.h"
+#include "platform/services/Url.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +29,14 @@ fs::path Services::DefaultDataDirectory() {
 std::string Services::RemoteConfigUrl(const std::string& commandLineUrl) {
     if (!commandLineUrl.empty()) return commandLineUrl;
     const char* env = std::getenv(RemoteConfigUrlVariable);
-    return env ? env : "";
+    if (!env || !*env) return "";
+    if (!ParseHttpUrl(env)) {
+        std::string shown = std::string(env).substr(0, 60);
+        Debug::LogError(std::string(RemoteConfigUrlVariable) + " is not an http or https URL with a host ('" + shown +
+                        "'); the run has no remote configuration");
+        return "";
+    }
+    return env;
 }
 
 const fs::path& Services::DataDirectory() {

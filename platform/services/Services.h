@@ -23,6 +23,7 @@ constexpr const char* RemoteConfigUrlVariable = "ROBOCITY_REMOTE_CONFIG_URL";
 // $XDG_DATA_HOME/robocity, or ~/.local/share/robocity (empty when there is no home).
 std::filesystem::path DefaultDataDirectory();
 // The URL given on the command line, else the one in ROBOCITY_REMOTE_CONFIG_URL, else "".
+// An environment URL that is not http or https with a host is logged as an error and gives "".
 std::string RemoteConfigUrl(const std::string& commandLineUrl);
 // The data directory of the innermost live scope (empty before any).
 const std::filesystem::path& DataDirectory();

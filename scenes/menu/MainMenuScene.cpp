@@ -55,7 +55,7 @@ void Showroom(const std::string& name, Vector3 at, Color wall) {
     room.transform.SetPosition(at);
     Shape(name + "Floor", room.transform, PrimitiveShape::Cylinder, {0, -0.05f, 0}, {7, 0.05f, 7},
           Color(0.22f, 0.24f, 0.3f, 1));
-    Shape(name + "Ring", room.transform, PrimitiveShape::Cylinder, {0, -0.04f, 0}, {7.4f, 0.04f, 7.4f}, kGold);
+    Shape(name + "Ring", room.transform, PrimitiveShape::Cylinder, {0, -0.08f, 0}, {7.4f, 0.04f, 7.4f}, kGold);
     Shape(name + "Wall", room.transform, PrimitiveShape::Box, {0, 4, -6}, {30, 10, 0.5f}, wall);
 }
 
@@ -84,6 +84,7 @@ struct ScreenSpec {
     const char* back;                         // the back button's operation on the menu
     float cameraDistance, cameraHeight;
     Color wall;
+    float turn;  // the models' heading: a three-quarter view
 };
 
 // The parts of a selection screen that the three controllers share.
@@ -145,6 +146,7 @@ BuiltScreen BuildScreen(MainMenu& menu, SelectionScreen& controller, const Scree
     models.transform.SetPosition(at);
     for (const ItemEntry& e : catalog.Items) {
         GameObject& m = model(e, models.transform);
+        m.transform.SetLocalEulerAngles({0, spec.turn, 0});
         m.SetActive(false);
         built.characters.push_back(&m);
     }
@@ -180,9 +182,9 @@ BuiltScreen BuildScreen(MainMenu& menu, SelectionScreen& controller, const Scree
     // The lock: the price on the buy button, in place of the next button.
     GameObject& locked = ui::Element(p + "Locked", window.transform, At(1, 0, -60, 50, 520, 230), false);
     ui::Label(p + "LockedText", locked.transform, At(0.5f, 1, 0, 0, 520, 80), "LOCKED", 52, Color(1, 0.35f, 0.3f, 1));
-    Button& buy = ScreenButton(menu, controller, p + "BuyButton", locked.transform, At(0.5f, 0, 0, 0, 420, 120), "", "Buy",
+    Button& buy = ScreenButton(menu, controller, p + "BuyButton", locked.transform, At(0.5f, 0, 0, 0, 420, 120), "BUY", "Buy",
                                Color(0.75f, 0.55f, 0.05f, 0.95f));
-    controller.PriceTag = buy.GetComponentInChildren<Text>();
+    controller.PriceTag = buy.GetComponentInChildren<Text>(true);  // the lock starts hidden
     controller.Locked = &locked;
 
     // Not enough coins: a dialog over everything, closed by its button.
@@ -205,7 +207,7 @@ BuiltScreen BuildScreen(MainMenu& menu, SelectionScreen& controller, const Scree
 void BuildTopBar(MainMenu& menu, Transform& canvas) {
     Image& bar = ui::Picture("TopBar", canvas, At(0.5f, 1, 0, 0, 1920, 120), Color(0.04f, 0.06f, 0.12f, 0.92f), "Panel");
     menu.TopBar = bar.gameObject;
-    menu.HeaderText = &ui::Label("HeaderText", bar.transform(), At(0.5f, 0.5f, 0, 0, 900, 100), "Main Menu", 60, kGold);
+    menu.HeaderText = &ui::Label("HeaderText", bar.transform(), At(0.5f, 0.5f, -80, 0, 900, 100), "Main Menu", 50, kGold);
     ui::Label("CoinsLabel", bar.transform(), At(1, 0.5f, -420, 0, 110, 80), "$", 56, kGold);
     menu.CoinsText = &ui::Label("CoinsText", bar.transform(), At(1, 0.5f, -240, 0, 220, 80), "0", 48, Color::white(),
                                 TextAnchor::MiddleLeft);
@@ -273,8 +275,8 @@ void BuildFrontShowroom(const ItemCatalog& robots, const ItemCatalog& cars, cons
         animal.transform.SetLocalPosition({2.6f, 0, -0.5f});
         animal.transform.SetLocalEulerAngles({0, -40, 0});
     }
-    // Seen from the left so the buttons stand over open floor.
-    GameObject& camera = ShowroomCamera("MainMenuCamera", at + Vector3(-2.5f, 0, 0), 10, 2.2f, true);
+    // Seen from the side so the buttons stand over open floor.
+    GameObject& camera = ShowroomCamera("MainMenuCamera", at + Vector3(-0.6f, 0, 0), 11, 2.2f, true);
     menu.MainMenuCamera = &camera;
 }
 
@@ -322,11 +324,11 @@ void BuildMainMenuScene() {
     BuildMainScreen(menu, canvas);
 
     const ScreenSpec robotSpec{"Robot", {"POWER", "DAMAGE", "RANGE", "RELOAD"}, "SwitchToCarSelection",
-                               "BackToMainMenu", 6.5f, 1.5f, Color(0.3f, 0.12f, 0.12f, 1)};
+                               "BackToMainMenu", 6.5f, 1.5f, Color(0.3f, 0.12f, 0.12f, 1), -15};
     const ScreenSpec carSpec{"Car", {"SPEED", "HANDLING", "BRAKING", "FUEL"}, "SwitchToAnimalSelection",
-                             "BackToRobotSelection", 10, 2.2f, Color(0.12f, 0.2f, 0.3f, 1)};
+                             "BackToRobotSelection", 10, 2.2f, Color(0.12f, 0.2f, 0.3f, 1), -40};
     const ScreenSpec animalSpec{"Animal", {"SPEED", "HANDLING", "BRAKING", "STAMINA"}, "SwitchToModeSelection",
-                                "BackToCarSelection", 6.5f, 1.4f, Color(0.14f, 0.24f, 0.14f, 1)};
+                                "BackToCarSelection", 6.5f, 1.4f, Color(0.14f, 0.24f, 0.14f, 1), -50};
 
     // Each controller on its own object, its records below it.
     GameObject& robotObject = GameObject::Create("RobotSelection");

@@ -164,4 +164,44 @@ TEST(Objects, NotificationSubscribeRaiseUnsubscribe) {
     n.Raise();
     EXPECT_EQ(self, 1) << "a handler may unsubscribe itself while raised";
 }
+
+// Modules that write their name at each place of the frame.
+std::vector<std::string>* moduleCalls = nullptr;
+struct NamedModule : Module {
+    explicit NamedModule(std::string n) : name(std::move(n)) {}
+    void BeginFrame() override { moduleCalls->push_back(name + ".BeginFrame"); }
+    void LateUpdate() override { moduleCalls->push_back(name + ".LateUpdate"); }
+    std::string name;
+};
+struct EarlyModule : NamedModule {
+    EarlyModule() : NamedModule("early") {}
+};
+struct LateModule : NamedModule {
+    LateModule() : NamedModule("late") {}
+};
+struct UnlistedModule : NamedModule {
+    UnlistedModule() : NamedModule("unlisted") {}
+};
+}  // namespace
+template <>
+inline constexpr int kModuleRank<EarlyModule> = 10;
+template <>
+inline constexpr int kModuleRank<LateModule> = 20;
+
+namespace {
+TEST(Modules, RunInTheDeclaredOrderWhateverOrderTheyAreAskedFor) {
+    std::vector<std::string> calls;
+    moduleCalls = &calls;
+    {
+        TestWorld w;
+        w.world.GetModule<UnlistedModule>();
+        w.world.GetModule<LateModule>();
+        w.world.GetModule<EarlyModule>();
+        EXPECT_EQ(&w.world.GetModule<LateModule>(), w.world.FindModule<LateModule>()) << "one of each kind";
+        w.Step();
+    }
+    moduleCalls = nullptr;
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.BeginFrame", "late.BeginFrame", "unlisted.BeginFrame",
+                                               "early.LateUpdate", "late.LateUpdate", "unlisted.LateUpdate"}));
+}
 }  // namespace

@@ -191,4 +191,37 @@ TEST(CharacterMotor, WalkingCharacterFeedsTheAnimator) {
     EXPECT_EQ(animator->CurrentStateName(), "Airborne");
 }
 
+// The ground probes find a kerb the capsule steps up onto and a ramp it walks
+// up, every step of the way.
+TEST(CharacterMotor, StaysGroundedUpAKerbAndARamp) {
+    struct Case {
+        const char* name;
+        Vector3 center, size, euler;
+        float seconds;
+        float endHeightAtLeast;
+    };
+    float rise = std::tan(20 * Mathf::Deg2Rad);
+    Vector3 rampUp = Quat::Euler({-20, 0, 0}) * Vec3::up;
+    Case cases[] = {
+        {"kerb", {0, 0.085f, 7}, {10, 0.17f, 10}, {0, 0, 0}, 2.0f, 0.15f},
+        // Its top passes through z = 2 at the ground and climbs 20 degrees.
+        {"ramp", Vector3(0, 10 * rise, 12) - rampUp * 0.5f, {4, 1, 30}, {-20, 0, 0}, 3.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        RobotFixture f;
+        MakeBlock(f.w, c.name, c.center, c.size).transform.SetEulerAngles(c.euler);
+        f.w.Step();
+        f.w.SetAxis("Vertical", 1);
+        int airborneOnIt = 0;
+        for (int frame = 0; frame < static_cast<int>(c.seconds * 60); ++frame) {
+            f.w.Step();
+            if (f.position().z > 3 && !f.motor->isGrounded) ++airborneOnIt;
+        }
+        EXPECT_EQ(airborneOnIt, 0) << c.name;
+        EXPECT_GT(f.position().y, c.endHeightAtLeast) << c.name;
+        EXPECT_GT(f.position().z, 4) << c.name;
+        EXPECT_TRUE(f.motor->isGrounded) << c.name;
+    }
+}
+
 }  // namespace

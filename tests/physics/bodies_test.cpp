@@ -183,3 +183,29 @@ TEST(Bodies, ChildCollidersMoveWithTheirBody) {
     w.Step(150);
     EXPECT_NEAR(car->transform.GetChild(0)->Position().y, 0.5f, 0.05f) << "the hull rests on the ground";
 }
+
+// A body that cannot turn with one collider off its centre: the collider sits
+// where the object's pose puts it, and the body reports the object's pose.
+TEST(Bodies, AnUnturningBodyCarriesItsOffsetColliderAsItTurns) {
+    TestWorld w{kStep};
+    GameObject& o = w.Create("Walker");
+    Rigidbody& rb = Body(o, 1, false);
+    rb.constraints = RigidbodyConstraints::FreezeRotation;
+    auto& box = o.AddComponent<BoxCollider>();
+    box.center = {0, 0, 2};
+    w.Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 10}, Vec3::back, hit));
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+    rb.MoveRotation(Quat::Euler({0, 90, 0}));
+    w.Step();
+    EXPECT_NEAR(Vec3::Distance(rb.position(), Vec3::zero), 0, 1e-4f) << "turned about its object's origin";
+    EXPECT_NEAR(Vec3::Distance(o.transform.Position(), Vec3::zero), 0, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 10}, Vec3::back));
+    ASSERT_TRUE(Physics::Raycast({10, 0, 0}, Vec3::left, hit));
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f) << "the collider swung round to +x";
+    o.transform.SetPosition({0, 0, -5});  // placed by hand
+    w.Step();
+    ASSERT_TRUE(Physics::Raycast({10, 0, -5}, Vec3::left, hit));
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+}

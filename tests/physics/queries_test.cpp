@@ -182,6 +182,87 @@ TEST(Queries, QueriesSeeObjectsMovedByHand) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1})) << "an inactive object is not there";
 }
 
+TEST(Queries, AStaticColliderFollowsItsMovedParent) {
+    TestWorld w{kStep};
+    GameObject& stand = w.Create("Stand");
+    stand.transform.SetPosition({0, 0, 10});
+    GameObject& sign = w.Create("Sign", &stand.transform);
+    sign.transform.SetLocalPosition({0, 0, 2});
+    sign.AddComponent<BoxCollider>();
+    w.Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 11.5f, 1e-3f);
+    stand.transform.SetPosition({0, 0, 4});  // the parent moves, the collider's own transform does not
+    w.Step();
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+    stand.transform.SetRotation(Quat::Euler({0, 90, 0}));  // the sign swings round to +x of the stand
+    w.Step();
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 4}, {1, 0, 0}, hit));
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
+}
+
+// Rays against boxes, spheres and capsules are answered exactly, for large
+// and turned shapes too, with the normal of the face they meet.
+TEST(Queries, RaysMeetLargeTurnedAndRoundShapesExactly) {
+    enum class Shape { Box, Sphere, Capsule };
+    struct Case {
+        const char* name;
+        Shape shape;
+        Vector3 position, euler, size;  // box: size; sphere: size.x radius; capsule: radius, height
+        Vector3 from, direction;
+        float maxDistance;
+        bool hits;
+        float distance;
+        Vector3 normal;
+    };
+    Vector3 none{0};
+    Case cases[] = {
+        {"a short ray onto a vast ground", Shape::Box, {0, -0.5f, 0}, none, {400, 1, 400}, {0, 0.05f, 0},
+         Vec3::down, 0.2f, true, 0.05f, Vec3::up},
+        {"the ground's far corner", Shape::Box, {0, -0.5f, 0}, none, {400, 1, 400}, {199.9f, 0.05f, -199.9f},
+         Vec3::down, 0.2f, true, 0.05f, Vec3::up},
+        {"a ray stopping short", Shape::Box, {0, -0.5f, 0}, none, {400, 1, 400}, {0, 0.05f, 0}, Vec3::down,
+         0.04f, false, 0, none},
+        {"a box turned 45 degrees", Shape::Box, {0, 0, 10}, {0, 45, 0}, {2, 2, 2}, {0.5f, 0, 0}, Vec3::forward,
+         100, true, 10.5f - std::sqrt(2.0f), Vec3::Normalized({1, 0, -1})},
+        {"a sphere off centre", Shape::Sphere, {0, 0, 10}, none, {1, 0, 0}, {0.6f, 0, 0}, Vec3::forward, 100,
+         true, 9.2f, {0.6f, 0, -0.8f}},
+        {"beside a sphere", Shape::Sphere, {0, 0, 10}, none, {1, 0, 0}, {1.1f, 0, 0}, Vec3::forward, 100, false,
+         0, none},
+        {"a capsule's cap, off its axis", Shape::Capsule, none, none, {0.5f, 4, 0}, {0.3f, 10, 0}, Vec3::down,
+         100, true, 8.1f, {0.6f, 0.8f, 0}},
+        {"a capsule lying along x, on its side", Shape::Capsule, {0, 0, 5}, {0, 0, 90}, {0.5f, 4, 0},
+         {1.2f, 10, 5}, Vec3::down, 100, true, 9.5f, Vec3::up},
+        {"from inside a capsule", Shape::Capsule, none, none, {0.5f, 4, 0}, {0, 0.5f, 0}, Vec3::down, 100,
+         false, 0, none},
+    };
+    for (const Case& c : cases) {
+        TestWorld w{kStep};
+        GameObject& o = w.Create(c.name);
+        o.transform.SetPosition(c.position);
+        o.transform.SetEulerAngles(c.euler);
+        switch (c.shape) {
+            case Shape::Box: o.AddComponent<BoxCollider>().size = c.size; break;
+            case Shape::Sphere: o.AddComponent<SphereCollider>().radius = c.size.x; break;
+            case Shape::Capsule: {
+                auto& capsule = o.AddComponent<CapsuleCollider>();
+                capsule.radius = c.size.x;
+                capsule.height = c.size.y;
+                break;
+            }
+        }
+        RaycastHit hit;
+        ASSERT_EQ(Physics::Raycast(c.from, c.direction, hit, c.maxDistance), c.hits) << c.name;
+        if (!c.hits) continue;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.name;
+        EXPECT_NEAR(Vec3::Distance(hit.normal, c.normal), 0, 1e-3f) << c.name;
+        EXPECT_NEAR(Vec3::Distance(hit.point, c.from + c.direction * c.distance), 0, 1e-3f) << c.name;
+    }
+}
+
 TEST(Queries, ColliderBoundsFollowTheTransform) {
     TestWorld w{kStep};
     GameObject& o = Box(w, "Box", {.position = {1, 2, 3}, .size = {2, 4, 6}});

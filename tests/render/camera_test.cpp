@@ -75,3 +75,12 @@ TEST(Camera, MainIsTheTaggedEnabledCameraOrTheFirst) {
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all.back(), &minimap) << "drawn last: highest depth";
 }
+
+TEST(Camera, EqualDepthsDrawByNameNotByCreation) {
+    TestWorld w;
+    auto& late = w.Create("B_Overlay").AddComponent<Camera>();
+    auto& early = w.Create("A_View").AddComponent<Camera>();
+    auto& top = w.Create("0_Top").AddComponent<Camera>();
+    top.depth = 1;
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&early, &late, &top}));
+}

@@ -6,6 +6,7 @@
 
 #include "frontend/ItemCatalog.h"
 #include "frontend/MainMenu.h"
+#include "frontend/SelectionScreen.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
@@ -81,6 +82,49 @@ TEST(MainMenuScene, TheFirstPlayGoesToTheTutorialAndLaterOnesToTheCity) {
     }
 }
 
+// Each step back arrives at item 0 of the screen it enters; a screen left
+// forward keeps its item. The header tells the direction on the robot screen.
+TEST(MainMenuScene, StepsBackShowTheFirstItemAndScreensLeftForwardKeepTheirs) {
+    MenuRun run;
+    SceneManager::LoadScene(GameScenes::MainMenu);
+    run.test.Step(2);
+    MainMenu& menu = run.MainMenuOf();
+    auto shown = [](const char* name) { return GameObject::Find(name)->GetComponent<Text>()->text; };
+    ItemCatalog animals = ItemCatalog::Load("animals.json");
+    ASSERT_GE(animals.Items.size(), 2u);
+
+    run.Click("PlayButton");
+    EXPECT_EQ(run.Header(), "Robot Selection");
+    run.Click("RobotNextButton");
+    run.Click("CarNextButton");
+    EXPECT_EQ(run.Header(), "Select Taxi Helicopter");
+    run.Click("AnimalNextItemButton");
+    EXPECT_EQ(shown("AnimalNameText"), animals.Items[1].Name);
+    run.Click("AnimalBackButton");  // the animal screen keeps item 1 while hidden
+    EXPECT_EQ(run.Header(), "Select Taxi Car");
+    EXPECT_EQ(menu._CarSelectionController->CurrentIndex, 0);
+    run.Click("CarNextButton");
+    EXPECT_EQ(shown("AnimalNameText"), animals.Items[1].Name) << "forward again: the same animal";
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::SelectedCar), 1) << "the animal screen writes the car's key";
+
+    run.Click("AnimalPreviousItemButton");  // the free animal again: it may be taken on
+    run.Click("AnimalNextButton");
+    EXPECT_EQ(run.Header(), "Select Mode");
+    EXPECT_FALSE(GameObject::Find("AnimalSelectionWindow")) << "the mode screen covers nothing of the animal screen";
+    EXPECT_FALSE(GameObject::Find("Animals"));
+    run.Click("ModeBackButton");
+    EXPECT_EQ(run.Header(), "Select Taxi Helicopter");
+    EXPECT_EQ(menu._AnimalSelectionController->CurrentIndex, 0);
+    EXPECT_EQ(shown("AnimalNameText"), animals.Items[0].Name);
+    run.Click("AnimalBackButton");
+    run.Click("CarBackButton");
+    EXPECT_EQ(run.Header(), "Select Robot");
+    run.Click("RobotBackButton");
+    EXPECT_EQ(run.Header(), "Main Menu");
+    EXPECT_TRUE(GameObject::Find("MainMenuWindow"));
+    EXPECT_EQ(menu.currentSelectionScreen, CurrentSelectionScreen::MainMenu);
+}
+
 // A robot bought with saved coins and chosen in the menu is the robot the city paints.
 TEST(MainMenuScene, ARobotBoughtAndChosenInTheMenuIsTheOneInTheCity) {
     MenuRun run;
@@ -95,6 +139,8 @@ TEST(MainMenuScene, ARobotBoughtAndChosenInTheMenuIsTheOneInTheCity) {
     run.Click("RobotNextItemButton");
     EXPECT_EQ(GameObject::Find("RobotNameText")->GetComponent<Text>()->text, second.Name);
     EXPECT_FALSE(GameObject::Find("RobotNextButton")) << "a locked robot cannot be taken on";
+    EXPECT_EQ(GameObject::Find("RobotBuyButtonLabel")->GetComponent<Text>()->text,
+              "BUY $ " + std::to_string(second.UnlockPrice));
     run.Click("RobotBuyButton");
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 40);
     EXPECT_EQ(GameObject::Find("CoinsText")->GetComponent<Text>()->text, "40");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "platform/services/Application.h"
@@ -82,19 +83,59 @@ TEST(RemoteData, ThreeStartsFetchThenCacheThenSceneValues) {
     }
 }
 
-TEST(RemoteData, AFailedFetchKeepsTheSceneValues) {
-    std::string url;
+// A host that does not answer, or answers with an error or with a body that is
+// not a record, is a start without network: the cached text is used and stays.
+TEST(RemoteData, AFailedFetchOrABadAnswerKeepsAndUsesTheCache) {
+    std::string gone;
     {
-        ConfigServer gone("{}");
-        url = gone.Url();  // nobody answers there once it has stopped
+        ConfigServer server("{}");
+        gone = server.Url();  // nobody answers there once it has stopped
     }
-    SessionWorld w({}, url);
-    PlayerPrefs::SetString(PrefKeys::RemoteConfigData, R"({"PlayerHealth":300})");
-    QuorvaneDataManager& manager = StartApplication(w);
-    EXPECT_TRUE(manager.fetchTask.IsFaulted());
-    EXPECT_EQ(manager._ServerGameData.PlayerHealth, 100);
-    EXPECT_EQ(manager._ServerGameData.SecretModeTimer, 600);
-    EXPECT_EQ(w.SavedString(PrefKeys::RemoteConfigData), "") << "the empty default replaces the cache";
+    struct Case {
+        const char* what;
+        std::optional<std::string> body;  // none: nobody answers
+    };
+    for (const auto& c : {Case{"no answer", std::nullopt}, Case{"not JSON", std::string("<html>oops</html>")},
+                          Case{"a value that is not a record",
+                               std::string(R"({"RemoteConfigData": "{\"PlayerHealth\": \"lots\"}"})")}}) {
+        SCOPED_TRACE(c.what);
+        std::optional<ConfigServer> server;
+        if (c.body) server.emplace(*c.body);
+        SessionWorld w({}, server ? server->Url() : gone);
+        PlayerPrefs::SetString(PrefKeys::RemoteConfigData, R"({"PlayerHealth":300,"SecretModeTimer":90})");
+        QuorvaneDataManager& manager = StartApplication(w);
+        EXPECT_EQ(manager._ServerGameData.PlayerHealth, 300) << "the cached text applies";
+        EXPECT_EQ(manager._ServerGameData.SecretModeTimer, 90);
+        EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::RemoteConfigData), R"({"PlayerHealth":300,"SecretModeTimer":90})")
+            << "the cache stays";
+    }
+}
+
+// A text without a usable health, or with timers no game would set, keeps the
+// scene's value of that member and logs the fault; the others read as they stand.
+TEST(RemoteData, HealthAndTimersOutsideSaneRangesKeepTheScenesValues) {
+    struct Case {
+        const char* text;
+        int health, firstCall, secretTimer;
+        const char* logged;
+    };
+    for (const auto& c : {
+             Case{R"({"FirstCallTime":20})", 100, 20, 0, "PlayerHealth 0, outside 1..1000000; keeping 100"},
+             Case{R"({"PlayerHealth":0})", 100, 0, 0, "PlayerHealth 0, outside"},
+             Case{R"({"PlayerHealth":-5,"FirstCallTime":7})", 100, 7, 0, "PlayerHealth -5, outside"},
+             Case{R"({"PlayerHealth":2147483647})", 100, 0, 0, "PlayerHealth 2147483647, outside"},
+             Case{R"({"PlayerHealth":250,"FirstCallTime":-1})", 250, 30, 0, "FirstCallTime -1, outside"},
+             Case{R"({"PlayerHealth":250,"SecretModeTimer":999999999})", 250, 0, 600, "SecretModeTimer 999999999"},
+         }) {
+        SCOPED_TRACE(c.text);
+        SessionWorld w;
+        PlayerPrefs::SetString(PrefKeys::RemoteConfigData, c.text);
+        QuorvaneDataManager& manager = StartApplication(w);  // no network: the cache is read
+        EXPECT_EQ(manager._ServerGameData.PlayerHealth, c.health);
+        EXPECT_EQ(manager._ServerGameData.FirstCallTime, c.firstCall);
+        EXPECT_EQ(manager._ServerGameData.SecretModeTimer, c.secretTimer);
+        EXPECT_TRUE(w.log().ContainsFragment(c.logged)) << c.logged;
+    }
 }
 
 // A remote or cached text that is not a valid record keeps the record the game

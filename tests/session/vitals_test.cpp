@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/services/PlayerPrefs.h"
 #include "session/PrefKeys.h"
+#include "session/QuorvaneDataManager.h"
 #include "tests/session/SessionWorld.h"
 
 namespace {
@@ -186,5 +188,35 @@ TEST(VitalsSecondSession, BarsFollowTheNewSessionsHealthAndEnergy) {
     EXPECT_NEAR(second.EnergyFiller->fillAmount(), 0.75f, 1e-5f);
     second.AddHealth(10);
     EXPECT_NEAR(second.HealthFiller->fillAmount(), 0.8f, 1e-5f);
+}
+}  // namespace
+
+namespace {
+// Huge amounts stop at the limits instead of wrapping round (the sanitizer
+// build reports a wrap as signed overflow).
+TEST_F(Vitals, HugeAmountsSaturateInsteadOfWrapping) {
+    hub->AddHealth(INT_MAX);
+    EXPECT_EQ(hub->Health, 100) << "capped at the session's maximum";
+    hub->AddEnergy(INT_MAX);
+    EXPECT_EQ(hub->Energy, 1000);
+    hub->PlayerDamage(INT_MAX);
+    EXPECT_EQ(hub->Health, 100 - INT_MAX);
+    EXPECT_TRUE(hub->Dead);
+    hub->PlayerDamage(INT_MAX);
+    EXPECT_EQ(hub->Health, INT_MIN) << "held at the bottom, not wrapped to a full bar";
+    hub->AddHealth(INT_MIN);
+    EXPECT_EQ(hub->Health, INT_MIN);
+    hub->ConsumeEnergy(INT_MIN);
+    EXPECT_EQ(hub->Energy, INT_MAX) << "a negative cost is taken as written, and saturates";
+}
+
+// The session's maximum is what it started with: a fetch that lands later
+// changes the next session, not this bar.
+TEST_F(Vitals, HealingCapsAtTheMaximumTheSessionStartedWith) {
+    QuorvaneDataManager::Instance->_ServerGameData.PlayerHealth = 270;
+    hub->PlayerDamage(40);
+    hub->AddHealth(500);
+    EXPECT_EQ(hub->Health, 100);
+    EXPECT_FLOAT_EQ(HealthBar(), 1.0f);
 }
 }  // namespace

@@ -100,6 +100,20 @@ TEST(TrainingGround, WhilePausedNoLessonButtonActs) {
     EXPECT_EQ(g.ShownForms(), Names{"CarPlayer"}) << "after the pause the button works";
 }
 
+// Resuming brings the HUD's controls back; before START they used to come up over the opening window.
+TEST(TrainingGround, APauseOnTheOpeningWindowLeavesTheControlsAway) {
+    TutorialScene t;
+    ASSERT_TRUE(t.hub->TutorialStartWindow->ActiveSelf());
+    t.hub->Pause();
+    t.w.Step();
+    t.hub->Resume();
+    t.w.Step();
+    EXPECT_FALSE(t.hub->UserControlsTutorial->ActiveSelf());
+    ASSERT_TRUE(Button::Click("TutorialStartWindowButton"));
+    t.w.Step();
+    EXPECT_TRUE(t.hub->UserControlsTutorial->ActiveSelf()) << "START brings them";
+}
+
 TEST(TrainingGround, OnlyTheShownFormsTransformationsAreOfferedAndOneFormIsShown) {
     Ground g;
     EXPECT_EQ(g.Offered(), Names{}) << "the targets come first";

@@ -10,7 +10,8 @@
 #include "platform/physics/Rigidbody.h"
 
 namespace {
-constexpr float kSkin = 0.05f;          // the ground probe starts this far above the feet
+constexpr float kSkin = 0.05f;          // the ground probes start this far above the feet
+constexpr float kRimShare = 0.9f;       // the rim probes stand this share of the radius out
 constexpr float kMinSteerSpeed = 0.1f;  // slower than this the body keeps its heading
 
 Vector3 Flat(Vector3 v) {
@@ -102,11 +103,22 @@ void CharacterMotor::CheckGround() {
         return;
     }
     rising_ = false;
-    float radius = capsule_ ? capsule_->radius * 0.9f : 0.3f;
-    Vector3 origin = transform().Position() + Vec3::up * (radius + kSkin);
-    RaycastHit hit;
-    isGrounded = Physics::SphereCast(origin, radius, Vec3::down, hit, kSkin + groundCheckDistance,
-                                     groundLayers, QueryTriggerInteraction::Ignore);
+    isGrounded = ProbeGround();
+}
+
+// Rays down from just above the feet: the centre first and, when it finds
+// nothing (the feet over the edge of a kerb), four around the capsule's rim.
+// They start clear of the ground, so no penetration solve runs, and a ray
+// from inside the character's own capsule does not see it.
+bool CharacterMotor::ProbeGround() const {
+    static constexpr Vector3 kProbes[] = {{0, 0, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+    float rim = (capsule_ ? capsule_->radius : 0.3f) * kRimShare;
+    Vector3 feet = transform().Position() + Vec3::up * kSkin;
+    for (Vector3 probe : kProbes)
+        if (Physics::Raycast(feet + probe * rim, Vec3::down, kSkin + groundCheckDistance, groundLayers,
+                             QueryTriggerInteraction::Ignore))
+            return true;
+    return false;
 }
 
 void CharacterMotor::FixedUpdate() {

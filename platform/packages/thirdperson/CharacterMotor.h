@@ -65,6 +65,7 @@ private:
     void FixedUpdate() override;
     void Update() override;
     void CheckGround();
+    bool ProbeGround() const;
     void Turn(Vector3 planarVelocity, float step);
     float SpeedFactor() const;
 

@@ -21,6 +21,16 @@ inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
 inline btTransform ToBt(Vector3 p, Quaternion q) { return btTransform(ToBt(q), ToBt(p)); }
 
+// A component as a collider, told by class without a cast (this runs for
+// every component of every object that moves).
+inline Collider* AsCollider(Component* c) {
+    const ClassInfo* k = &c->Class();
+    if (k == &ClassOf<BoxCollider>() || k == &ClassOf<SphereCollider>() || k == &ClassOf<CapsuleCollider>() ||
+        k == &ClassOf<MeshCollider>())
+        return static_cast<Collider*>(c);
+    return nullptr;
+}
+
 // What the pair filter knows of each Bullet object.
 struct Participant {
     int body = -1;         // body slot, -1 for a static collider
@@ -61,6 +71,7 @@ struct ColliderEntry {
     btTransform childLocal;     // its pose in the body, when in the body's shape
     bool awakeThisStep = false; // a static collider that moved: active for one step
     bool dirty = false;         // its transform changed: listed for the next sync
+    bool outsideList = false;   // its object is in the broadphase only (a static collider)
 };
 
 struct BodyEntry {
@@ -161,6 +172,8 @@ struct PhysicsWorld::Impl final : TransformObserver {
     void RebuildBody(int bodySlot);
     void RefreshParticipant(int colliderSlot);
     void EndContactsOf(uint64_t colliderId);
+    void InsertObject(physics::ColliderEntry& e);  // a collider's own object into the world
+    void RemoveObject(physics::ColliderEntry& e);
 
     // Shapes.
     physics::ShapeKey KeyOf(const Collider& c) const;
@@ -176,6 +189,7 @@ struct PhysicsWorld::Impl final : TransformObserver {
     btTransform ObjectPoseOf(const physics::BodyEntry& b) const;
     static bool WantsSingleShape(const physics::BodyEntry& b);
     std::vector<std::pair<int, uint64_t>> syncing;  // the dirty list taken by the running sync
+    std::vector<int> standing;  // scratch of WriteBack: a body's colliders not yet listed as moved
     std::vector<std::pair<int, uint64_t>> awake;    // static colliders woken for one step by a move
     void ApplyBodyState(float step);
     void WriteBack();

@@ -49,5 +49,8 @@ struct E2eRun {
     void Go(const std::string& exe, std::vector<std::string> args, const std::string& script = "");
     // The fields of a component class on an active object of the snapshot (empty when there is none).
     const nlohmann::json& Fields(const std::string& object, const std::string& cls) const;
-    bool Active(const std::string& object) const { return SnapshotObject(state, object) != nullptr; }
+    bool Active(const std::string& object) const {
+        const nlohmann::json* o = SnapshotObject(state, object);
+        return o && o->value("active", false);
+    }
 };

@@ -82,8 +82,20 @@ TEST(CommandLine, FaultsNameTheArgument) {
         {{"--frames", "0"}, "--frames: expected a whole number of frames (1 or more), got '0'"},
         {{"--step", "2"}, "--step: a frame step is at most 1 second, got '2'"},
         {{"--seed", "-3"}, "--seed: expected a whole number from 0 to 4294967295, got '-3'"},
-        {{"--remote-config", "ftp://x"},
-         "--remote-config: expected an http:// or https:// URL, got 'ftp://x'"},
+        {{"--seconds", "1e308"}, "--seconds: at most 604800 seconds (a week), got '1e308'"},
+        {{"--seconds", "600000", "--step", "1e-6"},
+         "--seconds: 600000.000000 s at a step of 0.000001 s is more than 2147483647 frames"},
+        {{"--step", "1e-50"}, "--step: '1e-50' is too small to be a frame step"},
+        {{"--remote-config", "ftp://x"}, "--remote-config: expected an http:// or https:// URL with a host (and a port "
+                                         "in 1..65535, no spaces), got 'ftp://x'"},
+        {{"--remote-config", "http://"}, "--remote-config: expected an http:// or https:// URL with a host (and a port "
+                                         "in 1..65535, no spaces), got 'http://'"},
+        {{"--remote-config", "http://h:70000/"}, "--remote-config: expected an http:// or https:// URL with a host (and "
+                                                 "a port in 1..65535, no spaces), got 'http://h:70000/'"},
+        {{"--remote-config", "http://a b/"}, "--remote-config: expected an http:// or https:// URL with a host (and a "
+                                             "port in 1..65535, no spaces), got 'http://a b/'"},
+        {{"--scene", "", std::string(5000, 'x')}, "--scene: expected a build index or a scene name"},
+        {{std::string(5000, 'y')}, "unexpected argument '" + std::string(60, 'y') + "...'"},
         {{"--seed", "1", "--seed", "2"}, "--seed: given more than once"},
         {{"--bot=yes"}, "--bot: takes no value"},
         {{"--frames", "3", "--seconds", "1"}, "--seconds and --frames: give one of them, not both"},

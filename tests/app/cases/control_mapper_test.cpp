@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/devices/Bindings.h"
 #include "app/devices/ButtonFinder.h"
 #include "app/devices/ControlMapper.h"
 #include "platform/input/CrossPlatformInputManager.h"
 #include "platform/input/Input.h"
+#include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/support/TestWorld.h"
@@ -80,7 +83,9 @@ TEST_F(MapperFixture, SticksAndMouseLookDriveTheCameraAxes) {
     w.Step();
     float unit = MouseLook().unitsPerPixel;
     EXPECT_FLOAT_EQ(Axis("Mouse X"), 20 * unit);
-    EXPECT_FLOAT_EQ(Axis("Vertical Camera"), -10 * unit);
+    EXPECT_FLOAT_EQ(Axis("Mouse Y"), -10 * unit);
+    EXPECT_EQ(Axis("Horizontal Camera"), 0) << "the mouse turns the camera once, by the mouse axes";
+    EXPECT_EQ(Axis("Vertical Camera"), 0);
     m.MouseLook(w.world, {0, 0});
     w.Step();
     EXPECT_EQ(Axis("Mouse X"), 0) << "no motion, no look";
@@ -149,9 +154,28 @@ TEST(ButtonFinder, FindsPressableButtonsByNameOrPlace) {
 TEST(Bindings, EveryKeyNameIsAKeyAndTheHelpListsEveryBinding) {
     for (const auto& b : Bindings())
         for (const auto& k : b.keys) EXPECT_NE(KeyCodeFromName(k), KeyCode::None) << b.action << ": " << k;
-    EXPECT_GE(BindingHelpLines().size(), Bindings().size());
+    const auto lines = BindingHelpLines();
+    std::map<std::string, std::string> help(lines.begin(), lines.end());
+    for (const auto& b : Bindings()) EXPECT_TRUE(help.count(b.action)) << b.action;
+    EXPECT_EQ(help["Fly up"], "I") << "the flying car's own keys are listed";
+    EXPECT_EQ(help["Turn right (flying)"], "L");
+    EXPECT_EQ(help["Turn the camera"], "mouse with the right mouse button held, pad rightx, pad righty");
+    EXPECT_FALSE(help.count("Web")) << "no key for a control the game does not read";
     EXPECT_TRUE(IsBoundButton("Jump"));
     EXPECT_TRUE(IsBoundAxis("Horizontal Camera"));
     EXPECT_FALSE(IsBoundButton("Vertical"));
+}
+// A 300-pixel drag turns the robot's camera about as far as other
+// third-person games do (30 to 60 degrees), not most of a turn.
+TEST_F(MapperFixture, AMouseDragTurnsTheCameraAModerateAngle) {
+    float degrees = 0;
+    for (int frame = 0; frame < 10; ++frame) {  // 30 pixels a frame
+        m.MouseLook(w.world, {30, 0});
+        w.Step();
+        degrees += Axis("Mouse X") * ThirdPersonCamera().mouseSensitivity +
+                   Axis("Horizontal Camera") * ThirdPersonCamera().turnSpeed * Time::deltaTime();
+    }
+    EXPECT_GE(degrees, 30);
+    EXPECT_LE(degrees, 60);
 }
 }  // namespace

@@ -65,12 +65,38 @@ TEST(InputScript, FaultsNameTheLine) {
         {R"({"at": 1, "call": "A.B", "arg": [1]})",
          "s.jsonl line 1: \"arg\" must be a number, true or false, or a string"},
         {R"({"at": 1, "load": 2.5})", "s.jsonl line 1: \"load\" must be a build index or a scene name"},
+        {R"({"at": 1, "load": 4294967301})", "s.jsonl line 1: \"load\" index 4294967301 is beyond the scenes"},
+        {R"({"at": 1, "load": -1})", "s.jsonl line 1: \"load\" index -1 is beyond the scenes"},
+        {R"({"at": 1, "axis": "Vertical", "value": 1e999})", "s.jsonl line 1: not valid JSON"},
+        {R"({"at": 1, "call": "A.B", "arg": 4294967296})", "s.jsonl line 1: \"arg\" 4294967296 is beyond the 32-bit range"},
+        {R"({"at": 1, "call": "A.B", "arg": -2147483649})",
+         "s.jsonl line 1: \"arg\" -2147483649 is beyond the 32-bit range"},
+        {R"({"at": 1, "call": "A.B", "arg": 1e300})", "s.jsonl line 1: \"arg\" 1e+300 is beyond the range of a float"},
+        // Hostile sizes: each message quotes only a short prefix of what it rejects.
+        {std::string(3'000'000, '['), "s.jsonl line 1: longer than 4096 characters: \"" + std::string(40, '[') + "...\""},
+        {std::string(100, '[') + std::string(100, ']'), "s.jsonl line 1: nested deeper than 4 levels"},
+        {R"({"at": 1, "press": ")" + std::string(300, 'J') + "\"}",
+         "s.jsonl line 1: \"press\" names at most 80 characters, got \"" + std::string(40, 'J') + "...\""},
+        {R"({"at": 1, ")" + std::string(300, 'm') + R"(": 1, "press": "Jump"})",
+         "s.jsonl line 1: unknown member \"" + std::string(40, 'm') + "...\" for press"},
     };
     for (const auto& c : cases) {
         InputScript s = Parse(c.text);
         EXPECT_FALSE(s) << c.text;
         EXPECT_EQ(s.error, c.error) << c.text;
         EXPECT_TRUE(s.events.empty()) << c.text;
+    }
+}
+
+TEST(InputScript, AnAxisIsClampedToTheStickRange) {
+    struct Case {
+        const char* value;
+        float held;
+    };
+    for (auto [value, held] : {Case{"1e308", 1.0f}, Case{"-1e308", -1.0f}, Case{"1.5", 1.0f}, Case{"-0.25", -0.25f}}) {
+        InputScript s = Parse(std::string(R"({"at": 1, "axis": "Horizontal", "value": )") + value + "}");
+        ASSERT_TRUE(s) << s.error;
+        EXPECT_EQ(s.events[0].value, held) << value;
     }
 }
 

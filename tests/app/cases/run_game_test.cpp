@@ -39,6 +39,16 @@ std::string MenuWalk(const std::vector<std::string>& buttons, double from = 2) {
 const std::vector<std::string> kPlayThrough = {"PlayButton", "RobotNextButton", "CarNextButton", "AnimalNextButton",
                                                "StoryModeButton"};
 
+// A store from an earlier visit of this version: coins saved, the tutorial played.
+void SeedStore(const GameRun& run, int coins) {
+    std::filesystem::create_directories(run.data());
+    auto store = PreferenceStore::Open(run.data() / "prefs.sqlite");
+    store->SetString("CurrentVersion", Version());  // no wipe: the coins were earned in this version
+    store->SetInt("Coins", coins);
+    store->SetInt("TutorialPlayed", 1);
+    store->Save();
+}
+
 // The intro (2) and the guided tutorial (4) are stand-ins still: the intro hands
 // on by itself, the tutorial's lesson panel leads on to the city.
 TEST(RunGame, TheStartChainReachesTheMenuAndTheFirstPlayGoesToTheTutorial) {
@@ -65,14 +75,7 @@ TEST(RunGame, TheStartChainReachesTheMenuAndTheFirstPlayGoesToTheTutorial) {
 
 TEST(RunGame, ARobotBoughtWithSavedCoinsStaysBoughtAndIsChosen) {
     GameRun run;
-    std::filesystem::create_directories(run.data());
-    {
-        auto store = PreferenceStore::Open(run.data() / "prefs.sqlite");
-        store->SetString("CurrentVersion", Version());  // no wipe: the coins were earned in this version
-        store->SetInt("Coins", 700);
-        store->SetInt("TutorialPlayed", 1);
-        store->Save();
-    }
+    SeedStore(run, 700);
     run.Go({"--seconds", "12"}, MenuWalk({"PlayButton", "RobotNextItemButton", "RobotBuyButton", "RobotNextButton",
                                           "CarNextButton", "AnimalNextButton", "StoryModeButton"}));
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
@@ -151,6 +154,16 @@ TEST(RunGame, TheRemoteConfigurationServerOnTheCommandLineIsAsked) {
     EXPECT_EQ(StoredString(run.data(), "RemoteConfigData"), data)
         << "the fetched text is cached in the store";
     EXPECT_EQ(run.Fields("QuorvaneDataManager", "QuorvaneDataManager").value("RemoteDataText", ""), data);
+}
+
+TEST(RunGame, TheBotClicksThroughTheMenuIntoTheCity) {
+    GameRun run;
+    SeedStore(run, 0);
+    run.Go({"--seconds", "15", "--bot", "--seed", "5"});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    EXPECT_EQ(run.state["scene"], "City");
+    std::string log = ReadText((run.data() / "log.txt").string());
+    EXPECT_NE(log.find("Bot: clicks StoryModeButton"), std::string::npos);
 }
 
 TEST(RunGame, TheBotPlaysTheCityHeadlessWithAScreenshot) {

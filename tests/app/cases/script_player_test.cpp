@@ -7,6 +7,8 @@
 #include "platform/input/CrossPlatformInputManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/Joystick.h"
+#include "platform/input/TouchButton.h"
 #include "platform/ui/Button.h"
 #include "tests/support/TestWorld.h"
 
@@ -90,7 +92,13 @@ TEST_F(ScriptFixture, CallFaultsSayWhatIsWrong) {
         {"ScriptTarget", "Fly", std::nullopt, "class ScriptTarget has no operation named 'Fly'"},
         {"Hub", "Ping", 1, "Hub.Ping takes no argument"},
         {"Hub", "Count", std::nullopt, "Hub.Count takes an int \"arg\""},
-        {"Hub", "Count", 2.5, "Hub.Count takes an int \"arg\""},
+        {"Hub", "Count", 2.5, "Hub.Count takes an int \"arg\", got 2.5 (not a whole number)"},
+        {"Hub", "Count", 4294967301.0, "Hub.Count takes an int \"arg\", got 4294967301.0 (beyond the 32-bit range)"},
+        {"Hub", "Count", -2147483649.0, "Hub.Count takes an int \"arg\", got -2147483649.0 (beyond the 32-bit range)"},
+        {"Hub", "Count", nlohmann::json(4294967301LL),
+         "Hub.Count takes an int \"arg\", got 4294967301 (beyond the 32-bit range)"},
+        {"Hub", "Count", 1e300, "Hub.Count takes an int \"arg\", got 1e+300 (beyond the 32-bit range)"},
+        {"Hub", "Scale", 1e300, "Hub.Scale takes a float \"arg\", got 1e+300 (beyond the range of a float)"},
         {"Hub", "Toggle", 1, "Hub.Toggle takes a bool \"arg\""},
         {"Hub", "Say", 1, "Hub.Say takes a string \"arg\""},
         {"Hub", "Follow", "Ghost", "Hub.Follow takes an object \"arg\": no active object named 'Ghost'"},
@@ -123,13 +131,14 @@ TEST_F(ScriptFixture, LinesRunWhenTheirTimeComesAndPressTheNamedControls) {
         if (CrossPlatformInputManager::GetButtonUp("Jump")) s += "jump-up ";
         if (CrossPlatformInputManager::GetAxis("Vertical") == 0.5f) s += "vertical ";
         if (Input::GetKeyDown(KeyCode::W)) s += "w-down ";
+        if (CrossPlatformInputManager::GetAxis("Vertical") == 1) s += "forward ";
         if (!target->calls.empty()) s += "called ";
         seen.push_back(s);
     }
     EXPECT_EQ(seen[0], "jump-down ");
     EXPECT_EQ(seen[3], "jump-up vertical ") << "0.05 s is the start of the fourth frame";
-    EXPECT_EQ(seen[6], "vertical w-down ");
-    EXPECT_EQ(seen[12], "vertical called ");
+    EXPECT_EQ(seen[6], "w-down forward ") << "W goes through the bindings, as the keyboard's does";
+    EXPECT_EQ(seen[12], "forward called ");
     EXPECT_TRUE(p.Finished());
 }
 
@@ -180,5 +189,39 @@ TEST_F(ScriptFixture, LoadRequestsTheScene) {
     w.Step();
     EXPECT_EQ(SceneManager::ActiveSceneName(), "City");
     EXPECT_NE(GameObject::Find("CityThing"), nullptr);
+}
+// A script plays the controls a player would: the on-screen pedal by its
+// name, the flying car's stick (which reports as keys) by its axis, and F1
+// through the bindings to the help overlay.
+TEST_F(ScriptFixture, ScriptsDriveTheOnScreenControlsAndTheBindingsAsDevicesDo) {
+    TouchButton* gas = nullptr;
+    Joystick* stick = nullptr;
+    w.Build([&] {
+        gas = &w.Create("Gas").AddComponent<TouchButton>();
+        gas->buttonName = "Gas";
+        stick = &w.Create("Joystick").AddComponent<Joystick>();
+        stick->reportAsKeys = true;
+    });
+    w.Step();
+    ScriptPlayer p = Player(R"({"at": 0, "press": "Gas"}
+{"at": 0, "axis": "Vertical", "value": 1}
+{"at": 0, "key": "F1", "down": true}
+{"at": 1, "release": "Gas"}
+{"at": 1, "axis": "Vertical", "value": 0})");
+    ASSERT_EQ(p.RunDue(w.world, 0), "");
+    w.Step();
+    EXPECT_TRUE(gas->IsPressed()) << "the pedal is touched, as a finger would";
+    EXPECT_TRUE(Input::GetKey(KeyCode::W)) << "the flying stick pushed forward holds W";
+    EXPECT_TRUE(p.Mapper().TakeOverlayToggle("help")) << "F1 reaches the help overlay";
+    ASSERT_EQ(p.RunDue(w.world, 1), "");
+    w.Step();
+    EXPECT_FALSE(gas->IsPressed());
+    EXPECT_FALSE(Input::GetKey(KeyCode::W));
+
+    gas->gameObject->SetActive(false);
+    ScriptPlayer hidden = Player(R"({"at": 0, "press": "Gas"})");
+    EXPECT_EQ(hidden.RunDue(w.world, 0), "");
+    gas->gameObject->SetActive(true);
+    EXPECT_FALSE(gas->IsPressed()) << "a hidden pedal takes no touch";
 }
 }  // namespace

@@ -37,7 +37,7 @@ struct CityRun {
     const nlohmann::json* Component(const std::string& object, const std::string& component) const {
         if (!snapshot.is_object()) return nullptr;
         for (const auto& o : snapshot["objects"])
-            if (o.value("name", "") == object && o["components"].contains(component))
+            if (o.value("name", "") == object && o.value("active", false) && o["components"].contains(component))
                 return &o["components"][component];
         return nullptr;
     }

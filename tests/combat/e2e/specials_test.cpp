@@ -12,7 +12,7 @@ using combate2e::CityRun;
 bool Shown(const CityRun& run, const std::string& object) {
     if (!run.snapshot.is_object()) return false;
     for (const auto& o : run.snapshot["objects"])
-        if (o.value("name", "") == object) return true;  // the snapshot lists active objects
+        if (o.value("name", "") == object) return o.value("active", false);
     return false;
 }
 

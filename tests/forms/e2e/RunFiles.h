@@ -20,6 +20,6 @@ inline std::vector<std::string> Events(const std::string& file) {
 // The snapshot's active object of that name, or null.
 inline const nlohmann::json* Object(const nlohmann::json& state, const std::string& name) {
     for (const auto& o : state["objects"])
-        if (o.value("name", "") == name) return &o;
+        if (o.value("name", "") == name && o.value("active", false)) return &o;
     return nullptr;
 }

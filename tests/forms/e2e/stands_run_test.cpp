@@ -1,6 +1,6 @@
 // The bike stand played end to end by the headless program: the robot walks
-// from its start into the stand (the walk is aimed from a first run's
-// snapshot, so it follows wherever the city puts the start and the stand),
+// from its start into the stand (the walk is aimed from two short runs'
+// snapshots, so it follows wherever the city puts the start, the camera and the stand),
 // is offered the ride, clicks RIDE, rides, sits through the introduction and
 // gets off; and a robot that turns into the car at the stand is offered no ride.
 #include <gtest/gtest.h>
@@ -23,28 +23,38 @@ Xz At(const nlohmann::json& state, const std::string& name) {
     return {(*o)["position"][0].get<float>(), (*o)["position"][2].get<float>()};
 }
 
-// The script lines that walk the robot from its start into the bike stand:
-// the stick held toward the stand in the camera's frame for as long as the walk takes.
-std::string WalkToTheStand(const TempDir& dir) {
-    const std::string state = dir / "start.json";
-    const std::string skip = dir.Write("skip.jsonl", "{\"at\": 1, \"click\": \"SkipButton\"}\n");
-    ChildResult run = RunChild(ROBOCITY_EXE, {"--headless", "--scene", "5", "--seconds", std::to_string(kOpen - 0.5f),
-                                              "--data-dir", dir / "first", "--input", skip, "--state", state});
+nlohmann::json Snapshot(const TempDir& dir, const std::string& name, const std::string& script, float seconds) {
+    const std::string state = dir / (name + ".json");
+    ChildResult run = RunChild(ROBOCITY_EXE, {"--headless", "--scene", "5", "--seconds", std::to_string(seconds),
+                                              "--data-dir", dir / name, "--input",
+                                              dir.Write(name + ".jsonl", script), "--state", state});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    nlohmann::json snapshot = nlohmann::json::parse(ReadText(state), nullptr, false);
-    if (!snapshot.is_object()) return "";
-    Xz robot = At(snapshot, "RobotPlayer"), camera = At(snapshot, "RobotCamera"), stand = At(snapshot, "BikeStand");
-    // The camera's forward and right on the ground; the stick's axes are along them.
-    float fx = robot.x - camera.x, fz = robot.z - camera.z;
+    return nlohmann::json::parse(ReadText(state), nullptr, false);
+}
+
+// The script lines that walk the robot from its start into the bike stand.
+// A first run finds the start and the stand; a second pushes the stick
+// forward for a second, which shows where forward leads in the world (the
+// camera's heading, whatever the city's start). The stick is then held
+// toward the stand for as long as the walk takes.
+std::string WalkToTheStand(const TempDir& dir) {
+    const std::string skip = "{\"at\": 1, \"click\": \"SkipButton\"}\n";
+    nlohmann::json start = Snapshot(dir, "start", skip, kOpen - 0.5f);
+    std::ostringstream probe;
+    probe << skip << "{\"at\": " << kOpen << ", \"axis\": \"Vertical\", \"value\": 1}\n";
+    nlohmann::json ahead = Snapshot(dir, "probe", probe.str(), kOpen + 1);
+    if (!start.is_object() || !ahead.is_object()) return "";
+    Xz robot = At(start, "RobotPlayer"), stepped = At(ahead, "RobotPlayer"), stand = At(start, "BikeStand");
+    float fx = stepped.x - robot.x, fz = stepped.z - robot.z;
     float f = std::hypot(fx, fz);
+    if (f < 0.5f) return "";  // the stick did not move the robot
     fx /= f, fz /= f;
-    const float rx = fz, rz = -fx;
+    const float rx = fz, rz = -fx;  // right of forward, y up
     float dx = stand.x - robot.x, dz = stand.z - robot.z;
     float distance = std::hypot(dx, dz);
     float vertical = (dx * fx + dz * fz) / distance, horizontal = (dx * rx + dz * rz) / distance;
     std::ostringstream s;
-    s << "{\"at\": 1, \"click\": \"SkipButton\"}\n"
-      << "{\"at\": " << kOpen << ", \"axis\": \"Vertical\", \"value\": " << vertical << "}\n"
+    s << skip << "{\"at\": " << kOpen << ", \"axis\": \"Vertical\", \"value\": " << vertical << "}\n"
       << "{\"at\": " << kOpen << ", \"axis\": \"Horizontal\", \"value\": " << horizontal << "}\n"
       << "{\"at\": " << kOpen + distance / kWalkSpeed << ", \"axis\": \"Vertical\", \"value\": 0}\n"
       << "{\"at\": " << kOpen + distance / kWalkSpeed << ", \"axis\": \"Horizontal\", \"value\": 0}\n";
