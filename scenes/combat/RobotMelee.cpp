@@ -1,11 +1,15 @@
 // The robot's melee: strike colliders at its fists and feet and the four
-// strike states whose clip events open and close them.
+// strike states whose clip events open and close them; each blow that lands
+// shows sparks, and the kicks shake the picture a little.
 #include "combat/CharacterCombatController.h"
+#include "combat/StrikeEffect.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
+#include "platform/render/ParticleSystem.h"
+#include "scenes/characters/CharacterClips.h"
 #include "scenes/combat/CombatParts.h"
 #include "scenes/combat/SpecialParts.h"
 
@@ -26,6 +30,7 @@ struct StrikeSpec {
     const char* tag;  // the hit component on it acts only on its own tag
     int damage;
     float kickStrength;  // the push of a kick's hit
+    float shake;      // metres the picture shakes when it lands
 };
 constexpr StrikeSpec kStrikes[] = {
     {"Punch",
@@ -39,6 +44,7 @@ constexpr StrikeSpec kStrikes[] = {
      0.35f,
      "SmashCollider",
      10,
+     0,
      0},
     {"StrikeKick",
      0.8f,
@@ -51,7 +57,8 @@ constexpr StrikeSpec kStrikes[] = {
      0.45f,
      "KickCollider",
      15,
-     120000},
+     120000,
+     0.05f},
     {"PunchB",
      0.6f,
      0.15f,
@@ -63,6 +70,7 @@ constexpr StrikeSpec kStrikes[] = {
      0.35f,
      "SmashCollider",
      12,
+     0,
      0},
     {"BigKick",
      1.0f,
@@ -75,12 +83,30 @@ constexpr StrikeSpec kStrikes[] = {
      0.5f,
      "KickCollider",
      20,
-     200000},
+     200000,
+     0.09f},
 };
 // A strike asked for during another waits until that one's window has closed.
 constexpr float kChainExitTime = 0.75f;
 
-SphereCollider& StrikeCollider(GameObject& robot, const StrikeSpec& strike) {
+// The sparks of every blow: one burst in the world, moved to each hit.
+ParticleSystem& StrikeSparks(GameObject& robot) {
+    GameObject& o = GameObject::Create("StrikeSparks", &robot.transform);
+    auto& sparks = o.AddComponent<ParticleSystem>();
+    sparks.main.loop = false;
+    sparks.main.playOnAwake = false;
+    sparks.main.startLifetime = 0.3f;
+    sparks.main.startSpeed = 6;
+    sparks.main.startSize = 0.1f;
+    sparks.main.startColor = Color(1, 0.9f, 0.5f, 1);
+    sparks.main.gravityModifier = 0.8f;
+    sparks.main.simulationSpace = ParticleSimulationSpace::World;
+    sparks.emission.rateOverTime = 0;
+    sparks.shape.radius = 0.1f;
+    return sparks;
+}
+
+SphereCollider& StrikeCollider(GameObject& robot, const StrikeSpec& strike, ParticleSystem& sparks) {
     GameObject& o = GameObject::Create(strike.collider, &robot.transform);
     o.transform.SetLocalPosition(strike.position);
     o.tag = strike.tag;
@@ -89,6 +115,9 @@ SphereCollider& StrikeCollider(GameObject& robot, const StrikeSpec& strike) {
     sphere.isTrigger = true;
     sphere.radius = strike.radius;
     ArmStrikeCollider(o, strike.damage, strike.kickStrength);
+    auto& effect = o.AddComponent<StrikeEffect>();
+    effect.Sparks = sparks;
+    effect.Shake = strike.shake;
     o.SetActive(false);
     return sphere;
 }
@@ -111,6 +140,7 @@ std::shared_ptr<AnimatorController> WithStrikes(const AnimatorController& base) 
             c->AddTransition(from.trigger, strike.trigger).If(strike.trigger).ExitTime(kChainExitTime);
     }
     for (const StrikeSpec& strike : kStrikes) c->AddTransition(strike.trigger, "Idle").ExitTime(1.0f);
+    AnimateStates(*c, HumanoidClips());
     return c;
 }
 }  // namespace
@@ -118,10 +148,11 @@ std::shared_ptr<AnimatorController> WithStrikes(const AnimatorController& base) 
 CharacterCombatController& AddRobotMelee(GameObject& robot, bool isTutorial) {
     auto& combat = robot.AddComponent<CharacterCombatController>();
     combat.isTutorial = isTutorial;
-    combat.PunchCollider = StrikeCollider(robot, kStrikes[0]);
-    combat.HighKickCollider = StrikeCollider(robot, kStrikes[1]);
-    combat.PunchBCollider = StrikeCollider(robot, kStrikes[2]);
-    combat.BigKickCollider = StrikeCollider(robot, kStrikes[3]);
+    ParticleSystem& sparks = StrikeSparks(robot);
+    combat.PunchCollider = StrikeCollider(robot, kStrikes[0], sparks);
+    combat.HighKickCollider = StrikeCollider(robot, kStrikes[1], sparks);
+    combat.PunchBCollider = StrikeCollider(robot, kStrikes[2], sparks);
+    combat.BigKickCollider = StrikeCollider(robot, kStrikes[3], sparks);
     if (auto* animator = robot.GetComponent<Animator>(); animator && animator->runtimeAnimatorController)
         animator->runtimeAnimatorController = WithStrikes(*animator->runtimeAnimatorController);
     return combat;
