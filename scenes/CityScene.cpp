@@ -11,6 +11,7 @@
 #include "scenes/city/CityGenerator.h"
 #include "scenes/combat/CombatParts.h"
 #include "scenes/forms/FormScene.h"
+#include "scenes/population/MobPieces.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
 
@@ -30,28 +31,16 @@ void BuildCityScene() {
     cityOptions.blocksZ = CitySceneSettings().blocksAlong;
     CityLayout city = BuildCity(cityOptions);
 
-    GameObject& hubObject = GameObject::Create("GameManager");
-    GameManager& hub = hubObject.AddComponent<GameManager>();
-    auto& hubSound = hubObject.AddComponent<AudioSource>();
-    hubSound.playOnAwake = false;
-    hub.InteractableTutorialAudioSource = &hubSound;
+    auto [hub, hud, screens] = BuildCityCore(city);
     hub.TutorialActive = false;
     hub.DeveloperTutorialWindowOverride = false;
     hub.MobActive = true;
 
-    // The fly-through's cameras come before the robot's, so they lead while they are shown.
-    BuildCityFlyThrough(hub, city);
-
-    GameObject& hud = ui::Canvas("HUD", 0);
-    BuildCityHud(hub, hud.transform);
-    GameObject& screens = ui::Canvas("Screens", 10);
-    BuildCityScreens(hub, screens.transform);
-
-    BuildCityEnvironment(hub, city);
     BuildCityPlayer(hub, city);
-    BuildCityCombat(hub, city, hud.transform, screens.transform);
+    BuildCityCombat(hub, city, hud, screens);
     BuildCityForms(hub, city);
     BuildCitySound(hub);
+    mobs::BuildCityMobs(hub, city);
 
     // The quest list (empty until the quests come) and the population root,
     // which the master user interface switches on.
