@@ -40,6 +40,8 @@ void BuildCityScene() {
     BuildCityCombat(hub, city, hud, screens);
     BuildCityForms(hub, city);
     BuildCitySound(hub);
+    BuildCityEconomy(hub, city);
+    BuildCarRadio(hub);
     mobs::BuildCityMobs(hub, city);
 
     // The quest list (empty until the quests come) and the population root,

@@ -9,8 +9,18 @@
 #include "scenes/GameScenes.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiBuilder.h"
+#include "session/GameEconomy.h"
 
 void BuildSplashScene() {
+    // The designer's starting preferences, on the very first run only; here,
+    // after the start scene's version wipe, so the wipe cannot erase them.
+    GameObject& economy = GameObject::Create("GameEconomy");
+    economy.SetActive(false);  // the lists are set before it wakes
+    auto& startValues = economy.AddComponent<GameEconomy>();
+    startValues.IntegerPreferences = {{"Coins", 0}, {"XP", 0}, {"CurrentQuest", 0}, {"SelectedRobot", 0},
+                                      {"SelectedCar", 0}};
+    economy.SetActive(true);
+
     GameObject& camera = GameObject::Create("Main Camera");
     camera.tag = "MainCamera";
     camera.AddComponent<Camera>().clearFlags = CameraClearFlags::SolidColor;

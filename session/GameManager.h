@@ -11,6 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Coroutine.h"
 #include "police/WantedLevelFields.h"
+#include "session/EconomyFields.h"
 #include "quests/QuestFields.h"
 #include "session/SessionFields.h"
 #include "session/VitalsFields.h"
@@ -25,7 +26,8 @@ class GameManager : public Component,
                     public QuestFields,
                     public WantedLevelFields,
                     public InteractableTutorialFields,
-                    public CombatFields {
+                    public CombatFields,
+                    public EconomyFields {
 public:
     static inline Ref<GameManager> Instance;  // the newest hub; empty once its scene is gone
 
@@ -66,6 +68,15 @@ public:
     Coroutine Celebration();
     void EnableDisableCelCam(bool state);
     Coroutine EnableCollectablePopup(std::string message, std::shared_ptr<AudioClip> playableClip, float timeToWait);
+
+    // ---- economy and pickups (session/) ----
+    void AddCoinsByATM();
+    // Drops a kind's one pickup at Position, unless it is already out.
+    void ActivateHealthPickUp(Transform& Position);
+    void ActivateGoatPickUp(Transform& Position);
+    void ActivateSwanPickUp(Transform& Position);
+    void ActivateDeerPickUp(Transform& Position);
+    void ActivateChickenPickUp(Transform& Position);
 
     // ---- forms (forms/) ----
     void DisconnectStickyInput();
@@ -153,6 +164,7 @@ private:
     static void PublishForms(Publisher<GameManager>& p);
     static void PublishTutorial(Publisher<GameManager>& p);
     static void PublishCombat(Publisher<GameManager>& p);
+    static void PublishEconomy(Publisher<GameManager>& p);
     void LoadFromMenu(int sceneIndex);
     void PlayOnHubSource(const std::shared_ptr<AudioClip>& clip);
     void ShowTutorialLine(int shot);  // the shot's line in the dialog box
