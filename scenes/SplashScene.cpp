@@ -17,8 +17,7 @@ void BuildSplashScene() {
     GameObject& economy = GameObject::Create("GameEconomy");
     economy.SetActive(false);  // the lists are set before it wakes
     auto& startValues = economy.AddComponent<GameEconomy>();
-    startValues.IntegerPreferences = {{"Coins", 0}, {"XP", 0}, {"CurrentQuest", 0}, {"SelectedRobot", 0},
-                                      {"SelectedCar", 0}};
+    startValues.IntegerPreferences = {{"SkyboxPreset", 0}};  // the first sky
     economy.SetActive(true);
 
     GameObject& camera = GameObject::Create("Main Camera");

@@ -20,11 +20,11 @@ void BuildCarRadio(GameManager& hub) {
     GameObject& panel = ui::Element("CarRadio", car->transform, At(0.5f, 0, 0, 80, 640, 130), false);
     ui::Picture("RadioBacking", panel.transform, At(0.5f, 0.5f, 0, 0, 640, 130), Color(0.05f, 0.05f, 0.1f, 0.8f),
                 "Panel");
-    Image& cover = ui::Picture("SongCover", panel.transform, At(0, 0.5f, 65, 0, 100, 100), Color(0.9f, 0.5f, 0.2f, 1));
-    Text& title = ui::Label("SongTitle", panel.transform, At(0.5f, 1, 40, -30, 440, 44), "", 30);
-    Button& left = ui::PushButton("LeftMusicButton", panel.transform, At(0.5f, 0, -60, 40, 110, 60), "<");
-    Button& change = ui::PushButton("ChangeMusicButton", panel.transform, At(0.5f, 0, 70, 40, 130, 60), "SONG");
-    Button& right = ui::PushButton("RightMusicButton", panel.transform, At(0.5f, 0, 200, 40, 110, 60), ">");
+    Image& cover = ui::Picture("SongCover", panel.transform, At(0, 0.5f, 15, 0, 100, 100), Color(0.9f, 0.5f, 0.2f, 1));
+    Text& title = ui::Label("SongTitle", panel.transform, At(0.5f, 1, 40, -10, 440, 44), "", 30);
+    Button& left = ui::PushButton("LeftMusicButton", panel.transform, At(0.5f, 0, -60, 12, 110, 56), "<");
+    Button& change = ui::PushButton("ChangeMusicButton", panel.transform, At(0.5f, 0, 70, 12, 130, 56), "SONG");
+    Button& right = ui::PushButton("RightMusicButton", panel.transform, At(0.5f, 0, 200, 12, 110, 56), ">");
 
     auto& radio = panel.AddComponent<CarRadioScript>();
     radio.useImageSwitching = true;
