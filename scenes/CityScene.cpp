@@ -11,6 +11,7 @@
 #include "scenes/city/CityGenerator.h"
 #include "scenes/combat/CombatParts.h"
 #include "scenes/forms/FormScene.h"
+#include "scenes/police/PoliceUnits.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
 
@@ -51,6 +52,7 @@ void BuildCityScene() {
     BuildCityPlayer(hub, city);
     BuildCityCombat(hub, city, hud.transform, screens.transform);
     BuildCityForms(hub, city);
+    BuildCityPolice(hub, city);
     BuildCitySound(hub);
 
     // The quest list (empty until the quests come) and the population root,

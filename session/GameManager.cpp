@@ -171,6 +171,7 @@ void GameManager::Publish(Publisher<GameManager>& p) {
     PublishForms(p);
     PublishTutorial(p);
     PublishCombat(p);
+    PublishWantedLevel(p);
 }
 
 void GameManager::PublishSession(Publisher<GameManager>& p) {
@@ -187,8 +188,7 @@ void GameManager::PublishSession(Publisher<GameManager>& p) {
         .Op("DisableAllInputs", &GameManager::DisableAllInputs)
         .Op("UpBGVolume", &GameManager::UpBGVolume)
         .Op("ActivateGun", &GameManager::ActivateGun)
-        .Op("NextQuestApproaching", &GameManager::NextQuestApproaching)
-        .Op("WantedLevelTimer", &GameManager::WantedLevelTimer);
+        .Op("NextQuestApproaching", &GameManager::NextQuestApproaching);
     Show(p, "TutorialActive", &SessionFields::TutorialActive);
     Show(p, "InteractableTutorialPlaying", &SessionFields::InteractableTutorialPlaying);
     Show(p, "OnQuest", &SessionFields::OnQuest);
@@ -213,8 +213,6 @@ void GameManager::PublishSession(Publisher<GameManager>& p) {
     Show(p, "TotalNumberOfQuests", &QuestFields::TotalNumberOfQuests);
     Show(p, "CallScreenTimeFirstTime", &QuestFields::CallScreenTimeFirstTime);
     Show(p, "CallScreenTime", &QuestFields::CallScreenTime);
-    Show(p, "activateWantedSystem", &WantedLevelFields::activateWantedSystem);
-    Show(p, "MaximumNumberOfPoliceCars", &WantedLevelFields::MaximumNumberOfPoliceCars);
     Show(p, "ActivePlayer", &FormFields::ActivePlayer);
 }
 

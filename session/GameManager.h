@@ -119,7 +119,18 @@ public:
     void RotateTowardEnemies(Transform& rotateToTransform);
 
     // ---- wanted level (police/) ----
-    void WantedLevelTimer();
+    void IncreaseWantedLevel(int Increase);
+    void CheckWantedLevel();
+    void WantedLevelTimer();  // the cool-down, every frame outside the tutorials
+    void ResetWantedLevelTimer();  // police in contact with the player
+    void SpawnPoliceCars();
+    // A dispatched unit is back in its pool: one slot free (never below 0), and a new dispatch.
+    void FreePoliceSlot();
+    static int GetIndexOfLowestValue(const std::vector<float>& values);  // the second lowest's index
+    void EvadePoliceCars();
+    void RegisterEnemyKill(int value);
+    void RegisterPoliceKill(int points);
+    std::vector<Ref<GameObject>>* PolicePool(int level);  // null outside 1..5
 
     // ---- interactable tutorial and hint box (tutorial/) ----
     Coroutine ActivateInteractableTutorial();
@@ -150,6 +161,7 @@ private:
     static void PublishForms(Publisher<GameManager>& p);
     static void PublishTutorial(Publisher<GameManager>& p);
     static void PublishCombat(Publisher<GameManager>& p);
+    static void PublishWantedLevel(Publisher<GameManager>& p);
     void LoadFromMenu(int sceneIndex);
     void PlayOnHubSource(const std::shared_ptr<AudioClip>& clip);
     void ShowTutorialLine(int shot);  // the shot's line in the dialog box
