@@ -1,5 +1,7 @@
-// The city headless. Three measures:
+// The city headless. Four measures:
 //   - the bot playing the city scene: game seconds per wall second;
+//   - one city frame drawn offscreen from the robot's camera: milliseconds a
+//     draw, draw calls, shapes drawn and culled;
 //   - the city scene's frame cost with its one player, at the default size and
 //     at a larger one (16 times the blocks by default);
 //   - the cost of N capsule bodies walking the sidewalk waypoints of the
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gfx/View.h"
 #include "app/run/GameRun.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/thirdperson/CharacterMotor.h"
@@ -33,6 +36,7 @@
 
 namespace {
 constexpr double kGameSeconds = 60;
+constexpr int kTimedDraws = 10;
 constexpr float kPhysicsRate = 50;  // one fixed step a frame
 constexpr int kWarmUpFrames = 120;
 constexpr int kTimedFrames = 300;
@@ -94,6 +98,46 @@ void CityHeadless(benchmark::State& state) {
     state.counters["peak_memory_MB"] = PeakMemoryMB();
 }
 BENCHMARK(CityHeadless)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
+// A city frame drawn offscreen from the robot's camera a few seconds in:
+// wall milliseconds a draw, and the draw calls and shapes it took.
+void CityFrameDraw(benchmark::State& state) {
+    auto dir = std::filesystem::temp_directory_path() / ("robocity-bench-draw-" + std::to_string(getpid()));
+    DrawStats stats;
+    double total = 0;
+    int draws = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        RunOptions o;
+        o.headless = true;
+        o.scene = "5";
+        o.seconds = 6;
+        o.bot = true;
+        o.seed = 1;
+        o.dataDir = dir.string();
+        o.screenshot = (dir / "frame.png").string();
+        o.screenshotAt = 5;
+        o.afterScreenshot = [&](World& world, View& view) {
+            std::string error;
+            for (int i = 0; i < kTimedDraws; ++i) {
+                if (!view.Draw(world, nullptr, error)) return;
+                stats = view.LastDrawStats();
+                total += stats.milliseconds;
+                ++draws;
+            }
+        };
+        std::ostringstream out, err;
+        if (RunGame(o, RegisterGameScenes, out, err) != 0) state.SkipWithError(("the run failed: " + err.str()).c_str());
+    }
+    std::filesystem::remove_all(dir);
+    if (draws == 0) return;
+    state.counters["draw_ms"] = total / draws;
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["shapes_drawn"] = stats.shapesDrawn;
+    state.counters["shapes_culled"] = stats.shapesCulled;
+}
+BENCHMARK(CityFrameDraw)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // ---- the city scene at a size ---------------------------------------------
 

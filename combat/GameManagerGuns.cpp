@@ -43,6 +43,6 @@ void GameManager::CloseInventory() {
 void GameManager::PublishCombat(Publisher<GameManager>& p) {
     p.Op("ToggleGunInventoryButtonSprites", &GameManager::ToggleGunInventoryButtonSprites)
         .Op("OpenInventory", &GameManager::OpenInventory)
-        .Op("CloseInventory", &GameManager::CloseInventory)
-        .Field("InventoryOpen", static_cast<bool GameManager::*>(&CombatFields::InventoryOpen));
+        .Op("CloseInventory", &GameManager::CloseInventory);
+    ShowHubField(p, "InventoryOpen", &CombatFields::InventoryOpen);
 }

@@ -122,4 +122,5 @@ void GameManager::PublishForms(Publisher<GameManager>& p) {
         .Op("BikeCutsceneon", &GameManager::BikeCutsceneon)
         .Op("BikeCutsceneoff", &GameManager::BikeCutsceneoff)
         .Op("HideBigMap", &GameManager::HideBigMap);
+    ShowHubField(p, "ActivePlayer", &FormFields::ActivePlayer);
 }

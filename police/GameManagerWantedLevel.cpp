@@ -207,13 +207,6 @@ void GameManager::RegisterEnemyKill(int value) {
 
 void GameManager::RegisterPoliceKill(int points) { WantedLevelPoints = SaturatingAdd(WantedLevelPoints, points); }
 
-namespace {
-template <class M, class B>
-void Show(Publisher<GameManager>& p, const char* name, M B::*member) {
-    p.Field(name, static_cast<M GameManager::*>(member));
-}
-}  // namespace
-
 void GameManager::PublishWantedLevel(Publisher<GameManager>& p) {
     p.Op("IncreaseWantedLevel", &GameManager::IncreaseWantedLevel)
         .Op("CheckWantedLevel", &GameManager::CheckWantedLevel)
@@ -224,19 +217,19 @@ void GameManager::PublishWantedLevel(Publisher<GameManager>& p) {
         .Op("EvadePoliceCars", &GameManager::EvadePoliceCars)
         .Op("RegisterEnemyKill", &GameManager::RegisterEnemyKill)
         .Op("RegisterPoliceKill", &GameManager::RegisterPoliceKill);
-    Show(p, "activateWantedSystem", &WantedLevelFields::activateWantedSystem);
-    Show(p, "WantedLevelPoints", &WantedLevelFields::WantedLevelPoints);
-    Show(p, "DistanceToSpawnPoints", &WantedLevelFields::DistanceToSpawnPoints);
-    Show(p, "IsWanted", &WantedLevelFields::IsWanted);
-    Show(p, "WantedLevelScale", &WantedLevelFields::WantedLevelScale);
-    Show(p, "ActivePoliceCars", &WantedLevelFields::ActivePoliceCars);
-    Show(p, "MaximumNumberOfPoliceCars", &WantedLevelFields::MaximumNumberOfPoliceCars);
-    Show(p, "PoliceRespawnTime", &WantedLevelFields::PoliceRespawnTime);
-    Show(p, "CoolDownTime", &WantedLevelFields::CoolDownTime);
-    Show(p, "CoolDownTimeSlice", &WantedLevelFields::CoolDownTimeSlice);
-    Show(p, "PolicePoolList", &WantedLevelFields::PolicePoolList);
-    Show(p, "PolicePoolListB", &WantedLevelFields::PolicePoolListB);
-    Show(p, "PolicePoolListC", &WantedLevelFields::PolicePoolListC);
-    Show(p, "PolicePoolListD", &WantedLevelFields::PolicePoolListD);
-    Show(p, "PolicePoolListE", &WantedLevelFields::PolicePoolListE);
+    ShowHubField(p, "activateWantedSystem", &WantedLevelFields::activateWantedSystem);
+    ShowHubField(p, "WantedLevelPoints", &WantedLevelFields::WantedLevelPoints);
+    ShowHubField(p, "DistanceToSpawnPoints", &WantedLevelFields::DistanceToSpawnPoints);
+    ShowHubField(p, "IsWanted", &WantedLevelFields::IsWanted);
+    ShowHubField(p, "WantedLevelScale", &WantedLevelFields::WantedLevelScale);
+    ShowHubField(p, "ActivePoliceCars", &WantedLevelFields::ActivePoliceCars);
+    ShowHubField(p, "MaximumNumberOfPoliceCars", &WantedLevelFields::MaximumNumberOfPoliceCars);
+    ShowHubField(p, "PoliceRespawnTime", &WantedLevelFields::PoliceRespawnTime);
+    ShowHubField(p, "CoolDownTime", &WantedLevelFields::CoolDownTime);
+    ShowHubField(p, "CoolDownTimeSlice", &WantedLevelFields::CoolDownTimeSlice);
+    ShowHubField(p, "PolicePoolList", &WantedLevelFields::PolicePoolList);
+    ShowHubField(p, "PolicePoolListB", &WantedLevelFields::PolicePoolListB);
+    ShowHubField(p, "PolicePoolListC", &WantedLevelFields::PolicePoolListC);
+    ShowHubField(p, "PolicePoolListD", &WantedLevelFields::PolicePoolListD);
+    ShowHubField(p, "PolicePoolListE", &WantedLevelFields::PolicePoolListE);
 }

@@ -22,3 +22,11 @@ void GameManager::RotateTowardEnemies(Transform& rotateToTransform) {
     if (auto* camera = RobotCamera ? RobotCamera->GetComponentInChildren<ThirdPersonCamera>() : nullptr)
         camera->LockToPlayer();
 }
+
+void GameManager::PublishQuests(Publisher<GameManager>& p) {
+    p.Op("NextQuestApproaching", &GameManager::NextQuestApproaching);
+    ShowHubField(p, "CurrentQuest", &QuestFields::CurrentQuest);
+    ShowHubField(p, "TotalNumberOfQuests", &QuestFields::TotalNumberOfQuests);
+    ShowHubField(p, "CallScreenTimeFirstTime", &QuestFields::CallScreenTimeFirstTime);
+    ShowHubField(p, "CallScreenTime", &QuestFields::CallScreenTime);
+}

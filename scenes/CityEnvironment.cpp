@@ -5,6 +5,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "scenes/CityBuilders.h"
 #include "scenes/city/CityGenerator.h"
@@ -35,13 +36,33 @@ GameObject& WeatherLayer(const std::string& name, Transform& parent, float rate,
 }  // namespace
 
 void BuildCityEnvironment(GameManager& hub, const CityLayout& city) {
-    GameObject& sun = GameObject::Create("Light");
-    sun.transform.SetEulerAngles({50, -30, 0});
-    auto& light = sun.AddComponent<Light>();
-    light.type = LightType::Directional;
-    light.intensity = 1.1f;
-    light.color = Color(1, 0.96f, 0.88f, 1);
-    hub.Light = &sun;
+    // The city's own sun is the one the sky cycle turns off at night; a
+    // second one would keep the streets lit.
+    Transform* citySun = city.root ? city.root->transform.Find("Sun") : nullptr;
+    if (citySun) {
+        hub.Light = citySun->gameObject;
+    } else {
+        GameObject& sun = GameObject::Create("Light");
+        sun.transform.SetEulerAngles({50, -30, 0});
+        auto& light = sun.AddComponent<Light>();
+        light.type = LightType::Directional;
+        light.intensity = 1.1f;
+        light.color = Color(1, 0.96f, 0.88f, 1);
+        hub.Light = &sun;
+    }
+
+    // Far hills and a skyline round the city, the country fading into the haze.
+    RenderSettings& look = RenderSettings::Current();
+    look.horizon.enabled = true;
+    look.horizon.ground = Color(0.4f, 0.5f, 0.3f, 1);
+    look.horizon.skyline = Color(0.34f, 0.38f, 0.46f, 1);
+    look.horizon.skylineHeight = 3.5f;
+    look.fog = true;
+    look.fogMode = FogMode::Linear;
+    look.fogStartDistance = 160;
+    look.fogEndDistance = 700;
+    // The storm's wet road: darker, and shining with the lamps and the sky.
+    look.surfaces["RoadWet"] = SurfaceLook{Color(0.42f, 0.44f, 0.5f, 1), 0.5f};
 
     hub.SkyboxMaterial = {Sky("DaySky", Color(0.45f, 0.68f, 0.95f, 1)), Sky("NightSky", Color(0.03f, 0.04f, 0.12f, 1)),
                           Sky("RainSky", Color(0.45f, 0.5f, 0.56f, 1)), Sky("StormSky", Color(0.2f, 0.22f, 0.28f, 1))};

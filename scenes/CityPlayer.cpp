@@ -7,13 +7,14 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "scenes/CityBuilders.h"
+#include "scenes/characters/CharacterBodies.h"
 #include "scenes/city/CityGenerator.h"
 #include "session/GameManager.h"
 
 namespace {
 void Skin(GameObject& robot, const char* part, const std::shared_ptr<Material>& material) {
-    if (Transform* t = robot.transform.Find(std::string("Model/") + part))
-        if (auto* renderer = t->gameObject->GetComponent<Renderer>()) renderer->SetSharedMaterial(material);
+    if (GameObject* look = BodyPartLook(robot, part))
+        if (auto* renderer = look->GetComponent<Renderer>()) renderer->SetSharedMaterial(material);
 }
 }  // namespace
 

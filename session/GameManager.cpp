@@ -157,21 +157,16 @@ void GameManager::PlayOnHubSource(const std::shared_ptr<AudioClip>& clip) {
     if (clip && InteractableTutorialAudioSource) InteractableTutorialAudioSource->PlayOneShot(clip);
 }
 
-namespace {
-// Publishes a field that lives in one of the hub's per-subject structs.
-template <class M, class B>
-void Show(Publisher<GameManager>& p, const char* name, M B::*member) {
-    p.Field(name, static_cast<M GameManager::*>(member));
-}
-}  // namespace
-
+// Each subject publishes its own operations and fields from its own folder;
+// the hub only chains them.
 void GameManager::Publish(Publisher<GameManager>& p) {
     PublishSession(p);
+    PublishQuests(p);
+    PublishWantedLevel(p);
     PublishVitals(p);
     PublishForms(p);
     PublishTutorial(p);
     PublishCombat(p);
-    PublishWantedLevel(p);
 }
 
 void GameManager::PublishSession(Publisher<GameManager>& p) {
@@ -187,70 +182,26 @@ void GameManager::PublishSession(Publisher<GameManager>& p) {
         .Op("ChangeSkybox", &GameManager::ChangeSkybox)
         .Op("DisableAllInputs", &GameManager::DisableAllInputs)
         .Op("UpBGVolume", &GameManager::UpBGVolume)
-        .Op("ActivateGun", &GameManager::ActivateGun)
-        .Op("NextQuestApproaching", &GameManager::NextQuestApproaching);
-    Show(p, "TutorialActive", &SessionFields::TutorialActive);
-    Show(p, "InteractableTutorialPlaying", &SessionFields::InteractableTutorialPlaying);
-    Show(p, "OnQuest", &SessionFields::OnQuest);
-    Show(p, "MapNavigationActive", &SessionFields::MapNavigationActive);
-    Show(p, "PlayerRobotMode", &SessionFields::PlayerRobotMode);
-    Show(p, "PlayerCarMode", &SessionFields::PlayerCarMode);
-    Show(p, "PlayerFlightMode", &SessionFields::PlayerFlightMode);
-    Show(p, "PlayerTigerMode", &SessionFields::PlayerTigerMode);
-    Show(p, "PlayerBikeMode", &SessionFields::PlayerBikeMode);
-    Show(p, "PlayerRickshawMode", &SessionFields::PlayerRickshawMode);
-    Show(p, "Dead", &SessionFields::Dead);
-    Show(p, "PlayerInvincible", &SessionFields::PlayerInvincible);
-    Show(p, "Coins", &SessionFields::Coins);
-    Show(p, "XP", &SessionFields::XP);
-    Show(p, "KillPoints", &SessionFields::KillPoints);
-    Show(p, "EnemyKillCount", &SessionFields::EnemyKillCount);
-    Show(p, "CurrentGun", &SessionFields::CurrentGun);
-    Show(p, "AnalyticsTime", &SessionFields::AnalyticsTime);
-    Show(p, "CurrentAnalyticMinutes", &SessionFields::CurrentAnalyticMinutes);
-    Show(p, "index", &SessionFields::index);
-    Show(p, "CurrentQuest", &QuestFields::CurrentQuest);
-    Show(p, "TotalNumberOfQuests", &QuestFields::TotalNumberOfQuests);
-    Show(p, "CallScreenTimeFirstTime", &QuestFields::CallScreenTimeFirstTime);
-    Show(p, "CallScreenTime", &QuestFields::CallScreenTime);
-    Show(p, "ActivePlayer", &FormFields::ActivePlayer);
+        .Op("ActivateGun", &GameManager::ActivateGun);
+    ShowHubField(p, "TutorialActive", &SessionFields::TutorialActive);
+    ShowHubField(p, "InteractableTutorialPlaying", &SessionFields::InteractableTutorialPlaying);
+    ShowHubField(p, "OnQuest", &SessionFields::OnQuest);
+    ShowHubField(p, "MapNavigationActive", &SessionFields::MapNavigationActive);
+    ShowHubField(p, "PlayerRobotMode", &SessionFields::PlayerRobotMode);
+    ShowHubField(p, "PlayerCarMode", &SessionFields::PlayerCarMode);
+    ShowHubField(p, "PlayerFlightMode", &SessionFields::PlayerFlightMode);
+    ShowHubField(p, "PlayerTigerMode", &SessionFields::PlayerTigerMode);
+    ShowHubField(p, "PlayerBikeMode", &SessionFields::PlayerBikeMode);
+    ShowHubField(p, "PlayerRickshawMode", &SessionFields::PlayerRickshawMode);
+    ShowHubField(p, "Dead", &SessionFields::Dead);
+    ShowHubField(p, "PlayerInvincible", &SessionFields::PlayerInvincible);
+    ShowHubField(p, "Coins", &SessionFields::Coins);
+    ShowHubField(p, "XP", &SessionFields::XP);
+    ShowHubField(p, "KillPoints", &SessionFields::KillPoints);
+    ShowHubField(p, "EnemyKillCount", &SessionFields::EnemyKillCount);
+    ShowHubField(p, "CurrentGun", &SessionFields::CurrentGun);
+    ShowHubField(p, "AnalyticsTime", &SessionFields::AnalyticsTime);
+    ShowHubField(p, "CurrentAnalyticMinutes", &SessionFields::CurrentAnalyticMinutes);
+    ShowHubField(p, "index", &SessionFields::index);
 }
 
-void GameManager::PublishVitals(Publisher<GameManager>& p) {
-    p.Op("PlayerDamage", &GameManager::PlayerDamage)
-        .Op("AddHealth", &GameManager::AddHealth)
-        .Op("AddEnergy", &GameManager::AddEnergy)
-        .Op("ConsumeEnergy", &GameManager::ConsumeEnergy)
-        .Op("ToggleEnergyFunctions", &GameManager::ToggleEnergyFunctions)
-        .Op("ActivateHurtScreen", &GameManager::ActivateHurtScreen)
-        .Op("CheckHurtScreenTimer", &GameManager::CheckHurtScreenTimer)
-        .Op("CheckDeath", &GameManager::CheckDeath)
-        .Op("Die", &GameManager::Die)
-        .Op("ActivateFailedScreen", &GameManager::ActivateFailedScreen)
-        .Op("FlashRespectText", &GameManager::FlashRespectText)
-        .Op("ShowPlayerPowerUp", &GameManager::ShowPlayerPowerUp)
-        .Op("FlashPowerUpText", &GameManager::FlashPowerUpText)
-        .Op("Celebration", &GameManager::Celebration)
-        .Op("EnableDisableCelCam", &GameManager::EnableDisableCelCam);
-    Show(p, "Health", &VitalsFields::Health);
-    Show(p, "HealthUnit", &VitalsFields::HealthUnit);
-    Show(p, "HurtScreenTimer", &VitalsFields::HurtScreenTimer);
-    Show(p, "Energy", &VitalsFields::Energy);
-    Show(p, "EnergyUnit", &VitalsFields::EnergyUnit);
-}
-
-void GameManager::PublishTutorial(Publisher<GameManager>& p) {
-    p.Op("ActivateInteractableTutorial", &GameManager::ActivateInteractableTutorial)
-        .Op("InteractableTutorialNextStep", &GameManager::InteractableTutorialNextStep)
-        .Op("SkipInteractableTutorial", &GameManager::SkipInteractableTutorial)
-        .Op("ShowInteractableTutorialBox", &GameManager::ShowInteractableTutorialBox)
-        .Op("ActivateTutorial", &GameManager::ActivateTutorial)
-        .Op("EndTutorial", &GameManager::EndTutorial)
-        .Op("MoveOnFromTutorial", &GameManager::MoveOnFromTutorial)
-        .Op("TransformRobotToCarTutorial", &GameManager::TransformRobotToCarTutorial)
-        .Op("TransformCarToFlyingCarTutorial", &GameManager::TransformCarToFlyingCarTutorial)
-        .Op("TransformCarToTigerTutorial", &GameManager::TransformCarToTigerTutorial)
-        .Op("TransformTigerToFlyingCarTutorial", &GameManager::TransformTigerToFlyingCarTutorial)
-        .Op("TransformFlyingCarToRobotTutorial", &GameManager::TransformFlyingCarToRobotTutorial);
-    Show(p, "InteractableWindowCounter", &InteractableTutorialFields::InteractableWindowCounter);
-}

@@ -156,14 +156,23 @@ protected:
     void Update() override; // the per-frame checks
 
 private:
+    // Each subject's operations and fields, defined in its own folder.
     static void PublishSession(Publisher<GameManager>& p);
+    static void PublishQuests(Publisher<GameManager>& p);
+    static void PublishWantedLevel(Publisher<GameManager>& p);
     static void PublishVitals(Publisher<GameManager>& p);
     static void PublishForms(Publisher<GameManager>& p);
     static void PublishTutorial(Publisher<GameManager>& p);
     static void PublishCombat(Publisher<GameManager>& p);
-    static void PublishWantedLevel(Publisher<GameManager>& p);
     void LoadFromMenu(int sceneIndex);
     void PlayOnHubSource(const std::shared_ptr<AudioClip>& clip);
     void ShowTutorialLine(int shot);  // the shot's line in the dialog box
     CoroutineHandle flyThrough_;
 };
+
+// Publishes a field that lives in one of the hub's per-subject structs, for the
+// subjects' own Publish functions.
+template <class M, class B>
+void ShowHubField(Publisher<GameManager>& p, const char* name, M B::*member) {
+    p.Field(name, static_cast<M GameManager::*>(member));
+}

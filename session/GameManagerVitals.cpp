@@ -155,3 +155,26 @@ void GameManager::FlashRespectText() { ShowNotice(RespectFlashText); }
 void GameManager::ShowNotice(const Ref<GameObject>& notice) {
     if (notice && !notice->ActiveSelf()) notice->SetActive(true);
 }
+
+void GameManager::PublishVitals(Publisher<GameManager>& p) {
+    p.Op("PlayerDamage", &GameManager::PlayerDamage)
+        .Op("AddHealth", &GameManager::AddHealth)
+        .Op("AddEnergy", &GameManager::AddEnergy)
+        .Op("ConsumeEnergy", &GameManager::ConsumeEnergy)
+        .Op("ToggleEnergyFunctions", &GameManager::ToggleEnergyFunctions)
+        .Op("ActivateHurtScreen", &GameManager::ActivateHurtScreen)
+        .Op("CheckHurtScreenTimer", &GameManager::CheckHurtScreenTimer)
+        .Op("CheckDeath", &GameManager::CheckDeath)
+        .Op("Die", &GameManager::Die)
+        .Op("ActivateFailedScreen", &GameManager::ActivateFailedScreen)
+        .Op("FlashRespectText", &GameManager::FlashRespectText)
+        .Op("ShowPlayerPowerUp", &GameManager::ShowPlayerPowerUp)
+        .Op("FlashPowerUpText", &GameManager::FlashPowerUpText)
+        .Op("Celebration", &GameManager::Celebration)
+        .Op("EnableDisableCelCam", &GameManager::EnableDisableCelCam);
+    ShowHubField(p, "Health", &VitalsFields::Health);
+    ShowHubField(p, "HealthUnit", &VitalsFields::HealthUnit);
+    ShowHubField(p, "HurtScreenTimer", &VitalsFields::HurtScreenTimer);
+    ShowHubField(p, "Energy", &VitalsFields::Energy);
+    ShowHubField(p, "EnergyUnit", &VitalsFields::EnergyUnit);
+}

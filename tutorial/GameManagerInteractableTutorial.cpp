@@ -111,3 +111,19 @@ void GameManager::ShowInteractableTutorialBox(int MessageIdentifier) {
     }
     if (message && InteractableTutorialText) InteractableTutorialText->text = message;
 }
+
+void GameManager::PublishTutorial(Publisher<GameManager>& p) {
+    p.Op("ActivateInteractableTutorial", &GameManager::ActivateInteractableTutorial)
+        .Op("InteractableTutorialNextStep", &GameManager::InteractableTutorialNextStep)
+        .Op("SkipInteractableTutorial", &GameManager::SkipInteractableTutorial)
+        .Op("ShowInteractableTutorialBox", &GameManager::ShowInteractableTutorialBox)
+        .Op("ActivateTutorial", &GameManager::ActivateTutorial)
+        .Op("EndTutorial", &GameManager::EndTutorial)
+        .Op("MoveOnFromTutorial", &GameManager::MoveOnFromTutorial)
+        .Op("TransformRobotToCarTutorial", &GameManager::TransformRobotToCarTutorial)
+        .Op("TransformCarToFlyingCarTutorial", &GameManager::TransformCarToFlyingCarTutorial)
+        .Op("TransformCarToTigerTutorial", &GameManager::TransformCarToTigerTutorial)
+        .Op("TransformTigerToFlyingCarTutorial", &GameManager::TransformTigerToFlyingCarTutorial)
+        .Op("TransformFlyingCarToRobotTutorial", &GameManager::TransformFlyingCarToRobotTutorial);
+    ShowHubField(p, "InteractableWindowCounter", &InteractableTutorialFields::InteractableWindowCounter);
+}

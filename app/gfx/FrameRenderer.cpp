@@ -2,6 +2,8 @@
 
 #include "app/gfx/SceneRenderer.h"
 #include "app/gfx/UiRenderer.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/engine/World.h"
 
 std::unique_ptr<FrameRenderer> FrameRenderer::Create(std::string& error) {
     std::unique_ptr<FrameRenderer> r(new FrameRenderer());
@@ -14,7 +16,11 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(std::string& error) {
 
 FrameRenderer::~FrameRenderer() = default;
 
+const DrawStats& FrameRenderer::Stats() const { return scene_->Stats(); }
+
 void FrameRenderer::Draw(World& world, int width, int height) {
+    // Characters take their pose only for the frames that are drawn.
+    world.GetModule<AnimationSystem>().ApplyPoses();
     scene_->Draw(world, width, height);
     ui_->Draw(world, width, height);
 }

@@ -6,6 +6,7 @@
 
 class World;
 class SceneRenderer;
+struct DrawStats;
 class UiRenderer;
 
 class FrameRenderer {
@@ -15,6 +16,8 @@ public:
     ~FrameRenderer();
 
     void Draw(World& world, int width, int height);
+    // The last frame's scene drawing: draw calls and shapes drawn and culled.
+    const DrawStats& Stats() const;
 
 private:
     FrameRenderer() = default;

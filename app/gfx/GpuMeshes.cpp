@@ -25,6 +25,15 @@ PrimitiveMeshes::PrimitiveMeshes() {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                               reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         m.count = static_cast<GLsizei>(data.indices.size());
+        // Per instance: the matrix's four columns, the colour, the glow and gloss.
+        glGenBuffers(1, &m.instances);
+        glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+        for (GLuint a = 0; a < 6; ++a) {
+            glEnableVertexAttribArray(2 + a);
+            glVertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, sizeof(ShapeInstance),
+                                  reinterpret_cast<void*>(static_cast<size_t>(a) * sizeof(Vector4)));
+            glVertexAttribDivisor(2 + a, 1);
+        }
     }
     glBindVertexArray(0);
 }
@@ -33,6 +42,7 @@ PrimitiveMeshes::~PrimitiveMeshes() {
     for (Mesh& m : meshes_) {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ebo);
+        glDeleteBuffers(1, &m.instances);
         glDeleteVertexArrays(1, &m.vao);
     }
 }
@@ -41,6 +51,16 @@ void PrimitiveMeshes::Draw(PrimitiveShape shape) const {
     const Mesh& m = meshes_[static_cast<size_t>(shape)];
     glBindVertexArray(m.vao);
     glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
+}
+
+void PrimitiveMeshes::DrawInstances(PrimitiveShape shape, const ShapeInstance* instances, int count) const {
+    if (count <= 0) return;
+    const Mesh& m = meshes_[static_cast<size_t>(shape)];
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(ShapeInstance)), instances, GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, count);
+    glBindVertexArray(0);
 }
 
 ColorTriangles::ColorTriangles() {

@@ -1,9 +1,11 @@
-// Geometry on the GPU: the six primitive shapes, uploaded once, and a stream
-// of coloured triangles rebuilt each draw (lines, particles, the UI).
+// Geometry on the GPU: the six primitive shapes, uploaded once and drawn
+// instanced, and a stream of coloured triangles rebuilt each draw (lines,
+// particles, the sky, the UI).
 #pragma once
 #include <array>
 #include <vector>
 
+#include "app/gfx/DrawList.h"
 #include "app/gfx/Gl.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Color.h"
@@ -17,10 +19,12 @@ public:
     PrimitiveMeshes& operator=(const PrimitiveMeshes&) = delete;
 
     void Draw(PrimitiveShape shape) const;
+    // Draws `count` copies of the shape in one call; the caller has the lit shader bound.
+    void DrawInstances(PrimitiveShape shape, const ShapeInstance* instances, int count) const;
 
 private:
     struct Mesh {
-        GLuint vao = 0, vbo = 0, ebo = 0;
+        GLuint vao = 0, vbo = 0, ebo = 0, instances = 0;
         GLsizei count = 0;
     };
     std::array<Mesh, 6> meshes_{};

@@ -4,6 +4,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "app/gfx/FrameRenderer.h"
@@ -73,13 +74,18 @@ public:
     bool DrawsEveryFrame() const override { return false; }
 
     bool Draw(World& world, const std::string* screenshotPath, std::string& error) override {
+        auto start = std::chrono::steady_clock::now();
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         renderer_->Draw(world, width_, height_);
         glFinish();
+        stats_ = renderer_->Stats();
+        stats_.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (!screenshotPath) return true;
         return WritePng(*screenshotPath, width_, height_, ReadPixels(width_, height_), error);
     }
+
+    DrawStats LastDrawStats() const override { return stats_; }
 
 private:
     static bool Fail(std::string& error, const char* why) {
@@ -93,6 +99,7 @@ private:
     GLuint framebuffer_ = 0;
     GLuint buffers_[2] = {0, 0};
     std::unique_ptr<FrameRenderer> renderer_;
+    DrawStats stats_;
 };
 }  // namespace
 

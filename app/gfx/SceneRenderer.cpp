@@ -1,72 +1,23 @@
 #include "app/gfx/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "app/gfx/DrawList.h"
 #include "app/gfx/FlatShader.h"
+#include "app/gfx/LitShader.h"
+#include "app/gfx/SceneLights.h"
+#include "app/gfx/SkyDome.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 
 namespace {
-constexpr int kMaxLights = 4;
-
-const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-uniform mat4 model;
-uniform mat4 viewProjection;
-out vec3 worldPosition;
-out vec3 worldNormal;
-void main() {
-    vec4 p = model * vec4(position, 1.0);
-    worldPosition = p.xyz;
-    worldNormal = mat3(transpose(inverse(model))) * normal;
-    gl_Position = viewProjection * p;
-}
-)";
-
-const char* kLitFragment = R"(#version 330 core
-in vec3 worldPosition;
-in vec3 worldNormal;
-uniform vec4 color;
-uniform vec3 ambient;
-uniform int lightCount;
-uniform vec4 lightPosition[4];  // w 0: a direction the light shines along; w 1: a point
-uniform vec4 lightColor[4];     // rgb times intensity, a: range
-uniform vec3 cameraPosition;
-uniform vec4 fogColor;          // a: 1 when fog is on
-uniform vec3 fogParams;         // mode (0 linear, 1 exp, 2 exp2), density or start, end
-out vec4 fragColor;
-void main() {
-    vec3 n = normalize(worldNormal);
-    // The scene's ambient plus a soft sky fill from above, so faces turned from the sun keep their colour.
-    vec3 light = ambient + vec3(0.22) * (0.6 + 0.4 * n.y);
-    for (int i = 0; i < lightCount; ++i) {
-        if (lightPosition[i].w == 0.0) {
-            light += lightColor[i].rgb * max(dot(n, -normalize(lightPosition[i].xyz)), 0.0);
-        } else {
-            vec3 d = lightPosition[i].xyz - worldPosition;
-            float fade = clamp(1.0 - length(d) / max(lightColor[i].a, 0.001), 0.0, 1.0);
-            light += lightColor[i].rgb * max(dot(n, normalize(d)), 0.0) * fade * fade;
-        }
-    }
-    vec3 rgb = color.rgb * light;
-    if (fogColor.a > 0.5) {
-        float dist = length(worldPosition - cameraPosition);
-        float f;
-        if (fogParams.x < 0.5) f = clamp((fogParams.z - dist) / max(fogParams.z - fogParams.y, 0.001), 0.0, 1.0);
-        else if (fogParams.x < 1.5) f = exp(-fogParams.y * dist);
-        else f = exp(-pow(fogParams.y * dist, 2.0));
-        rgb = mix(fogColor.rgb, rgb, f);
-    }
-    fragColor = vec4(rgb, color.a);
-}
-)";
+constexpr float kSkyShare = 0.9f;  // the dome's radius, of the camera's far plane
 
 bool Culled(const Camera& camera, const GameObject& o) {
     return ((camera.cullingMask >> o.layer) & 1) == 0;
@@ -105,10 +56,11 @@ void AddParticles(ColorTriangles& out, const ParticleSystem& system, Vector3 rig
         out.Quad({c - r - u, color}, {c + r - u, color}, {c + r + u, color}, {c - r + u, color});
     }
 }
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(std::string& error) {
-    lit_ = std::make_unique<Shader>(kLitVertex, kLitFragment, error);
+    lit_ = std::make_unique<Shader>(litshader::kVertex, litshader::kFragment, error);
     if (!lit_->Valid()) return;
     flat_ = std::make_unique<Shader>(flatshader::kVertex, flatshader::kFragment, error);
     if (!flat_->Valid()) return;
@@ -117,6 +69,7 @@ SceneRenderer::SceneRenderer(std::string& error) {
 }
 
 void SceneRenderer::Draw(World& world, int width, int height) {
+    stats_ = {};
     glEnable(GL_SCISSOR_TEST);
     std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) {
@@ -137,12 +90,20 @@ void SceneRenderer::DrawCamera(World& world, Camera& camera, int width, int heig
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
-    const RenderSettings& settings = RenderSystem::Current().settings;
+    RenderSystem& render = RenderSystem::Current();
+    const RenderSettings& settings = render.settings;
+    glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    // A shake moves the picture, never the camera the game reads.
+    if (Vector3 shake = render.ShakeOffset(); shake != Vec3::zero)
+        viewProjection = viewProjection * glm::translate(glm::mat4(1), -shake);
+    Vector3 eye = camera.transform().Position();
+    SceneLights lights = SceneLights::Gather(world, eye, litshader::kMaxLights);
+    SkyLook sky = LookOfSky(settings.SkyColor(), lights.daylight);
+
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor: {
-            Color c =
-                camera.clearFlags == CameraClearFlags::Skybox ? settings.SkyColor() : camera.backgroundColor;
+            Color c = camera.clearFlags == CameraClearFlags::Skybox ? sky.haze : camera.backgroundColor;
             glClearColor(c.r, c.g, c.b, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
@@ -153,68 +114,61 @@ void SceneRenderer::DrawCamera(World& world, Camera& camera, int width, int heig
         case CameraClearFlags::Nothing:
             break;
     }
-    glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    Vector3 eye = camera.transform().Position();
+    bool skybox = camera.clearFlags == CameraClearFlags::Skybox && !camera.orthographic;
+    if (skybox) {
+        triangles_->Clear();
+        AddSkyDome(*triangles_, eye, camera.farClipPlane * kSkyShare, sky, settings.horizon);
+        glDisable(GL_DEPTH_TEST);
+        flat_->Use();
+        flat_->Set("viewProjection", viewProjection);
+        triangles_->Draw();
+        ++stats_.drawCalls;
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // shapes are seen from inside too (a camera in a building)
     lit_->Use();
     lit_->Set("viewProjection", viewProjection);
     lit_->Set("cameraPosition", eye);
-    Color ambient = settings.ambientLight;
+    // Night takes the ambient and the sky's fill down with the sun.
+    float day = lights.daylight;
+    Color ambient = settings.ambientLight * (0.3f + 0.7f * day);
     lit_->Set("ambient", Vector3(ambient.r, ambient.g, ambient.b));
-    lit_->Set("fogColor",
-              Vector4(settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, settings.fog ? 1 : 0));
+    Vector3 dayFill = Vector3(0.16f) + Vector3(sky.zenith.r, sky.zenith.g, sky.zenith.b) * 0.1f;
+    lit_->Set("skyFill", Vec3::Lerp(Vector3(0.07f, 0.08f, 0.13f), dayFill, day));
+    lit_->Set("skyColor", Vector3(sky.haze.r, sky.haze.g, sky.haze.b));
+    lit_->Set("glow", 1 - day);
+    Color fog = settings.horizon.enabled ? sky.haze : settings.fogColor;
+    lit_->Set("fogColor", Vector4(fog.r, fog.g, fog.b, settings.fog ? 1 : 0));
     float fogMode = settings.fogMode == FogMode::Linear        ? 0.0f
                     : settings.fogMode == FogMode::Exponential ? 1.0f
                                                                : 2.0f;
-    lit_->Set("fogParams", settings.fogMode == FogMode::Linear
-                               ? Vector3(fogMode, settings.fogStartDistance, settings.fogEndDistance)
-                               : Vector3(fogMode, settings.fogDensity, 0));
+    // Linear fog is thick before the far plane, so nothing ends in a hard edge.
+    float fogEnd = std::min(settings.fogEndDistance, camera.farClipPlane * kSkyShare);
+    float fogStart = std::min(settings.fogStartDistance, fogEnd * 0.9f);
+    lit_->Set("fogParams", settings.fogMode == FogMode::Linear ? Vector3(fogMode, fogStart, fogEnd)
+                                                               : Vector3(fogMode, settings.fogDensity, 0));
+    int lightCount = static_cast<int>(lights.positions.size());
+    lit_->Set("lightCount", lightCount);
+    glUniform4fv(lit_->Uniform("lightPosition"), lightCount, &lights.positions[0].x);
+    glUniform4fv(lit_->Uniform("lightColor"), lightCount, &lights.colors[0].x);
 
-    int lights = 0;
-    std::vector<Vector4> positions, colors;
-    for (Light* l : world.FindObjectsOfType<Light>()) {
-        if (!l->IsActiveAndEnabled() || lights == kMaxLights) continue;
-        bool directional = l->type == LightType::Directional;
-        Vector3 where = directional ? l->transform().Forward() : l->transform().Position();
-        positions.emplace_back(where, directional ? 0 : 1);
-        colors.emplace_back(l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity,
-                            l->range);
-        ++lights;
-    }
-    if (lights == 0) {
-        // A scene without lights still shows its shapes: a soft sun from above and behind.
-        positions.emplace_back(Vec3::Normalized(Vector3(0.4f, -1, 0.6f)), 0);
-        colors.emplace_back(0.8f, 0.8f, 0.8f, 0);
-        lights = 1;
-    }
-    lit_->Set("lightCount", lights);
-    glUniform4fv(lit_->Uniform("lightPosition"), lights, &positions[0].x);
-    glUniform4fv(lit_->Uniform("lightColor"), lights, &colors[0].x);
-
-    // Opaque shapes first, then see-through ones from far to near.
-    std::vector<std::pair<float, Renderer*>> seeThrough;
-    for (Renderer* r : world.FindObjectsOfType<Renderer>()) {
-        if (!r->isVisible() || Culled(camera, *r->gameObject) || dynamic_cast<LineRenderer*>(r)) continue;
-        Color c = r->DrawColor();
-        if (c.a <= 0) continue;
-        if (c.a < 1) {
-            seeThrough.emplace_back(Vec3::Distance(eye, r->transform().Position()), r);
-            continue;
-        }
-        lit_->Set("model", r->WorldMatrix());
-        lit_->Set("color", c.ToVector4());
-        meshes_->Draw(r->shape);
+    // Opaque shapes batched by shape, then see-through ones from far to near.
+    list_.Gather(world, camera, viewProjection, settings);
+    stats_.shapesDrawn += list_.shapesDrawn;
+    stats_.shapesCulled += list_.shapesCulled;
+    for (int s = 0; s < DrawList::kShapes; ++s) {
+        const auto& batch = list_.opaque[static_cast<size_t>(s)];
+        if (batch.empty()) continue;
+        meshes_->DrawInstances(static_cast<PrimitiveShape>(s), batch.data(), static_cast<int>(batch.size()));
+        ++stats_.drawCalls;
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    std::sort(seeThrough.begin(), seeThrough.end(), [](auto& a, auto& b) { return a.first > b.first; });
     glDepthMask(GL_FALSE);
-    for (auto& [distance, r] : seeThrough) {
-        lit_->Set("model", r->WorldMatrix());
-        lit_->Set("color", r->DrawColor().ToVector4());
-        meshes_->Draw(r->shape);
+    for (const SeeThroughShape& s : list_.seeThrough) {
+        meshes_->DrawInstances(s.shape, &s.instance, 1);
+        ++stats_.drawCalls;
     }
 
     triangles_->Clear();
@@ -224,9 +178,12 @@ void SceneRenderer::DrawCamera(World& world, Camera& camera, int width, int heig
     for (ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>())
         if (system->IsActiveAndEnabled() && !Culled(camera, *system->gameObject))
             AddParticles(*triangles_, *system, right, up);
-    flat_->Use();
-    flat_->Set("viewProjection", viewProjection);
-    triangles_->Draw();
+    if (!triangles_->Empty()) {
+        flat_->Use();
+        flat_->Set("viewProjection", viewProjection);
+        triangles_->Draw();
+        ++stats_.drawCalls;
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

@@ -1,11 +1,15 @@
 // Draws the world's 3D view: for every enabled camera in depth order, into its
-// part of the screen, the sky (the scene's sky colour) and then every visible
-// renderer as a lit primitive shape in its colour, the line renderers as flat
-// ribbons and the particles as small coloured squares.
+// part of the screen, the sky dome with the horizon, then every visible
+// renderer in front of the camera as a lit primitive shape (the opaque ones
+// batched, one instanced draw a shape), the see-through ones far to near, the
+// line renderers as flat ribbons and the particles as small coloured squares.
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/gfx/DrawList.h"
+#include "app/gfx/DrawStats.h"
 #include "app/gfx/GpuMeshes.h"
 #include "app/gfx/Shader.h"
 
@@ -19,6 +23,7 @@ public:
     bool Valid() const { return lit_ && lit_->Valid() && flat_ && flat_->Valid(); }
 
     void Draw(World& world, int width, int height);
+    const DrawStats& Stats() const { return stats_; }
 
 private:
     void DrawCamera(World& world, Camera& camera, int width, int height);
@@ -27,4 +32,6 @@ private:
     std::unique_ptr<Shader> flat_;
     std::unique_ptr<PrimitiveMeshes> meshes_;
     std::unique_ptr<ColorTriangles> triangles_;
+    DrawList list_;  // refilled for each camera, its vectors kept from frame to frame
+    DrawStats stats_;
 };

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "app/gfx/DrawStats.h"
+
 class ControlMapper;
 class World;
 
@@ -23,6 +25,8 @@ public:
     // Draws the frame. With `screenshotPath`, the frame (without the app's
     // overlays) is also written there as a PNG; false and `error` when it could not be.
     virtual bool Draw(World& world, const std::string* screenshotPath, std::string& error) = 0;
+    // What the last Draw cost (nothing known: all zero).
+    virtual DrawStats LastDrawStats() const { return {}; }
 };
 
 // An offscreen OpenGL 3.3 target of a size (Mesa's surfaceless EGL): no display needed.

@@ -1,10 +1,14 @@
 // The command line of robocity: what a run is asked to do, read from argv.
 // Reading never touches the disk; a fault names the argument it is about.
 #pragma once
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+class View;
+class World;
 
 struct RunOptions {
     bool headless = false;
@@ -23,6 +27,8 @@ struct RunOptions {
     std::string state;
     bool version = false;
     bool help = false;
+    // Not on the command line: called after the screenshot frame is drawn (the benchmark times more draws).
+    std::function<void(World&, View&)> afterScreenshot;
 
     // The number of frames the run is bounded to, if it is.
     std::optional<long long> FrameLimit() const;

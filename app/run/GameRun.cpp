@@ -225,6 +225,7 @@ private:
                     return kExitCannotStart;
                 }
                 screenshotTaken_ = screenshotTaken_ || capture;
+                if (capture && o_.afterScreenshot) o_.afterScreenshot(*world_, *view_);
             }
             if (quit) {
                 Application::ClearQuitRequest();

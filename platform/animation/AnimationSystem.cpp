@@ -15,7 +15,13 @@ void AnimationSystem::Update(float step) {
     for (Animator* a : batch) {
         if (!a->IsActiveAndEnabled()) continue;
         a->Step(a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : step);
+        if (a->cullingMode == AnimatorCullingMode::AlwaysAnimate && a->IsActiveAndEnabled()) a->ApplyPose();
     }
+}
+
+void AnimationSystem::ApplyPoses() {
+    for (Animator* a : animators_)
+        if (a->IsActiveAndEnabled()) a->ApplyPose();
 }
 
 void AnimationSystem::Add(Animator& animator) {

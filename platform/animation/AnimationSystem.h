@@ -1,5 +1,6 @@
 // The animation module: steps every enabled animator on an active object
-// once a frame, after the per-frame callbacks.
+// once a frame, after the per-frame callbacks; the app asks it for the poses
+// before it draws a frame.
 #pragma once
 #include <vector>
 
@@ -12,6 +13,8 @@ public:
     static AnimationSystem& Current();
 
     void Update(float step) override;
+    // Writes every enabled animator's pose onto its parts.
+    void ApplyPoses();
     void Add(Animator& animator);
     void Remove(Animator& animator);
 

@@ -40,6 +40,10 @@ void Animator::Init() {
     params_.clear();
     state_.clear();
     stateTime_ = 0;
+    previousState_.clear();
+    blendDuration_ = 0;
+    bindings_.clear();  // the clips belong to the controller
+    poseDirty_ = true;
     if (!c) return;
     for (const AnimatorControllerParameter& p : c->parameters)
         params_[p.name] = Value{p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
@@ -141,8 +145,26 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
     Enter(stateName, normalizedTime);
 }
 
-void Animator::Enter(const std::string& stateName, float normalizedTime) {
+void Animator::CrossFade(const std::string& stateName, float transitionDuration) {
+    Init();
+    if (!runtimeAnimatorController || !runtimeAnimatorController->FindState(stateName)) {
+        Play(stateName);  // the same log line
+        return;
+    }
+    Enter(stateName, 0, transitionDuration);
+}
+
+void Animator::Enter(const std::string& stateName, float normalizedTime, float blendSeconds) {
     const AnimatorState* s = runtimeAnimatorController->FindState(stateName);
+    if (blendSeconds > 0 && !state_.empty()) {
+        previousState_ = state_;
+        previousTime_ = stateTime_;
+        blendTime_ = 0;
+        blendDuration_ = blendSeconds;
+    } else {
+        blendDuration_ = 0;
+    }
+    poseDirty_ = true;
     state_ = stateName;
     stateTime_ = s ? normalizedTime * s->length : 0;
     freshEntry_ = true;
@@ -193,7 +215,7 @@ bool Animator::TakeTransition() {
             Value& v = params_[c.parameter];
             if (v.type == AnimatorControllerParameterType::Trigger) v.b = false;
         }
-        Enter(t.to, 0);
+        Enter(t.to, 0, t.duration);
         return true;
     }
     return false;
@@ -205,13 +227,105 @@ void Animator::Step(float seconds) {
     TakeTransition();
     const AnimatorState* s = runtimeAnimatorController->FindState(state_);
     if (!s) return;
-    float dt = seconds * speed * s->speed;
+    if (blendDuration_ > 0) {
+        // The old state plays on under the blend.
+        if (const AnimatorState* old = runtimeAnimatorController->FindState(previousState_))
+            previousTime_ += seconds * speed * old->speed * PlaybackRate(*old);
+        blendTime_ += seconds * speed;
+        if (blendTime_ >= blendDuration_) blendDuration_ = 0;
+        poseDirty_ = true;
+    }
+    float dt = seconds * speed * s->speed * PlaybackRate(*s);
     if (dt <= 0) return;
+    poseDirty_ = true;
     float from = stateTime_;
     bool includeFrom = freshEntry_;
     freshEntry_ = false;
     stateTime_ += dt;
     FireEventsBetween(*s, from, stateTime_, includeFrom);
+}
+
+float Animator::PlaybackRate(const AnimatorState& state) {
+    if (state.speedParameter.empty()) return 1;
+    Value* v = Param(state.speedParameter, "speed of a state");
+    if (!v || state.speedReference <= 0) return 1;
+    float value = v->type == AnimatorControllerParameterType::Int ? static_cast<float>(v->i) : v->f;
+    return std::max(value, 0.0f) / state.speedReference;
+}
+
+float Animator::BlendWeight() const {
+    return blendDuration_ > 0 ? Mathf::Clamp01(blendTime_ / blendDuration_) : 1.0f;
+}
+
+// ---- pose ------------------------------------------------------------------------
+
+const std::vector<int>& Animator::Bind(const AnimationClip& clip) {
+    auto found = bindings_.find(&clip);
+    if (found != bindings_.end()) return found->second;
+    std::vector<int>& bound = bindings_[&clip];
+    for (const ClipTrack& track : clip.tracks) {
+        int index = -1;
+        for (size_t i = 0; i < parts_.size(); ++i)
+            if (parts_[i].path == track.path) index = static_cast<int>(i);
+        if (index < 0) {
+            if (Transform* t = gameObject->transform.Find(track.path)) {
+                index = static_cast<int>(parts_.size());
+                parts_.push_back({track.path, t->gameObject, t->LocalPosition(), t->LocalRotation()});
+            } else if (reported_.insert("part " + track.path).second) {
+                Debug::LogWarning("Animator '" + gameObject->name + "': clip '" + clip.name + "' moves '" +
+                                  track.path + "', which the object does not have");
+            }
+        }
+        bound.push_back(index);
+    }
+    return bound;
+}
+
+void Animator::Sample(const AnimatorState& state, float stateTime, std::vector<Quaternion>& rotations,
+                      std::vector<Vector3>& offsets) {
+    rotations.assign(parts_.size(), Quaternion(1, 0, 0, 0));
+    offsets.assign(parts_.size(), Vector3(0));
+    if (!state.motion) return;
+    const AnimationClip& clip = *state.motion;
+    const std::vector<int>& bound = bindings_[&clip];
+    float t = clip.TimeAt(state.length > 0 ? stateTime / state.length : 0);
+    for (size_t i = 0; i < clip.tracks.size() && i < bound.size(); ++i) {
+        if (bound[i] < 0) continue;
+        rotations[bound[i]] = clip.tracks[i].RotationAt(t);
+        offsets[bound[i]] = clip.tracks[i].OffsetAt(t);
+    }
+}
+
+void Animator::ApplyPose() {
+    Init();
+    if (!poseDirty_ || !runtimeAnimatorController) return;
+    poseDirty_ = false;
+    const AnimatorState* current = runtimeAnimatorController->FindState(state_);
+    if (!current) return;
+    const AnimatorState* previous =
+        blendDuration_ > 0 ? runtimeAnimatorController->FindState(previousState_) : nullptr;
+    // Bind first: binding may add parts, and both samples must cover them all.
+    if (current->motion) Bind(*current->motion);
+    if (previous && previous->motion) Bind(*previous->motion);
+    if (parts_.empty()) return;
+    Sample(*current, stateTime_, rotations_, offsets_);
+    float w = 1;
+    if (previous) {
+        Sample(*previous, previousTime_, previousRotations_, previousOffsets_);
+        w = BlendWeight();
+    }
+    for (size_t i = 0; i < parts_.size(); ++i) {
+        GameObject* part = parts_[i].object.get();
+        if (!part) continue;
+        Quaternion r = rotations_[i];
+        Vector3 o = offsets_[i];
+        if (previous) {
+            r = Quat::Slerp(previousRotations_[i], r, w);
+            o = previousOffsets_[i] + (o - previousOffsets_[i]) * w;
+        }
+        part->transform.SetLocalRotation(parts_[i].restRotation * r);
+        part->transform.SetLocalPosition(parts_[i].restPosition + o);
+    }
 }
 
 // ---- events ----------------------------------------------------------------------

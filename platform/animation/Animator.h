@@ -8,6 +8,14 @@
 // (a trigger a transition uses is consumed by it), then advances the
 // playhead; every event the playhead passes calls its named operation on the
 // object's components (GameObject::SendMessage).
+//
+// The pose: each state's motion (a keyframed clip) is sampled at its
+// playhead onto the parts below the object that the clip's tracks name; for
+// a transition's blend time the old state keeps playing and its pose is
+// mixed into the new one's. Parts a clip does not move rest as they were
+// built. The pose is written when a frame is drawn (the app calls
+// AnimationSystem::ApplyPoses), so a headless run pays nothing for it;
+// AlwaysAnimate writes it every step, for code that reads the parts.
 #pragma once
 #include <map>
 #include <memory>
@@ -18,6 +26,7 @@
 #include "platform/engine/Component.h"
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
+enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms };
 
 class Animator : public Component {
 public:
@@ -25,6 +34,7 @@ public:
     float speed = 1;
     bool applyRootMotion = false;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;  // unscaled: plays on in a pause
+    AnimatorCullingMode cullingMode = AnimatorCullingMode::CullUpdateTransforms;
 
     // Parameters by name. An unknown name is one log line per name and no change (or 0, false).
     void SetFloat(const std::string& name, float value);
@@ -40,8 +50,8 @@ public:
 
     // Jumps to a state at a normalized time (0 = its start). An unknown state is a log line and no change.
     void Play(const std::string& stateName, float normalizedTime = 0);
-    // A jump in this model: there is no pose to blend, so the fade is not timed.
-    void CrossFade(const std::string& stateName, float transitionDuration) { Play(stateName); }
+    // Jumps to a state as Play does, blending the pose from the old state over the duration.
+    void CrossFade(const std::string& stateName, float transitionDuration);
 
     const std::string& CurrentStateName() const { return state_; }
     bool IsInState(const std::string& stateName) const { return state_ == stateName; }
@@ -58,6 +68,10 @@ public:
     void FireEvent(const std::string& functionName, OpArg parameter = {});
     // Back to the default state with every parameter at its default.
     void Rebind();
+    // Writes the current pose onto the parts (nothing when it has not moved since the last write).
+    void ApplyPose();
+    // How far the current blend has come, 0..1 (1: no blend running).
+    float BlendWeight() const;
 
     static void Publish(Publisher<Animator>& p);
 
@@ -77,7 +91,12 @@ private:
     const Value* Param(const std::string& name) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
     bool TakeTransition();
-    void Enter(const std::string& stateName, float normalizedTime);
+    void Enter(const std::string& stateName, float normalizedTime, float blendSeconds = 0);
+    float PlaybackRate(const AnimatorState& state);
+    // Track index to part index (-1: the object has no such part) for a clip, bound once.
+    const std::vector<int>& Bind(const AnimationClip& clip);
+    void Sample(const AnimatorState& state, float stateTime, std::vector<Quaternion>& rotations,
+                std::vector<Vector3>& offsets);
     void FireEventsBetween(const AnimatorState& state, float from, float to, bool includeFrom);
     void Init();
 
@@ -89,4 +108,22 @@ private:
     int entryCount_ = 0;  // every entry into any state, so an event can tell a jump happened
     mutable std::set<std::string> reported_;
     const AnimatorController* initialisedFor_ = nullptr;
+
+    // The blend out of the previous state.
+    std::string previousState_;
+    float previousTime_ = 0;
+    float blendTime_ = 0, blendDuration_ = 0;
+
+    // The parts the clips move, with the pose they were built in.
+    struct Part {
+        std::string path;
+        Ref<GameObject> object;
+        Vector3 restPosition{0};
+        Quaternion restRotation{1, 0, 0, 0};
+    };
+    std::vector<Part> parts_;
+    std::map<const AnimationClip*, std::vector<int>> bindings_;
+    std::vector<Quaternion> rotations_, previousRotations_;  // scratch, reused each write
+    std::vector<Vector3> offsets_, previousOffsets_;
+    bool poseDirty_ = true;
 };

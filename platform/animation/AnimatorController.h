@@ -1,6 +1,8 @@
 // The description of an animation state machine, built by the scene and
 // shared by every animator that plays it: parameters with their defaults,
-// states with a clip length and events, and transitions between them.
+// states with a clip length, events and the keyframed motion they pose the
+// body with, and transitions between them, each with the time the pose takes
+// to blend from the old state's motion into the new one's.
 //
 //   auto c = std::make_shared<AnimatorController>();
 //   c->AddParameter("Punch", AnimatorControllerParameterType::Trigger);
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/AnimationClip.h"
 #include "platform/engine/Reflection.h"
 
 enum class AnimatorControllerParameterType { Float, Int, Bool, Trigger };
@@ -39,8 +42,23 @@ struct AnimatorState {
     bool loop = false;
     float speed = 1;
     std::vector<AnimationEvent> events;
+    // The pose over the state's playhead (sampled at its normalized time); none: the rest pose.
+    std::shared_ptr<const AnimationClip> motion;
+    // When set, the state plays at `speed` times the parameter over `speedReference`:
+    // a walk clip authored at 1.6 m/s plays twice as fast at 3.2 m/s, so feet keep to the ground.
+    std::string speedParameter;
+    float speedReference = 1;
 
     AnimatorState& AddEvent(float time, std::string functionName, OpArg parameter = {});
+    AnimatorState& Motion(std::shared_ptr<const AnimationClip> clip) {
+        motion = std::move(clip);
+        return *this;
+    }
+    AnimatorState& SpeedFrom(std::string parameter, float reference) {
+        speedParameter = std::move(parameter);
+        speedReference = reference;
+        return *this;
+    }
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
@@ -58,6 +76,7 @@ struct AnimatorTransition {
     bool hasExitTime = false;
     float exitTime = 1;  // normalized time of the state (1 = its clip's end)
     bool canTransitionToSelf = false;  // for transitions from any state
+    float duration = 0.12f;            // seconds the pose blends from the old state into the new
 
     // Trigger or bool true; bool false; float or int comparisons.
     AnimatorTransition& If(std::string parameter);
@@ -68,6 +87,10 @@ struct AnimatorTransition {
     AnimatorTransition& NotEqual(std::string parameter, int value);
     // Waits until the state reaches this normalized time.
     AnimatorTransition& ExitTime(float normalizedTime);
+    AnimatorTransition& Blend(float seconds) {
+        duration = seconds;
+        return *this;
+    }
 };
 
 class AnimatorController {

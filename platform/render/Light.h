@@ -15,6 +15,7 @@ public:
     float range = 10;
     float spotAngle = 30;  // degrees, spot lights
     LightShadows shadows = LightShadows::None;
+    bool nightOnly = false;  // a street lamp: it shines only while no sun is up
 
     static void Publish(Publisher<Light>& p);
 };

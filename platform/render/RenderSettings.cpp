@@ -9,4 +9,9 @@ Color RenderSettings::SkyColor() const {
     return Color::white();
 }
 
+SurfaceLook RenderSettings::Surface(const std::string& texture) const {
+    auto it = surfaces.find(texture);
+    return it == surfaces.end() ? SurfaceLook{} : it->second;
+}
+
 RenderSettings& RenderSettings::Current() { return RenderSystem::Current().settings; }

@@ -21,11 +21,18 @@ public:
     void Update(float step) override;
     void SceneUnloading() override { settings = RenderSettings{}; }
 
+    // A camera shake: the picture trembles by up to `amplitude` metres, dying
+    // away over `seconds`; a stronger shake takes over a weaker one. Only the
+    // drawing moves; the cameras the game reads stay put.
+    void AddShake(float amplitude, float seconds = 0.35f);
+    Vector3 ShakeOffset() const;
+
     void Add(ParticleSystem& system);
     void Remove(ParticleSystem& system);
 
 private:
     std::vector<ParticleSystem*> particleSystems_;
+    float shake_ = 0, shakeFade_ = 0, shakeTime_ = 0;
 };
 
 // Shortcuts to the screen size of the current world.

@@ -1,5 +1,6 @@
 #include "scenes/city/CityGenerator.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine/Log.h"
@@ -16,6 +17,8 @@ constexpr float kFenceThickness = 0.5f;
 constexpr float kGroundDepth = 1.0f;
 constexpr Color kGrass{0.36f, 0.56f, 0.26f};
 constexpr Color kFence{0.45f, 0.42f, 0.38f};
+constexpr Color kCountry{0.4f, 0.5f, 0.3f};
+constexpr float kCountryReach = 1500;  // metres of country past the fence, each way
 constexpr float kMinLot = 6;  // the smallest lot a block may keep inside its sidewalk
 
 // Options that cannot make a city are mended, each with a log line.
@@ -79,6 +82,11 @@ void BuildGround(CityBuild& b) {
             CityTags::Building, Layers::Building);
     b.Solid("FenceWest", fences, {c.x - outerX, fy, c.z}, {kFenceThickness, kFenceHeight, outerZ * 2}, fence,
             CityTags::Building, Layers::Building);
+
+    // Beyond the fence the country runs on to the horizon (no collider: nothing goes there).
+    float reach = std::max(outerX, outerZ) * 2 + kCountryReach;
+    b.Decor("Countryside", ground, PrimitiveShape::Plane, {c.x, top - 0.08f, c.z}, {reach / 5, 1, reach / 5},
+            b.Paint("Countryside", kCountry));
 
     GameObject& sun = World::Current()->CreateObject("Sun", &b.root.transform);
     sun.transform.SetEulerAngles({50, -35, 0});

@@ -1,11 +1,15 @@
 // The robot's melee: strike colliders at its fists and feet and the four
-// strike states whose clip events open and close them.
+// strike states whose clip events open and close them; each blow that lands
+// shows sparks, and the kicks shake the picture a little.
 #include "combat/CharacterCombatController.h"
+#include "combat/StrikeEffect.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
+#include "platform/render/ParticleSystem.h"
+#include "scenes/characters/CharacterClips.h"
 #include "scenes/combat/CombatParts.h"
 
 namespace {
@@ -23,6 +27,7 @@ struct StrikeSpec {
     Vector3 position;
     float radius;
     const char* tag;  // the hit component on it acts only on its own tag
+    float shake;      // metres the picture shakes when it lands
 };
 constexpr StrikeSpec kStrikes[] = {
     {"Punch",
@@ -34,7 +39,8 @@ constexpr StrikeSpec kStrikes[] = {
      "DeactivatePunchCollider",
      {0.45f, 1.25f, 0.65f},
      0.35f,
-     "SmashCollider"},
+     "SmashCollider",
+     0},
     {"StrikeKick",
      0.8f,
      0.25f,
@@ -44,7 +50,8 @@ constexpr StrikeSpec kStrikes[] = {
      "DeactivateHighKickCollider",
      {0.2f, 1.35f, 0.75f},
      0.45f,
-     "KickCollider"},
+     "KickCollider",
+     0.05f},
     {"PunchB",
      0.6f,
      0.15f,
@@ -54,7 +61,8 @@ constexpr StrikeSpec kStrikes[] = {
      "DeactivatePunchBCollider",
      {-0.45f, 1.25f, 0.65f},
      0.35f,
-     "SmashCollider"},
+     "SmashCollider",
+     0},
     {"BigKick",
      1.0f,
      0.35f,
@@ -64,12 +72,30 @@ constexpr StrikeSpec kStrikes[] = {
      "DeactivateBigKickCollider",
      {0.0f, 0.85f, 0.85f},
      0.5f,
-     "KickCollider"},
+     "KickCollider",
+     0.09f},
 };
 // A strike asked for during another waits until that one's window has closed.
 constexpr float kChainExitTime = 0.75f;
 
-SphereCollider& StrikeCollider(GameObject& robot, const StrikeSpec& strike) {
+// The sparks of every blow: one burst in the world, moved to each hit.
+ParticleSystem& StrikeSparks(GameObject& robot) {
+    GameObject& o = GameObject::Create("StrikeSparks", &robot.transform);
+    auto& sparks = o.AddComponent<ParticleSystem>();
+    sparks.main.loop = false;
+    sparks.main.playOnAwake = false;
+    sparks.main.startLifetime = 0.3f;
+    sparks.main.startSpeed = 6;
+    sparks.main.startSize = 0.1f;
+    sparks.main.startColor = Color(1, 0.9f, 0.5f, 1);
+    sparks.main.gravityModifier = 0.8f;
+    sparks.main.simulationSpace = ParticleSimulationSpace::World;
+    sparks.emission.rateOverTime = 0;
+    sparks.shape.radius = 0.1f;
+    return sparks;
+}
+
+SphereCollider& StrikeCollider(GameObject& robot, const StrikeSpec& strike, ParticleSystem& sparks) {
     GameObject& o = GameObject::Create(strike.collider, &robot.transform);
     o.transform.SetLocalPosition(strike.position);
     o.tag = strike.tag;
@@ -77,6 +103,9 @@ SphereCollider& StrikeCollider(GameObject& robot, const StrikeSpec& strike) {
     auto& sphere = o.AddComponent<SphereCollider>();
     sphere.isTrigger = true;
     sphere.radius = strike.radius;
+    auto& effect = o.AddComponent<StrikeEffect>();
+    effect.Sparks = sparks;
+    effect.Shake = strike.shake;
     o.SetActive(false);
     return sphere;
 }
@@ -99,6 +128,7 @@ std::shared_ptr<AnimatorController> WithStrikes(const AnimatorController& base) 
             c->AddTransition(from.trigger, strike.trigger).If(strike.trigger).ExitTime(kChainExitTime);
     }
     for (const StrikeSpec& strike : kStrikes) c->AddTransition(strike.trigger, "Idle").ExitTime(1.0f);
+    AnimateStates(*c, HumanoidClips());
     return c;
 }
 }  // namespace
@@ -106,10 +136,11 @@ std::shared_ptr<AnimatorController> WithStrikes(const AnimatorController& base) 
 CharacterCombatController& AddRobotMelee(GameObject& robot, bool isTutorial) {
     auto& combat = robot.AddComponent<CharacterCombatController>();
     combat.isTutorial = isTutorial;
-    combat.PunchCollider = StrikeCollider(robot, kStrikes[0]);
-    combat.HighKickCollider = StrikeCollider(robot, kStrikes[1]);
-    combat.PunchBCollider = StrikeCollider(robot, kStrikes[2]);
-    combat.BigKickCollider = StrikeCollider(robot, kStrikes[3]);
+    ParticleSystem& sparks = StrikeSparks(robot);
+    combat.PunchCollider = StrikeCollider(robot, kStrikes[0], sparks);
+    combat.HighKickCollider = StrikeCollider(robot, kStrikes[1], sparks);
+    combat.PunchBCollider = StrikeCollider(robot, kStrikes[2], sparks);
+    combat.BigKickCollider = StrikeCollider(robot, kStrikes[3], sparks);
     if (auto* animator = robot.GetComponent<Animator>(); animator && animator->runtimeAnimatorController)
         animator->runtimeAnimatorController = WithStrikes(*animator->runtimeAnimatorController);
     return combat;

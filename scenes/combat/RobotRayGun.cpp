@@ -6,6 +6,7 @@
 #include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "platform/packages/thirdperson/ThirdPersonLayers.h"
 #include "platform/render/LineRenderer.h"
+#include "scenes/characters/CharacterClips.h"
 #include "scenes/combat/CombatParts.h"
 #include "scenes/combat/CombatPieces.h"
 
@@ -28,6 +29,7 @@ std::shared_ptr<AnimatorController> WithRifleShooting(const AnimatorController& 
     for (const char* moving : {"Idle", "Walk", "Run"})
         c->AddTransition(moving, "RifleShoot").If("RifleShoot");
     c->AddTransition("RifleShoot", "Idle").If("Idle");
+    AnimateStates(*c, HumanoidClips());
     return c;
 }
 }  // namespace

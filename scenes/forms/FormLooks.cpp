@@ -3,6 +3,8 @@
 #include "platform/physics/Layers.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "scenes/characters/CharacterAnimators.h"
+#include "scenes/characters/CharacterBodies.h"
 #include "scenes/forms/FormPieces.h"
 #include "session/GameManager.h"
 
@@ -76,22 +78,10 @@ GameObject& FlyingCarModel(GameObject& flyer, const GameManager& hub, std::vecto
     return m;
 }
 
+// The tiger's jointed body, and the animator whose clips move it.
 GameObject& TigerModel(GameObject& tiger) {
-    GameObject& m = ModelRoot(tiger);
-    constexpr Color fur{0.95f, 0.5f, 0.1f, 1};
-    constexpr Color stripe{0.1f, 0.08f, 0.05f, 1};
-    Shape("Body", m.transform, PrimitiveShape::Capsule, {0, 0.95f, 0}, {0.8f, 0.9f, 0.8f}, fur)
-        .transform.SetLocalEulerAngles({90, 0, 0});
-    Shape("Head", m.transform, PrimitiveShape::Sphere, {0, 1.25f, 1.05f}, {0.6f, 0.55f, 0.6f}, fur);
-    Shape("Tail", m.transform, PrimitiveShape::Capsule, {0, 1.1f, -1.1f}, {0.12f, 0.4f, 0.12f}, fur)
-        .transform.SetLocalEulerAngles({-50, 0, 0});
-    for (int i = 0; i < 4; ++i) {
-        float x = i % 2 ? 0.25f : -0.25f, z = i < 2 ? 0.6f : -0.6f;
-        Shape("Leg" + std::to_string(i + 1), m.transform, PrimitiveShape::Capsule, {x, 0.35f, z}, {0.2f, 0.35f, 0.2f}, fur);
-    }
-    for (int i = 0; i < 3; ++i)
-        Shape("Stripe" + std::to_string(i + 1), m.transform, PrimitiveShape::Box, {0, 1.32f, 0.4f - 0.4f * i},
-              {0.5f, 0.05f, 0.1f}, stripe);
+    GameObject& m = BuildTigerBody(tiger);
+    AnimateTiger(tiger);
     return m;
 }
 

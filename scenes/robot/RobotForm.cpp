@@ -7,6 +7,8 @@
 #include "platform/engine/World.h"
 #include "platform/packages/thirdperson/CharacterMotor.h"
 #include "platform/packages/thirdperson/Gun.h"
+#include "scenes/characters/CharacterBodies.h"
+#include "scenes/characters/CharacterClips.h"
 #include "scenes/robot/RobotLook.h"
 #include "platform/packages/thirdperson/ThirdPersonInput.h"
 #include "platform/packages/thirdperson/WalkingCharacter.h"
@@ -37,10 +39,19 @@ constexpr std::array<GunSpec, 4> kGuns{{
     {"Gun4", 50, 0.06f, 80, 2.4f, {0.2f, 0.22f, 0.7f}},
 }};
 
-constexpr Vector3 kGunHold{0.48f, 1.0f, 0.3f};  // in the right hand, pointing ahead
+// Shots leave from a socket where the aimed barrel ends (the hand's grip in
+// the shooting pose, plus the barrel along the aim), so where a shot starts
+// never waits on the arm's pose; the gun itself rides in the right hand
+// along the forearm.
+constexpr Vector3 kAimGrip{0.2f, 1.51f, 0.78f};
+constexpr Vector3 kAimAlong{-0.31f, 0, 0.95f};
+constexpr float kGripToMuzzle = 0.8f;  // of the gun's length: the grip sits 0.3 of it back from the middle
 
 Gun& MakeGun(GameObject& robot, const GunSpec& model, float damage, int reserve) {
-    GameObject& g = RobotChild(model.name, robot, kGunHold);
+    Transform* hand = robot.transform.Find(bodypath::HandR);
+    GameObject& holder = hand ? *hand->gameObject : robot;
+    GameObject& g = RobotChild(model.name, holder, {0, -0.04f - model.size.z * 0.3f, 0.02f});
+    g.transform.SetLocalEulerAngles({90, 0, 0});
     auto& gun = g.AddComponent<Gun>();
     gun.damage = damage;
     gun.magazineSize = model.magazineSize;
@@ -50,7 +61,7 @@ Gun& MakeGun(GameObject& robot, const GunSpec& model, float damage, int reserve)
     // Ready to fire: the first magazine comes out of the reserve.
     gun.loaded = std::min(model.magazineSize, reserve);
     gun.reserve = reserve - gun.loaded;
-    AddGunModel(gun, model.size);
+    AddGunModel(gun, model.size, robot, kAimGrip + kAimAlong * (model.size.z * kGripToMuzzle));
     return gun;
 }
 }  // namespace
@@ -69,6 +80,10 @@ std::shared_ptr<AnimatorController> MakeRobotAnimatorController() {
     c->AddState("Dead", 1.5f);
     c->AddState("Dance", 2.4f, true);
     c->defaultState = "Idle";
+    c->AddParameter("Aiming", Param::Bool);
+    c->AddParameter("Reloading", Param::Bool);
+    c->AddState("Shoot", 0.4f, true);
+    c->AddState("Reload", 1.2f);
 
     c->AddAnyStateTransition("Dead").If("Dead");
     c->AddTransition("Idle", "Dance").If("Dance");
@@ -79,6 +94,12 @@ std::shared_ptr<AnimatorController> MakeRobotAnimatorController() {
     c->AddTransition("Walk", "Idle").Less("Speed", kWalkAnimationSpeed);
     c->AddTransition("Walk", "Run").Greater("Speed", kRunAnimationSpeed);
     c->AddTransition("Run", "Walk").Less("Speed", kRunAnimationSpeed);
+    // Firing an armed gun: the arm comes up to aim while the button is held.
+    for (const char* moving : {"Idle", "Walk", "Run"}) c->AddTransition(moving, "Shoot").If("Aiming").Blend(0.08f);
+    c->AddTransition("Shoot", "Idle").IfNot("Aiming").Blend(0.25f);
+    for (const char* from : {"Idle", "Walk", "Run", "Shoot"}) c->AddTransition(from, "Reload").If("Reloading");
+    c->AddTransition("Reload", "Idle").IfNot("Reloading").Blend(0.2f);
+    AnimateStates(*c, HumanoidClips());
     return c;
 }
 
@@ -99,6 +120,7 @@ GameObject& MakeRobotForm(const RobotFormOptions& options) {
     capsule.friction = 0;  // the motor sets the speed; friction would only drag it down
 
     auto& animator = robot.AddComponent<Animator>();
+    animator.cullingMode = AnimatorCullingMode::AlwaysAnimate;  // the guns' muzzles ride on the posed hand
     animator.runtimeAnimatorController =
         options.animatorController ? options.animatorController : MakeRobotAnimatorController();
     robot.AddComponent<WalkingCharacter>();

@@ -1,39 +1,19 @@
 // The robot's look: body parts, gun models with their shot effects, and its camera.
 #include "scenes/robot/RobotLook.h"
 
-#include <array>
-
 #include "platform/engine/World.h"
 #include "platform/packages/thirdperson/Gun.h"
+#include "scenes/characters/CharacterBodies.h"
 #include "scenes/robot/RobotForm.h"
 #include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "platform/packages/thirdperson/ThirdPersonInput.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 
 namespace {
-// A part of the robot's look: a shape in a colour, without a collider.
-struct Part {
-    const char* name;
-    PrimitiveShape shape;
-    Vector3 position;
-    Vector3 scale;
-    Color color;
-};
-constexpr Color kPaint{0.78f, 0.12f, 0.1f}, kSteel{0.55f, 0.58f, 0.62f}, kDark{0.18f, 0.2f, 0.24f};
-constexpr std::array<Part, 9> kParts{{
-    {"Torso", PrimitiveShape::Box, {0, 1.18f, 0}, {0.72f, 0.78f, 0.42f}, kPaint},
-    {"Chest", PrimitiveShape::Box, {0, 1.3f, 0.22f}, {0.3f, 0.16f, 0.04f}, {0.95f, 0.8f, 0.1f}},
-    {"Hips", PrimitiveShape::Box, {0, 0.78f, 0}, {0.5f, 0.18f, 0.32f}, kDark},
-    {"Head", PrimitiveShape::Box, {0, 1.76f, 0}, {0.38f, 0.34f, 0.34f}, kSteel},
-    {"Visor", PrimitiveShape::Box, {0, 1.79f, 0.17f}, {0.3f, 0.08f, 0.04f}, {0.2f, 0.85f, 1.0f}},
-    {"LeftArm", PrimitiveShape::Capsule, {-0.48f, 1.12f, 0}, {0.2f, 0.36f, 0.2f}, kSteel},
-    {"RightArm", PrimitiveShape::Capsule, {0.48f, 1.12f, 0}, {0.2f, 0.36f, 0.2f}, kSteel},
-    {"LeftLeg", PrimitiveShape::Capsule, {-0.17f, 0.4f, 0}, {0.24f, 0.36f, 0.24f}, kDark},
-    {"RightLeg", PrimitiveShape::Capsule, {0.17f, 0.4f, 0}, {0.24f, 0.36f, 0.24f}, kDark},
-}};
-
 Renderer& AddShape(GameObject& o, PrimitiveShape shape, Vector3 scale, Color color) {
     o.transform.SetLocalScale(scale);
     auto& r = o.AddComponent<Renderer>();
@@ -51,27 +31,50 @@ GameObject& RobotChild(const std::string& name, GameObject& parent, Vector3 loca
     return o;
 }
 
-void AddRobotModel(GameObject& robot) {
-    GameObject& model = RobotChild("Model", robot, Vec3::zero);
-    for (const Part& part : kParts)
-        AddShape(RobotChild(part.name, model, part.position), part.shape, part.scale, part.color);
-}
+void AddRobotModel(GameObject& robot) { BuildHumanoidBody(robot, BodyKind::Robot); }
 
-void AddGunModel(Gun& gun, Vector3 size) {
+void AddGunModel(Gun& gun, Vector3 size, GameObject& robot, Vector3 muzzleAt) {
     GameObject& g = *gun.gameObject;
-    AddShape(RobotChild("Model", g, Vec3::zero), PrimitiveShape::Box, size, {0.12f, 0.12f, 0.14f});
-    GameObject& muzzle = RobotChild("Muzzle", g, {0, 0.02f, size.z * 0.5f + 0.02f});
+    constexpr Color kGunMetal{0.12f, 0.12f, 0.14f};
+    AddShape(RobotChild("Model", g, Vec3::zero), PrimitiveShape::Box, size, kGunMetal);
+    AddShape(RobotChild("Grip", g, {0, -size.y * 0.8f, -size.z * 0.25f}), PrimitiveShape::Box,
+             {size.x * 0.8f, size.y, size.x * 1.2f}, kGunMetal);
+    GameObject& muzzle = RobotChild(g.name + "Muzzle", robot, muzzleAt);
     gun.muzzle = muzzle;
-    GameObject& flash = RobotChild("MuzzleFlash", muzzle, Vec3::zero);
-    AddShape(flash, PrimitiveShape::Sphere, Vector3(0.18f), {1.0f, 0.85f, 0.3f});
+    // The flash: a hot core, a star of rays and a light that lights the street at night.
+    GameObject& flash = RobotChild("MuzzleFlash", muzzle, {0, 0, 0.08f});
+    AddShape(RobotChild("Core", flash, Vec3::zero), PrimitiveShape::Sphere, Vector3(0.16f), {1, 0.95f, 0.7f});
+    AddShape(RobotChild("RayX", flash, Vec3::zero), PrimitiveShape::Box, {0.5f, 0.05f, 0.05f}, {1, 0.8f, 0.25f});
+    AddShape(RobotChild("RayY", flash, Vec3::zero), PrimitiveShape::Box, {0.05f, 0.5f, 0.05f}, {1, 0.8f, 0.25f});
+    AddShape(RobotChild("RayZ", flash, {0, 0, 0.12f}), PrimitiveShape::Box, {0.06f, 0.06f, 0.45f}, {1, 0.85f, 0.35f});
+    auto& light = flash.AddComponent<Light>();
+    light.type = LightType::Point;
+    light.color = {1, 0.8f, 0.45f};
+    light.intensity = 1.4f;
+    light.range = 7;
     flash.SetActive(false);
     gun.muzzleFlash = flash;
-    auto& line = RobotChild("Tracer", g, Vec3::zero).AddComponent<LineRenderer>();
-    line.SetWidth(0.03f);
-    line.startColor = {1.0f, 0.95f, 0.6f};
-    line.endColor = {1.0f, 0.7f, 0.2f, 0.4f};
+    auto& line = RobotChild("Tracer", muzzle, Vec3::zero).AddComponent<LineRenderer>();
+    line.startWidth = 0.06f;
+    line.endWidth = 0.03f;
+    line.startColor = {1.0f, 0.97f, 0.7f};
+    line.endColor = {1.0f, 0.75f, 0.25f, 0.5f};
     line.SetEnabled(false);
     gun.tracer = line;
+    // Sparks where the shot lands, flying free of the gun.
+    GameObject& spark = RobotChild("ImpactSpark", muzzle, Vec3::zero);
+    auto& sparks = spark.AddComponent<ParticleSystem>();
+    sparks.main.loop = false;
+    sparks.main.playOnAwake = false;
+    sparks.main.startLifetime = 0.35f;
+    sparks.main.startSpeed = 5;
+    sparks.main.startSize = 0.09f;
+    sparks.main.startColor = {1, 0.85f, 0.4f};
+    sparks.main.gravityModifier = 1;
+    sparks.main.simulationSpace = ParticleSimulationSpace::World;
+    sparks.emission.rateOverTime = 0;
+    sparks.shape.radius = 0.05f;
+    gun.impactSpark = spark;
 }
 
 GameObject& MakeRobotCamera(GameObject& robot, const std::string& name) {

@@ -7,7 +7,8 @@ class Gun;
 
 // A child of `parent` on its tag and layer.
 GameObject& RobotChild(const std::string& name, GameObject& parent, Vector3 localPosition);
-// The robot's body parts: shapes without colliders under a "Model" child.
+// The robot's jointed body under a "Model" child (scenes/characters).
 void AddRobotModel(GameObject& robot);
-// A gun's box of the given size, its muzzle ahead of it, the flash and the tracer.
-void AddGunModel(Gun& gun, Vector3 size);
+// A gun's box of the given size with its grip; its muzzle (with the flash,
+// the tracer and the impact sparks) at `muzzleAt` on the robot.
+void AddGunModel(Gun& gun, Vector3 size, GameObject& robot, Vector3 muzzleAt);

@@ -106,7 +106,9 @@ TEST(SelectionScreen, BuyingTakesTheCoinsOrShowsTheNoCashWindow) {
         EXPECT_EQ(w.screen->NoCashWindow->ActiveSelf(), !bought);
         EXPECT_EQ(w.screen->NextButton->ActiveSelf(), bought);
         EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::SelectedRobot), bought ? 2 : -1) << "nothing is written without the coins";
-        if (bought) EXPECT_EQ(w.menu->CoinsText->text, std::to_string(after)) << "the display shows the balance at once";
+        if (bought) {
+            EXPECT_EQ(w.menu->CoinsText->text, std::to_string(after)) << "the display shows the balance at once";
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/physics/Physics.h"
 #include "tests/packages/RobotFixture.h"
 
 namespace {
@@ -44,7 +45,9 @@ TEST(ThirdPersonCamera, LockToPlayerTurnsBehindThePlayersHeading) {
     f.camera->verticalAngle = 0;
     f.camera->LockToPlayer();
     EXPECT_NEAR(f.camera->horizontalAngle, 135, 0.01f);
-    Vector3 behind = f.camera->Pivot() - Quat::Euler(0, 135, 0) * Vec3::forward * f.camera->distance;
+    Quaternion heading = Quat::Euler(0, 135, 0);
+    Vector3 behind = f.camera->Pivot() + heading * Vec3::right * f.camera->shoulder -
+                     heading * Vec3::forward * f.camera->distance;
     EXPECT_NEAR(Vec3::Distance(f.camera->transform().Position(), behind), 0, 0.01f) << "placed at once";
     EXPECT_NEAR(Vec3::Angle(f.camera->transform().Forward(), f.robot->transform.Forward()), 0, 0.1f);
 }
@@ -54,7 +57,7 @@ TEST(ThirdPersonCamera, FollowsBehindTheMovingPlayer) {
     f.camera->verticalAngle = 0;
     f.w.SetAxis("Vertical", 1);
     f.w.StepSeconds(1);
-    Vector3 expected = f.camera->Pivot() - Vec3::forward * f.camera->distance;
+    Vector3 expected = f.camera->Pivot() + Vec3::right * f.camera->shoulder - Vec3::forward * f.camera->distance;
     EXPECT_NEAR(Vec3::Distance(f.camera->transform().Position(), expected), 0, 0.01f);
 }
 
@@ -68,4 +71,53 @@ TEST(ThirdPersonCamera, AWallBehindThePlayerPullsTheCameraIn) {
     EXPECT_GT(reach, 1.5f);
 }
 
+TEST(ThirdPersonCamera, AShoulderOffsetPutsTheRobotBesideTheCentreOfTheView) {
+    RobotFixture f;
+    f.camera->shoulder = 0.6f;
+    f.w.Step();
+    Vector3 toRobot = f.camera->Pivot() - f.camera->transform().Position();
+    float across = glm::dot(toRobot, f.camera->transform().Right());
+    EXPECT_LT(across, -0.4f) << "left of the crosshair, where the aim ray does not pass through it";
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(f.camera->AimRay().origin, f.camera->AimRay().direction, hit, 20,
+                                  LayerMask::Of(Layers::Player)))
+        << "the aim ray passes beside the robot";
+}
+
+// A wall that comes between pulls the camera in at once; once it is gone the
+// camera eases back out instead of jumping.
+TEST(ThirdPersonCamera, ComesInAtOnceAndEasesBackOut) {
+    RobotFixture f;
+    f.camera->verticalAngle = 0;
+    f.w.Step();
+    GameObject& wall = MakeBlock(f.w, "Wall", {0, 2, -2.5f}, {10, 4, 1});
+    f.w.Step();
+    auto reach = [&] { return Vec3::Distance(f.camera->transform().Position(), f.camera->Pivot()); };
+    EXPECT_LT(reach(), 2.1f) << "in front of the wall on the first frame";
+    wall.SetActive(false);
+    f.w.Step();
+    EXPECT_LT(reach(), 2.5f) << "no jump back";
+    EXPECT_GT(reach(), 1.9f);
+    f.w.StepSeconds(1.5f);
+    EXPECT_NEAR(reach(), Vec3::Magnitude(Vector3(f.camera->shoulder, 0, f.camera->distance)), 0.05f) << "back at its distance";
+}
+
+// Turning the camera all round the robot beside a building's corner: the
+// camera never stands inside the building.
+TEST(ThirdPersonCamera, NeverGoesInsideABuilding) {
+    RobotFixture f;
+    f.camera->shoulder = 0.6f;
+    const Vector3 centre{3, 5, -3}, half{2.2f, 5, 2.2f};
+    MakeBlock(f.w, "Building", centre, half * 2.0f);
+    f.w.Step();
+    for (int frame = 0; frame < 180; ++frame) {
+        f.camera->Turn(2, frame < 90 ? 0.2f : -0.2f);
+        f.w.Step();
+        // Outside, with a little room for the near plane.
+        Vector3 p = f.camera->transform().Position() - centre;
+        const float near = 0.05f;
+        bool inside = std::abs(p.x) < half.x + near && std::abs(p.y) < half.y + near && std::abs(p.z) < half.z + near;
+        ASSERT_FALSE(inside) << "frame " << frame << " at yaw " << f.camera->horizontalAngle << " at " << p.x << " " << p.y << " " << p.z;
+    }
+}
 }  // namespace

@@ -61,6 +61,26 @@ TEST(CarController, SteeringTurnsTheCarOnlyWhileItRolls) {
     }
 }
 
+// Driven nose first into a wall, the car stops; steering with the throttle
+// held turns it away, and it drives free along the wall.
+TEST(CarController, SteeringFreesACarPushedAgainstAWall) {
+    CarFixture f;
+    f.w.Build([&] {
+        GameObject& wall = f.w.Create("Wall");
+        wall.transform.SetPosition({0, 2, 8});
+        wall.AddComponent<BoxCollider>().size = {40, 4, 1};
+    });
+    f.w.SetAxis("Vertical", 1);
+    f.w.StepSeconds(3);
+    ASSERT_LT(Vec3::Magnitude(f.flatVelocity()), 1.5f) << "stopped at the wall";
+    f.w.SetAxis("Horizontal", 1);
+    f.w.StepSeconds(2);
+    f.w.SetAxis("Horizontal", 0);
+    f.w.StepSeconds(1);
+    EXPECT_GT(std::abs(Mathf::DeltaAngle(0, f.heading())), 30) << "turned away from the wall";
+    EXPECT_GT(Vec3::Magnitude(f.flatVelocity()), 3) << "and drives on";
+}
+
 TEST(CarController, TheTyresHoldTheCarAgainstSlidingSideways) {
     CarFixture f;
     f.body->velocity = {8, 0, 0};  // shoved sideways
@@ -159,4 +179,29 @@ TEST(VehicleCamera, StartsRightBehindItsVehicleAndSwingsRoundAfterIt) {
     EXPECT_NEAR(Mathf::DeltaAngle(follow->currentYaw, 180), 0, 0.5f);
 }
 
+// A building behind the car: the follow camera stands in front of its wall,
+// not inside it, and eases back out once the car has driven clear.
+TEST(VehicleCamera, StaysInFrontOfAWallBehindTheVehicle) {
+    CarFixture f(0);
+    VehicleCamera* follow = nullptr;
+    GameObject* building = nullptr;
+    f.w.Build([&] {
+        building = &f.w.Create("Building");
+        building->transform.SetPosition({0, 5, -8});
+        building->AddComponent<BoxCollider>().size = {20, 10, 6};  // its face 5 m behind the car
+        GameObject& rig = f.w.Create("CarCamera");
+        follow = &rig.AddComponent<VehicleCamera>();
+        follow->playerCar = f.car;
+        f.w.Create("Camera", &rig.transform).AddComponent<Camera>();
+    });
+    f.w.Step();
+    Vector3 at = follow->transform().Position();
+    EXPECT_GT(at.z, -5.0f) << "in front of the wall's face";
+    EXPECT_LT(at.z, -2.0f) << "still behind the car";
+    building->SetActive(false);
+    f.w.Step();
+    EXPECT_GT(follow->transform().Position().z, -5.5f) << "no jump back";
+    f.w.StepSeconds(2);
+    EXPECT_NEAR(follow->transform().Position().z, -follow->TPSDistance, 0.1f);
+}
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "scenes/characters/CharacterBodies.h"
 #include "scenes/GameScenes.h"
 #include "session/GameManager.h"
 #include "session/PrefKeys.h"
@@ -149,7 +150,8 @@ TEST(MainMenuScene, ARobotBoughtAndChosenInTheMenuIsTheOneInTheCity) {
     ASSERT_TRUE(run.ReachScene(GameScenes::City));
     run.test.Step();
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::SelectedRobot), 1);
-    GameObject* torso = GameManager::Instance->RobotPlayer->transform.Find("Model/Torso")->gameObject;
+    GameObject* torso = BodyPartLook(*GameManager::Instance->RobotPlayer, "Torso");
+    ASSERT_NE(torso, nullptr);
     Color painted = torso->GetComponent<Renderer>()->DrawColor();
     Color wanted = ParseColor(second.BodyColor, Color::white());
     EXPECT_NEAR(painted.r, wanted.r, 1e-4f);

@@ -80,6 +80,7 @@ TEST(HubStartUp, FirstFrameStartsTheSession) {
     SessionWorld w;
     GameManager& hub = w.BuildHub({.withRobot = true});
     AudioListener::SetVolume(0.3f);
+    hub.Crosshair->SetActive(true);  // as a scene might leave it: the start-up's bare fists hide it
     w.Step();
     EXPECT_TRUE(w.analytics.Contains("Gameplay"));
     EXPECT_EQ(hub.CurrentGun, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/input/CrossPlatformInputManager.h"
@@ -35,6 +36,7 @@ void Gun::Awake() {
 
 void Gun::SetArmed(bool value) {
     armed = value;
+    if (!armed) SetCarrierPose(false, false);
     if (!armed) isReloading = false;  // a lowered gun drops its reload; the next arming starts it again
     gameObject->SetActive(value);
 }
@@ -57,9 +59,20 @@ void Gun::FinishReload() {
     reserve -= take;
 }
 
+void Gun::SetCarrierPose(bool aiming, bool reloading) {
+    if (aiming_ == aiming && reloadPose_ == reloading) return;
+    aiming_ = aiming;
+    reloadPose_ = reloading;
+    Animator* animator = GetComponentInParent<Animator>();
+    if (!animator) return;
+    if (animator->HasParameter(aimParameter)) animator->SetBool(aimParameter, aiming);
+    if (animator->HasParameter(reloadParameter)) animator->SetBool(reloadParameter, reloading);
+}
+
 void Gun::Update() {
     if (!armed || Time::deltaTime() <= 0) return;  // lowered, or the game is paused
     double now = Time::timeAsDouble();
+    SetCarrierPose(CrossPlatformInputManager::GetButton(fireButton) && !isReloading, isReloading);
     if (isReloading) {
         if (now + kTimeEpsilon < reloadDoneTime_) return;
         FinishReload();
@@ -84,7 +97,11 @@ void Gun::ShotRay(Vector3& origin, Vector3& direction) const {
     const Transform& from = muzzle ? muzzle->transform : transform();
     origin = from.Position();
     direction = from.Forward();
-    if (CharacterMotor* carrier = GetComponentInParent<CharacterMotor>(); carrier && carrier->hasAimTarget) {
+    CharacterMotor* carrier = GetComponentInParent<CharacterMotor>();
+    if (!carrier) return;
+    // The carrier's body aims, not the hand: the arm's pose is only the look.
+    direction = carrier->transform().Forward();
+    if (carrier->hasAimTarget) {
         Vector3 to = carrier->aimTarget - origin;
         if (Vec3::SqrMagnitude(to) > 1e-6f) direction = Vec3::Normalized(to);
     }
@@ -99,7 +116,7 @@ bool Gun::Fire() {
     RaycastHit hit;
     bool struck = Physics::Raycast(origin, direction, hit, range, hitLayers, QueryTriggerInteraction::Ignore);
     Vector3 end = struck ? hit.point : origin + direction * range;
-    ShowShot(muzzle ? muzzle->transform.Position() : transform().Position(), end);
+    ShowShot(muzzle ? muzzle->transform.Position() : transform().Position(), end, struck);
     if (!struck) return true;
     lastHitPoint = hit.point;
     // The struck collider's own object first: a receiver on a limb hears the hit before its body does.
@@ -111,5 +128,6 @@ bool Gun::Fire() {
 }
 
 void Gun::OnDisable() {
+    SetCarrierPose(false, false);
     HideShotEffects();
 }

@@ -1,7 +1,7 @@
 // A gun of the third-person controller. While it is armed and its fire button
 // is held it fires one shot every `fireInterval` seconds from its magazine:
 // a ray from the aim camera's centre through the crosshair, or, without a
-// camera, from its muzzle toward the carrier's aim target (or straight ahead).
+// camera, from its muzzle toward the carrier's aim target (or along the carrier's forward).
 // Each shot that strikes an object hands a HitRecord to that object's
 // HitReceivers. An empty magazine reloads from the reserve.
 #pragma once
@@ -31,6 +31,11 @@ public:
     Ref<LineRenderer> tracer;     // drawn along each shot for `effectTime`, when set
     Ref<GameObject> muzzleFlash;  // shown with each shot for `effectTime`, when set
     float effectTime = 0.05f;
+    Ref<GameObject> impactSpark;  // moved to where each shot lands and played, when set
+    // The carrier's animator bools: true while this gun is armed and its
+    // button is down, and while it reloads (for the aim and reload poses).
+    std::string aimParameter = "Aiming";
+    std::string reloadParameter = "Reloading";
 
     // Run-time.
     bool armed = false;
@@ -54,8 +59,10 @@ private:
     void OnDisable() override;
     void FinishReload();
     void ShotRay(Vector3& origin, Vector3& direction) const;
-    void ShowShot(Vector3 from, Vector3 to);
+    void ShowShot(Vector3 from, Vector3 to, bool struck);
+    void SetCarrierPose(bool aiming, bool reloading);
 
     double nextShotTime_ = 0;
     double reloadDoneTime_ = 0;
+    bool aiming_ = false, reloadPose_ = false;
 };

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
-#include "platform/physics/Physics.h"
+#include "platform/engine/Time.h"
+#include "platform/physics/CameraClearance.h"
 
 namespace {
 constexpr float kMinDistance = 0.3f;  // never closer to the pivot than this, even against a wall
@@ -48,20 +49,26 @@ Ray ThirdPersonCamera::AimRay() const {
     return Ray(transform().Position(), transform().Forward());
 }
 
-void ThirdPersonCamera::Place() {
+void ThirdPersonCamera::Place() { Pose(-1); }
+
+// With a step below 0 the camera jumps to its clear distance; otherwise it eases out to it.
+void ThirdPersonCamera::Pose(float step) {
     if (!target) return;
     verticalAngle = Mathf::Clamp(verticalAngle, minVerticalAngle, maxVerticalAngle);
     Quaternion rotation = Quat::Euler(verticalAngle, horizontalAngle, 0);
     Vector3 pivot = Pivot();
+    // Over the shoulder, but not through a wall beside the target, and a
+    // radius clear of it, so the cast back does not start against the wall.
+    Vector3 side = rotation * Vec3::right;
+    float aside = shoulder > 0
+                      ? std::max(0.0f, ClearDistance(pivot, side, shoulder + collisionRadius, collisionRadius,
+                                                     collisionLayers) - collisionRadius)
+                      : 0.0f;
+    Vector3 eye = pivot + side * aside;
     Vector3 back = rotation * Vec3::back;
-    float reach = distance;
-    RaycastHit hit;
-    if (distance > 0 && Physics::SphereCast(pivot, collisionRadius, back, hit, distance, collisionLayers,
-                                            QueryTriggerInteraction::Ignore))
-        reach = std::max(kMinDistance, hit.distance);
-    transform().SetPositionAndRotation(pivot + back * reach, rotation);
+    float clear = ClearDistance(eye, back, distance, collisionRadius, collisionLayers, kMinDistance);
+    reach_ = step < 0 || reach_ < 0 ? clear : FollowDistance(reach_, clear, returnSpeed, step);
+    transform().SetPositionAndRotation(eye + back * reach_, rotation);
 }
 
-void ThirdPersonCamera::LateUpdate() {
-    Place();
-}
+void ThirdPersonCamera::LateUpdate() { Pose(Time::unscaledDeltaTime()); }

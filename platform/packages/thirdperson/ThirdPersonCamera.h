@@ -1,7 +1,9 @@
 // The third-person camera: orbits its target at a horizontal and a vertical
-// angle that the input (or the game) sets, stays `distance` behind a pivot
-// `height` above the target's feet, and pulls in front of whatever stands
-// between the pivot and itself. It places itself after all movement.
+// angle that the input (or the game) sets, stays `distance` behind a point
+// `shoulder` to the right of a pivot `height` above the target's feet (so the
+// target stands beside the view's centre), and pulls in front of whatever
+// stands between the pivot and itself: at once when something comes between,
+// back out at `returnSpeed` when it is gone. It places itself after all movement.
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/packages/thirdperson/ThirdPersonLayers.h"
@@ -15,6 +17,8 @@ public:
     float verticalAngle = 5;    // pitch, degrees; above 0 looks down on the target
     float distance = 4.5f;
     float height = 1.8f;  // the pivot above the target's origin
+    float shoulder = 0;   // to the right of the pivot, over the target's shoulder
+    float returnSpeed = 6;  // metres a second back out once the way is clear
     float minVerticalAngle = -30;
     float maxVerticalAngle = 70;
     float turnSpeed = 120;         // degrees a second at full "Horizontal Camera" / "Vertical Camera"
@@ -26,7 +30,8 @@ public:
     void LockToPlayer();
     // Turns by these many degrees (yaw, pitch); the pitch stays within its limits.
     void Turn(float yawDegrees, float pitchDegrees);
-    // Places the camera behind its target now (it also does so after every frame's movement).
+    // Places the camera behind its target now, at its full clear distance (it
+    // also follows after every frame's movement, easing back out).
     void Place();
     // The point the camera orbits.
     Vector3 Pivot() const;
@@ -40,4 +45,7 @@ public:
 
 private:
     void LateUpdate() override;
+    void Pose(float step);
+
+    float reach_ = -1;  // the distance kept behind the shoulder point; below 0 until first placed
 };

@@ -4,6 +4,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/CameraClearance.h"
+#include "platform/physics/Layers.h"
 
 void VehicleCamera::Publish(Publisher<VehicleCamera>& p) {
     p.Op("Place", &VehicleCamera::Place)
@@ -20,7 +22,7 @@ void VehicleCamera::Place() {
     if (!playerCar) return;
     currentYaw = playerCar->transform.EulerAngles().y;
     currentHeight = playerCar->transform.Position().y + TPSHeight;
-    Pose();
+    Pose(-1);
 }
 
 void VehicleCamera::LateUpdate() {
@@ -29,14 +31,22 @@ void VehicleCamera::LateUpdate() {
     const Transform& car = playerCar->transform;
     currentYaw = Mathf::LerpAngle(currentYaw, car.EulerAngles().y, std::min(1.0f, TPSRotationDamping * step));
     currentHeight = Mathf::Lerp(currentHeight, car.Position().y + TPSHeight, std::min(1.0f, TPSHeightDamping * step));
-    Pose();
+    Pose(step);
 }
 
-void VehicleCamera::Pose() {
+// With a step below 0 the camera jumps to its clear distance; otherwise it eases out to it.
+void VehicleCamera::Pose(float step) {
     Vector3 target = playerCar->transform.Position();
     Vector3 back = Quat::Euler(0, currentYaw, 0) * Vec3::back;
-    Vector3 position = target + back * TPSDistance;
-    position.y = currentHeight;
+    Vector3 wanted = target + back * TPSDistance;
+    wanted.y = currentHeight;
     Vector3 look = target + Vec3::up * TPSLookHeight;
+    Vector3 line = wanted - look;
+    float length = Vec3::Magnitude(line);
+    Vector3 away = length > 1e-4f ? line / length : back;
+    constexpr int kBlocks = ~(LayerMask::Of(Layers::Player) | LayerMask::Of(Layers::IgnoreRaycast));
+    float clear = ClearDistance(look, away, length, collisionRadius, kBlocks, 0.5f);
+    reach_ = step < 0 || reach_ < 0 ? clear : FollowDistance(reach_, clear, returnSpeed, step);
+    Vector3 position = look + away * reach_;
     transform().SetPositionAndRotation(position, Quat::LookRotation(look - position));
 }

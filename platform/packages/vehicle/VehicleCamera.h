@@ -1,7 +1,9 @@
 // The vehicle's follow camera: a rig that stays TPSDistance behind and
 // TPSHeight above its vehicle, swings round after the vehicle's heading with
 // some lag, and looks at a point above the vehicle. The Camera itself sits on
-// a child of the rig. When shown it starts right behind the vehicle.
+// a child of the rig. When shown it starts right behind the vehicle. A wall
+// between the vehicle and the camera pulls the camera in front of it at once;
+// once the way is clear it eases back out.
 #pragma once
 #include "platform/engine/Component.h"
 
@@ -14,6 +16,8 @@ public:
     float TPSLookHeight = 1.0f;    // the point looked at, above the origin
     float TPSRotationDamping = 3;  // how fast it swings round after the heading, per second
     float TPSHeightDamping = 5;    // how fast it follows rises and falls, per second
+    float collisionRadius = 0.4f;  // keeps the near plane out of walls
+    float returnSpeed = 6;         // metres a second back out once the way is clear
 
     // Run-time.
     float currentYaw = 0;     // degrees: the heading it looks along
@@ -27,5 +31,7 @@ public:
 private:
     void OnEnable() override;
     void LateUpdate() override;
-    void Pose();
+    void Pose(float step);
+
+    float reach_ = -1;  // the distance kept from the point looked at; below 0 until placed
 };
