@@ -12,6 +12,7 @@
 #include "scenes/combat/CombatParts.h"
 #include "scenes/forms/FormScene.h"
 #include "scenes/police/PoliceUnits.h"
+#include "scenes/population/MobPieces.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
 
@@ -41,6 +42,7 @@ void BuildCityScene() {
     BuildCityForms(hub, city);
     BuildCityPolice(hub, city);
     BuildCitySound(hub);
+    mobs::BuildCityMobs(hub, city);
 
     // The quest list (empty until the quests come) and the population root,
     // which the master user interface switches on.
