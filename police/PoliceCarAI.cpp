@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "police/PoliceCarHealth.h"
 #include "police/PoliceUnitParts.h"
+#include "population/EnemyAI.h"
 #include "session/GameManager.h"
 
 namespace {
@@ -29,7 +30,13 @@ void PoliceCarAI::Update() {
     GameManager* hub = GameManager::Instance.get();
     GameObject* player = hub ? hub->ActivePlayer.get() : nullptr;
     if (AI && AI->Enabled()) {
-        if (!player || !AI->SetDestination(player->transform.Position())) Debug::LogError("NOT ON NAVMESH");
+        if (player && AI->SetDestination(player->transform.Position())) {
+            offMeshReported_ = false;
+        } else if (!offMeshReported_) {
+            // Tried again every frame, said once a spell: the log would fill otherwise.
+            Debug::LogError("NOT ON NAVMESH");
+            offMeshReported_ = true;
+        }
     }
     if (!PoliceOut) return;
     if (auto* siren = GetComponent<AudioSource>()) siren->SetEnabled(false);
@@ -64,7 +71,7 @@ void PoliceCarAI::InitiatePoliceman() {
         PoliceManObject = first;
         if (TransformerPolice) {
             if (auto* agent = first->GetComponent<NavMeshAgent>()) agent->SetEnabled(true);
-            police::EnableBehaviour(*first, "EnemyAI", true);
+            if (auto* gunman = first->GetComponent<EnemyAI>()) gunman->SetEnabled(true);
         }
         if (DualPolice) PoliceManObjectB = LetOut(PoliceMan, PoliceManSpotB, *gameObject);
     }

@@ -31,4 +31,7 @@ protected:
     void Awake() override;
     void Update() override;
     void OnTriggerStay(Collider& other) override;
+
+private:
+    bool offMeshReported_ = false;  // "NOT ON NAVMESH" written for the current spell off the mesh
 };

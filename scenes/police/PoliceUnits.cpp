@@ -13,17 +13,24 @@
 #include "police/PoliceCarAI.h"
 #include "police/PoliceCarHealth.h"
 #include "police/PoliceVehicle.h"
+#include "population/AggressiveHitDetector.h"
+#include "population/EnemyAI.h"
+#include "enemies/EnemyHealth.h"
 #include "scenes/CityBuilders.h"
+#include "scenes/characters/CharacterBodies.h"
 #include "scenes/forms/FormPieces.h"
+#include "scenes/population/MobPieces.h"
+#include "session/SceneRefs.h"
 
 using formscene::Shape;
 
 namespace {
 constexpr Color kPoliceBlue{0.1f, 0.16f, 0.42f}, kPoliceWhite{0.92f, 0.93f, 0.95f}, kTyre{0.08f, 0.08f, 0.09f};
 constexpr Color kSirenRed{1, 0.1f, 0.1f}, kSirenBlue{0.15f, 0.35f, 1}, kGlass{0.25f, 0.35f, 0.45f};
-constexpr Color kSkin{0.86f, 0.66f, 0.5f}, kNavy{0.07f, 0.09f, 0.22f}, kShirt{0.25f, 0.4f, 0.75f};
+constexpr Color kNavy{0.07f, 0.09f, 0.22f};
 constexpr Color kSmoke{0.55f, 0.55f, 0.55f}, kDarkSmoke{0.15f, 0.15f, 0.15f}, kFire{1, 0.45f, 0.1f};
 constexpr float kRangeRadius = 6;  // the player this near makes a car stop and let its officers out
+constexpr int kOfficerLifeValue = 50;  // wanted points for an officer shot down
 
 std::shared_ptr<AnimatorController> PoliceCarController() {
     static std::shared_ptr<AnimatorController> controller = [] {
@@ -38,20 +45,6 @@ std::shared_ptr<AnimatorController> PoliceCarController() {
         c->AddTransition("Drive", "DoorOpen").If("DoorOpen");
         c->AddTransition("DoorOpen", "Parked").ExitTime(1);
         c->AddTransition("Drive", "TransformToRobot").If("TransformToRobot");
-        return c;
-    }();
-    return controller;
-}
-
-std::shared_ptr<AnimatorController> OfficerController() {
-    static std::shared_ptr<AnimatorController> controller = [] {
-        auto c = std::make_shared<AnimatorController>();
-        c->name = "PoliceOfficer";
-        c->AddParameter("Speed", AnimatorControllerParameterType::Float);
-        c->AddState("Idle", 1, true);
-        c->AddState("Run", 0.7f, true);
-        c->AddTransition("Idle", "Run").Greater("Speed", 0.5f);
-        c->AddTransition("Run", "Idle").Less("Speed", 0.5f);
         return c;
     }();
     return controller;
@@ -112,29 +105,6 @@ void CarLook(GameObject& car, PoliceCarHealth& health, bool transformer) {
     health.Doors = &doors;
 }
 
-void OfficerLook(GameObject& officer, bool robot) {
-    GameObject& model = Child("Model", officer, Vec3::zero);
-    const Color shirt = robot ? kPoliceBlue : kShirt, legs = robot ? Color(0.5f, 0.53f, 0.58f) : kNavy;
-    const Color head = robot ? Color(0.6f, 0.63f, 0.68f) : kSkin;
-    Shape("Torso", model.transform, PrimitiveShape::Box, {0, 1.2f, 0}, {0.5f, 0.62f, 0.28f}, shirt);
-    Shape("Badge", model.transform, PrimitiveShape::Box, {-0.12f, 1.34f, 0.15f}, {0.08f, 0.1f, 0.02f}, Color(1, 0.85f, 0.2f));
-    Shape("Belt", model.transform, PrimitiveShape::Box, {0, 0.9f, 0}, {0.52f, 0.08f, 0.3f}, Color(0.05f, 0.05f, 0.05f));
-    Shape("Head", model.transform, PrimitiveShape::Sphere, {0, 1.7f, 0}, {0.3f, 0.32f, 0.3f}, head);
-    if (robot) {
-        Shape("Visor", model.transform, PrimitiveShape::Box, {0, 1.72f, 0.14f}, {0.24f, 0.07f, 0.04f}, kSirenBlue);
-        Shape("SirenRed", model.transform, PrimitiveShape::Box, {-0.1f, 1.9f, 0}, {0.12f, 0.08f, 0.12f}, kSirenRed);
-        Shape("SirenBlue", model.transform, PrimitiveShape::Box, {0.1f, 1.9f, 0}, {0.12f, 0.08f, 0.12f}, kSirenBlue);
-    } else {
-        Shape("Cap", model.transform, PrimitiveShape::Cylinder, {0, 1.86f, 0}, {0.33f, 0.05f, 0.33f}, kNavy);
-        Shape("Peak", model.transform, PrimitiveShape::Box, {0, 1.83f, 0.15f}, {0.26f, 0.03f, 0.12f}, kNavy);
-    }
-    for (float side : {-1.0f, 1.0f}) {
-        const char* arm = side < 0 ? "LeftArm" : "RightArm";
-        const char* leg = side < 0 ? "LeftLeg" : "RightLeg";
-        Shape(arm, model.transform, PrimitiveShape::Capsule, {side * 0.33f, 1.15f, 0}, {0.14f, 0.3f, 0.14f}, shirt);
-        Shape(leg, model.transform, PrimitiveShape::Capsule, {side * 0.13f, 0.45f, 0}, {0.18f, 0.42f, 0.18f}, legs);
-    }
-}
 }  // namespace
 
 GameObject& PatrolCar(const std::string& name, int pool, PatrolCrew crew) {
@@ -222,25 +192,32 @@ GameObject& PoliceHelicopter(const std::string& name, int pool) {
 
 Template PoliceOfficer(bool robot) {
     return {robot ? "PoliceRobot" : "PoliceOfficer", [robot]() -> GameObject& {
-                GameObject& officer = GameObject::Create(robot ? "PoliceRobot" : "PoliceOfficer");
-                officer.tag = "Enemy";
-                auto& body = officer.AddComponent<Rigidbody>();
-                body.isKinematic = true;  // its agent moves it
-                auto& capsule = officer.AddComponent<CapsuleCollider>();
-                capsule.radius = 0.3f;
-                capsule.height = 1.9f;
-                capsule.center = {0, 0.95f, 0};
-                auto& animator = officer.AddComponent<Animator>();
-                animator.runtimeAnimatorController = OfficerController();
-                animator.applyRootMotion = true;  // until the car's AIEnable hands the officer to its behaviour
-                animator.SetEnabled(false);
-                auto& agent = officer.AddComponent<NavMeshAgent>();
-                agent.speed = robot ? 5.0f : 4.0f;
-                agent.radius = 0.35f;
-                agent.stoppingDistance = 6;
-                agent.SetEnabled(robot);
-                if (robot) officer.transform.SetLocalScale(Vector3(1.3f));
-                OfficerLook(officer, robot);
+                // The city's gunman in a police body, out for the player at once.
+                GameObject& officer = mobs::MakeGunman(robot ? "PoliceRobot" : "PoliceOfficer", nullptr,
+                                                       robot ? BodyKind::Robot : BodyKind::Officer, 0);
+                auto* gunman = officer.GetComponent<EnemyAI>();
+                gunman->MobEnemy = false;
+                gunman->PatrolMode = false;
+                gunman->PoliceEnemy = true;
+                // A robot wakes when its car has turned into it; a patrol officer is awake as it gets out.
+                gunman->SetEnabled(!robot);
+                if (auto* agent = officer.GetComponent<NavMeshAgent>()) agent->SetEnabled(!robot);
+                if (auto* temper = officer.GetComponent<AggressiveHitDetector>()) {
+                    temper->CollisionDetected = true;  // no calm to lose: it came for the player
+                    if (GameObject* drawn = temper->GunDrawTransform.get(); drawn && gunman->Gun) {
+                        gunman->Gun->transform.SetLocalPosition(drawn->transform.LocalPosition());
+                        gunman->Gun->transform.SetLocalRotation(drawn->transform.LocalRotation());
+                    }
+                    SetActive(temper->DangerCanvas, false);
+                }
+                auto* health = officer.GetComponent<EnemyHealth>();
+                health->MobsterEnemy = false;
+                health->PoolableEnemy = false;  // made for one arrival: removed after its death
+                health->LifeValue = kOfficerLifeValue;
+                auto* animator = officer.GetComponent<Animator>();
+                animator->applyRootMotion = true;  // until the car's AIEnable hands it to its behaviour
+                animator->SetEnabled(false);
+                if (robot) officer.transform.SetLocalScale(Vector3(1.2f));
                 return officer;
             }};
 }

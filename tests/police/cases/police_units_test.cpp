@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "police/PoliceCarAI.h"
 #include "police/PoliceCarHealth.h"
+#include "population/EnemyAI.h"
 #include "tests/police/cases/PoliceWorld.h"
 
 namespace {
@@ -55,6 +56,9 @@ TEST(PoliceUnits, APatrolCarDrivesToThePlayerOpensItsDoorsAndLetsItsOfficersOut)
         const Vector3 spot = AI(car).PoliceManSpot->transform.Position();
         EXPECT_LT(Vec3::Distance(AI(car).PoliceManObject->transform.Position(), spot), 0.01f);
         EXPECT_TRUE(AI(car).PoliceManObject->GetComponent<Animator>()->Enabled());
+        const EnemyAI* gunman = AI(car).PoliceManObject->GetComponent<EnemyAI>();
+        ASSERT_TRUE(gunman);
+        EXPECT_TRUE(gunman->Enabled() && gunman->PoliceEnemy && !gunman->PatrolMode) << "out for the player at once";
         EXPECT_EQ(static_cast<bool>(AI(car).PoliceManObjectB), officers == 2);
         c.w.Step();
         EXPECT_EQ(car.GetComponent<Animator>()->CurrentStateName(), "DoorOpen");
@@ -77,6 +81,7 @@ TEST(PoliceUnits, ATransformerCarTurnsIntoARobotAndGoesBackHalfASecondLater) {
     ASSERT_TRUE(robot);
     EXPECT_EQ(robot->name, "PoliceRobot");
     EXPECT_TRUE(robot->GetComponent<NavMeshAgent>()->Enabled()) << "its own behaviour is on at once";
+    EXPECT_TRUE(robot->GetComponent<EnemyAI>()->Enabled());
     EXPECT_FALSE(AI(car).PoliceManObjectB);
     c.w.Step();
     EXPECT_EQ(car.GetComponent<Animator>()->CurrentStateName(), "TransformToRobot");
@@ -91,7 +96,11 @@ TEST(PoliceUnits, ATransformerCarTurnsIntoARobotAndGoesBackHalfASecondLater) {
     EXPECT_EQ(c.w.hub->ActivePoliceCars, 0) << "its slot freed (the level reads 2 by now, and pool 2 is empty)";
     EXPECT_TRUE(robot->IsAlive()) << "the robot fights on without its car";
 
-    // The chase ends: no robot is left hunting.
+    // The player gets away (the robot in range would keep refilling the timer) and the chase ends:
+    // no robot is left hunting.
+    c.w.player->GetComponent<Rigidbody>()->isKinematic = true;
+    c.w.player->transform.SetPosition({0, 0, 150});
+    c.w.Step(2);
     c.w.hub->CoolDownTime = 0.01f;
     c.w.Step(2);
     EXPECT_FALSE(c.w.hub->IsWanted);
@@ -167,7 +176,13 @@ TEST(PoliceUnits, AnAgentOffTheMeshSaysSoAndTriesAgain) {
     c.car->GetComponent<NavMeshAgent>()->SetEnabled(true);
     c.w.test.log.Clear();
     c.w.Step(3);
-    EXPECT_EQ(c.w.test.log.Count("NOT ON NAVMESH"), 3) << "once a frame";
+    EXPECT_EQ(c.w.test.log.Count("NOT ON NAVMESH"), 1) << "once while it stays off";
+    EXPECT_TRUE(c.car->GetComponent<NavMeshAgent>()->Enabled()) << "it goes on trying";
+    c.car->GetComponent<NavMeshAgent>()->Warp({30, 0, 0});
+    c.w.Step(2);
+    c.car->GetComponent<NavMeshAgent>()->Warp({500, 0, 500});
+    c.w.Step(2);
+    EXPECT_EQ(c.w.test.log.Count("NOT ON NAVMESH"), 2) << "and says so again after it was back on the mesh";
 }
 
 // Every way back to the pool frees the unit's one slot, never a second one and never below 0.

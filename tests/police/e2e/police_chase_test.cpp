@@ -1,6 +1,7 @@
 // The city played end to end by the headless program: a script raises the
 // wanted level, police cars drive to the robot and let their officers out;
-// when the wanted timer runs out every unit and officer is gone.
+// once the player has flown out of reach and the wanted timer runs out,
+// every unit and officer is gone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,10 +15,10 @@ struct CityRun {
     ChildResult result;
     nlohmann::json snapshot;
 
-    explicit CityRun(const std::string& seconds) {
+    CityRun(const std::string& script, const std::string& seconds) {
         const std::string data = dir / "data", state = dir / "state.json";
         result = RunChild(ROBOCITY_EXE, {"--headless", "--scene", "5", "--seconds", seconds, "--data-dir", data,
-                                         "--input", std::string(POLICE_SCRIPTS) + "/chase.jsonl", "--state", state});
+                                         "--input", std::string(POLICE_SCRIPTS) + "/" + script, "--state", state});
         snapshot = nlohmann::json::parse(ReadText(state), nullptr, false);
     }
     std::vector<const nlohmann::json*> Active(const std::string& prefix) const {
@@ -37,7 +38,7 @@ float Distance(const nlohmann::json& a, const nlohmann::json& b) {
 }
 
 TEST(PoliceEndToEnd, CarsDriveToTheRobotAndLetTheirOfficersOut) {
-    CityRun run("12");
+    CityRun run("chase.jsonl", "12");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     ASSERT_EQ(run.Active("RobotPlayer").size(), 1u);
     const nlohmann::json& robot = *run.Active("RobotPlayer")[0];
@@ -54,8 +55,9 @@ TEST(PoliceEndToEnd, CarsDriveToTheRobotAndLetTheirOfficersOut) {
     EXPECT_GE(run.Active("PoliceOfficer").size(), 2u) << "a crew of two is out";
 }
 
+// Out of reach in the flying car, high above the officers: no contact refills the timer.
 TEST(PoliceEndToEnd, WhenTheTimerRunsOutEveryUnitIsGone) {
-    CityRun run("90");
+    CityRun run("escape.jsonl", "95");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     EXPECT_EQ(run.Hub()["IsWanted"], false);
     EXPECT_EQ(run.Hub()["WantedLevelPoints"], 0);
