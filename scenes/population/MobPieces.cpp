@@ -104,7 +104,8 @@ void BuildCityMobs(GameManager& hub, const CityLayout& city) {
     };
 
     // The first mob stands at the next corner down the street the player
-    // starts on, in sight but out of reach.
+    // starts on, across the road: in sight, out of reach, and clear of the
+    // line straight ahead.
     const float h = city.playerStartHeading * Mathf::Deg2Rad;
     const Vector3 ahead{std::sin(h), 0, std::cos(h)};
     const CityBlock* nearBlock = nullptr;
@@ -116,7 +117,7 @@ void BuildCityMobs(GameManager& hub, const CityLayout& city) {
                 Vector3 d = b.centre + Vector3(sx * ring, 0, sz * ring) - city.playerStart;
                 float along = d.x * ahead.x + d.z * ahead.z;
                 float across = Vec3::Magnitude(d - ahead * along);
-                if (along < 25 || across > 15 || along >= nearAlong) continue;
+                if (along < 25 || across < 6 || across > 20 || along >= nearAlong) continue;
                 nearBlock = &b, nearSx = sx, nearSz = sz, nearAlong = along;
             }
     if (nearBlock) place(*nearBlock, nearSx, nearSz, 2);
