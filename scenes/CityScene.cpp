@@ -10,6 +10,7 @@
 #include "scenes/city/CityGenerator.h"
 #include "scenes/combat/CombatParts.h"
 #include "scenes/forms/FormScene.h"
+#include "scenes/population/MobPieces.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
 
@@ -38,6 +39,7 @@ void BuildCityScene() {
     BuildCityCombat(hub, city, hud, screens);
     BuildCityForms(hub, city);
     BuildCitySound(hub);
+    mobs::BuildCityMobs(hub, city);
 
     // The quests, and the population root, which the master user interface switches on.
     BuildCityQuests(hub, city);
