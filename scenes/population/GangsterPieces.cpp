@@ -38,7 +38,7 @@ std::shared_ptr<AnimatorController> GangsterController() {
         c->AddParameter("MoveSpeed", Param::Float);
         c->AddState("Idle", 2.0f, true);
         c->AddState("Run", 0.7f, true);
-        c->AddState("Shoot", 0.6f, true).AddEvent(0.1f, "ActivateGunMuzzle").AddEvent(0.3f, "DeactivateGunMuzzle");
+        c->AddState("Shoot", 0.9f, true).AddEvent(0.15f, "ActivateGunMuzzle").AddEvent(0.35f, "DeactivateGunMuzzle");
         c->defaultState = "Idle";
         c->AddTransition("Idle", "Shoot").If("AggressiveMode");
         c->AddTransition("Idle", "Run").If("Run");

@@ -17,7 +17,7 @@ enum class BodyKind;
 
 namespace mobs {
 inline constexpr int kGangsterHealth = 120;
-inline constexpr int kShotDamage = 3;        // a gangster's shot at the player
+inline constexpr int kShotDamage = 2;        // a gangster's shot at the player
 inline constexpr float kSenseRadius = 14;    // it stands and shoots within this of the player
 inline constexpr float kAreaRadius = 12;     // the mob's area, from its centre
 
