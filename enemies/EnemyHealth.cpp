@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "combat/AmmoCounter.h"
+#include "common/Saturating.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -45,7 +46,7 @@ MobInteractable* MobOf(GameObject& enemy) {
 void EnemyHealth::Start() { _Health = Health; }
 
 void EnemyHealth::DealDamage(int Damage) {
-    Health -= Damage;
+    Health = SaturatingSub(Health, Damage);
     Show(specialAttackImpactParticles, true);
     if (Image* bar = HealthBar.get(); bar && _Health != 0)
         bar->SetFillAmount(static_cast<float>(Health) / static_cast<float>(_Health));

@@ -1,5 +1,6 @@
 #include "population/TrafficCarHealth.h"
 
+#include "common/Saturating.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/physics/Rigidbody.h"
@@ -19,7 +20,7 @@ void TrafficCarHealth::Awake() {
 }
 
 void TrafficCarHealth::DealDamage(int damage) {
-    Health -= damage;
+    Health = SaturatingSub(Health, damage);
     UpdateSmoke();
     if (Health < 1) Dead();
 }
