@@ -41,7 +41,8 @@ void BuildWantedHud(GameManager& hub) {
         return;
     }
     Transform& p = player->transform;
-    GameObject& stars = ui::Element("WantedLevelStars", p, At(0.5f, 1, 0, -40, 5 * kStarGap, kStarSize + 10));
+    // Below the quest countdown's banner along the top.
+    GameObject& stars = ui::Element("WantedLevelStars", p, At(0.5f, 1, 0, -100, 5 * kStarGap, kStarSize + 10));
     for (int k = 0; k < 5; ++k) {
         const float x = (k - 2) * kStarGap;
         ui::Picture("StarSlot" + std::to_string(k + 1), stars.transform, At(0.5f, 0.5f, x, 0, kStarSize, kStarSize),
@@ -53,7 +54,7 @@ void BuildWantedHud(GameManager& hub) {
         star.gameObject->SetActive(false);
         hub.WantedLevelStars[k] = star.gameObject;
     }
-    Text& title = ui::Label("WantedLevelTextFlash", p, At(0.5f, 1, 0, -110, 700, 70), "Wanted!", 54,
+    Text& title = ui::Label("WantedLevelTextFlash", p, At(0.5f, 1, 0, -168, 700, 70), "Wanted!", 54,
                             Color(1, 0.25f, 0.2f, 1));
     title.gameObject->AddComponent<DeactiveDelay>().LifeTime = kTitleSeconds;
     title.gameObject->SetActive(false);
