@@ -21,6 +21,13 @@ void Component::LateUpdate() {
     ++ClassInfo::skipMarks;
 }
 
+void Component::OnTriggerEnter(Collider&) { class_->MarkSkipped(ContactCallback::TriggerEnter); }
+void Component::OnTriggerStay(Collider&) { class_->MarkSkipped(ContactCallback::TriggerStay); }
+void Component::OnTriggerExit(Collider&) { class_->MarkSkipped(ContactCallback::TriggerExit); }
+void Component::OnCollisionEnter(const Collision&) { class_->MarkSkipped(ContactCallback::CollisionEnter); }
+void Component::OnCollisionStay(const Collision&) { class_->MarkSkipped(ContactCallback::CollisionStay); }
+void Component::OnCollisionExit(const Collision&) { class_->MarkSkipped(ContactCallback::CollisionExit); }
+
 bool Component::CompareTag(std::string_view tag) const { return gameObject->CompareTag(tag); }
 
 void Component::SetEnabled(bool enabled) {

@@ -104,6 +104,7 @@ private:
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroyRequested_ = false;
+    size_t index_ = 0;  // in the world's objects_
 };
 
 template <class T>

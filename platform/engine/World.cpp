@@ -47,6 +47,8 @@ World::~World() {
     for (GameObject* r : roots) DestroyNow(*r);
     coroutines_.clear();
     modules_.clear();
+    deadComponents_.clear();
+    deadObjects_.clear();
     objects_.clear();
     MakeCurrent(previous);
 }
@@ -325,6 +327,7 @@ void World::Build(const std::function<void()>& build) {
 GameObject& World::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
+    o.index_ = objects_.size() - 1;
     if (parent) o.transform.SetParent(parent, false);
     return o;
 }
@@ -399,6 +402,8 @@ void World::DestroyComponentNow(Component& c) {
     c.destroyed_ = true;
     c.ticking_ = false;
     c.MarkDestroyed();
+    ++deadInLists_;
+    if (!c.gameObject->destroyRequested_) lostComponents_.push_back(c.gameObject);
     needsCompact_ = true;
 }
 
@@ -422,28 +427,62 @@ void World::DestroyNow(GameObject& root) {
     for (GameObject* o : branch) {
         for (size_t i = 0; i < o->components_.size(); ++i) DestroyComponentNow(*o->components_[i]);
         o->MarkDestroyed();
+        diedObjects_.push_back(o);
     }
     root.transform.DetachFromParent();
     needsCompact_ = true;
 }
 
-void World::Compact() {
-    if (!needsCompact_) return;
-    needsCompact_ = false;
+void World::Compact(bool everything) {
+    if (needsCompact_) {
+        needsCompact_ = false;
+        auto gone = [](Component* c) { return c->destroyed_; };
+        std::erase_if(pendingStart_, gone);
+        std::erase_if(pendingWake_, gone);
+        // Components destroyed on objects that live on leave their object's array.
+        for (GameObject* o : lostComponents_) {
+            if (!o->IsAlive()) continue;  // its components go with it
+            auto& comps = o->components_;
+            auto kept = std::stable_partition(comps.begin(), comps.end(),
+                                              [](const std::unique_ptr<Component>& c) { return !c->destroyed_; });
+            std::move(kept, comps.end(), std::back_inserter(deadComponents_));
+            comps.erase(kept, comps.end());
+        }
+        lostComponents_.clear();
+        // Destroyed objects leave objects_ from the first of them on, in order: they are
+        // mostly the newest, so this walks the tail.
+        if (!diedObjects_.empty()) {
+            size_t first = objects_.size();
+            for (GameObject* o : diedObjects_) first = std::min(first, o->index_);
+            diedObjects_.clear();
+            size_t kept = first;
+            for (size_t i = first; i < objects_.size(); ++i) {
+                if (objects_[i]->IsAlive()) {
+                    objects_[i]->index_ = kept;
+                    objects_[kept++] = std::move(objects_[i]);
+                } else {
+                    deadObjects_.push_back(std::move(objects_[i]));
+                }
+            }
+            objects_.resize(kept);
+        }
+    }
+    constexpr size_t kMinSweep = 256;
+    if (deadInLists_ > 0 && (everything || (deadInLists_ >= kMinSweep && deadInLists_ * 4 >= components_.size())))
+        SweepLists();
+}
+
+// Drops the destroyed components from the per-frame lists and frees them, then the
+// destroyed objects (their components are already gone from the lists).
+void World::SweepLists() {
     auto gone = [](Component* c) { return c->destroyed_; };
     std::erase_if(components_, gone);
     std::erase_if(fixedUpdaters_, gone);
     std::erase_if(updaters_, gone);
     std::erase_if(lateUpdaters_, gone);
-    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(pendingWake_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(delayed_, [](const DelayedCall& d) { return d.cancelled; });
-    for (auto& o : objects_) {
-        if (!o->IsAlive()) continue;
-        std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
-    }
-    // Free destroyed objects last: their components are already gone.
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+    deadInLists_ = 0;
+    deadComponents_.clear();
+    deadObjects_.clear();
 }
 
 // ---- finding -----------------------------------------------------------------------
@@ -543,7 +582,7 @@ void World::LoadScene(int index, const std::vector<LoadRequest>& met) {
         }
         for (GameObject* r : roots) DestroyNow(*r);
     }
-    Compact();
+    Compact(true);
     activeSceneIndex = index;
     activeSceneName = scenes_[index].name;
     for (const LoadRequest& r : met)

@@ -73,7 +73,7 @@ public:
     }
     // The first active component whose class has this name.
     Component* FindComponentByClass(std::string_view className) const;
-    size_t ComponentCount() const { return components_.size(); }
+    size_t ComponentCount() const { return components_.size() - deadInLists_; }
 
     // The engine service of a kind, created on first use. The world calls its
     // modules in the order declared in ModuleOrder.h, not the order they were made in.
@@ -143,7 +143,10 @@ private:
     void RunDestruction();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
-    void Compact();
+    // Frees what this frame destroyed. The per-frame lists drop destroyed entries only once
+    // they make up a share of them (or when `everything`), so a frame pays for what it destroyed.
+    void Compact(bool everything = false);
+    void SweepLists();
     struct LoadRequest {
         int buildIndex;
         std::shared_ptr<AsyncOperation> op;  // null: a load at the end of this frame
@@ -184,6 +187,13 @@ private:
     std::vector<LoadRequest> loadRequests_;  // in the order asked for
     int batchDepth_ = 0;
     bool needsCompact_ = false;
+    // Destroyed, not yet freed: the objects left objects_, the components left their object's
+    // array, but components_ and the caller lists still hold `deadInLists_` of them.
+    std::vector<GameObject*> diedObjects_;       // this frame's, still in objects_
+    std::vector<GameObject*> lostComponents_;    // live objects that lost a component this frame
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    size_t deadInLists_ = 0;
     bool shuttingDown_ = false;
     double fixedAccumulator_ = 0;
 };
