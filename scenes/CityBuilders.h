@@ -32,6 +32,12 @@ void BuildCityHud(GameManager& hub, Transform& canvas);
 // The screens above the HUD: hurt flash, pause, death, failed and passed
 // screens, the start popup, the power-up window, the call screen and the hint box.
 void BuildCityScreens(GameManager& hub, Transform& canvas);
+// The call screen with its answer and decline buttons, the agent and live call
+// dialog panels, the quest banner, the kill counter and the item box (CityQuests.cpp).
+void BuildCityCallScreens(GameManager& hub, Transform& canvas);
+// The quest list from the game's data file, placed at the city's crossings,
+// with the quest actors and each quest's enemies.
+void BuildCityQuests(GameManager& hub, const CityLayout& city);
 // The intro fly-through over the city: its cameras and its dialog box.
 void BuildCityFlyThrough(GameManager& hub, const CityLayout& city);
 // The sun, the skies, the weather layers, the road material and the skins.
