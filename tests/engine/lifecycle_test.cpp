@@ -239,7 +239,9 @@ TEST(Destruction, SurvivorsKeepTheirOrderAndTheirCalls) {
         EXPECT_EQ(names, expected);
         const bool keptLives = kept.IsAlive();
         EXPECT_EQ(w.world.ComponentCount(), 2 * survivors.size() - (keptLives ? 1 : 0));
-        if (keptLives) EXPECT_EQ(kept.GetComponents<Ticker>().size(), 1u);
+        if (keptLives) {
+            EXPECT_EQ(kept.GetComponents<Ticker>().size(), 1u);
+        }
         auto found = w.world.FindObjectsOfType<Ticker>();
         EXPECT_EQ(found.size(), w.world.ComponentCount());
         for (Ticker* t : survivors) t->updates = 0;
