@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Coroutine.h"
+#include "platform/engine/LifeState.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Reflection.h"
 
@@ -28,7 +29,9 @@ public:
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const { return activeAndEnabled_; }
+    bool IsActiveAndEnabled() const { return ActiveAndEnabled(life_); }
+    LifeState Life() const { return life_; }
+    bool Destroyed() const { return life_ == LifeState::Destroyed; }
     const ClassInfo& Class() const { return *class_; }
     const std::string& ClassName() const { return class_->name; }
 
@@ -82,16 +85,12 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class FramePasses;
     friend struct ContactDispatch;
 
     const ClassInfo* class_ = nullptr;
-    bool enabled_ = true;
-    bool activeAndEnabled_ = false;  // between OnEnable and OnDisable
-    bool awoken_ = false;
-    bool started_ = false;
-    bool destroyRequested_ = false;
-    bool destroyed_ = false;
-    bool ticking_ = false;  // started, enabled on an active object and not destroyed: the frame passes call it
+    bool enabled_ = true;  // what the component asks for; its life state says whether it runs
+    LifeState life_ = LifeState::Created;
 };
 
 // How the physics layer hands contacts to components.
