@@ -189,8 +189,8 @@ void BuildCityCallScreens(GameManager& hub, Transform& canvas) {
     hub.PhoneCallPopup = phone.gameObject;
 
     Image& agent = ui::Picture("AgentCallDialogScreen", call.transform, At(0.5f, 0, 0, 230, 1500, 380), kPanel, "Panel");
-    ui::Label("AgentCallCaller", agent.transform(), At(0, 1, 200, -50, 360, 70), "Agent", 40, Color(1, 0.85f, 0.2f, 1));
-    hub.CallManagerText = &ui::Label("CallManagerText", agent.transform(), At(0.5f, 0.5f, 0, 10, 1400, 220), "", 40);
+    ui::Label("AgentCallCaller", agent.transform(), At(0, 1, 40, -16, 360, 64), "Agent", 40, Color(1, 0.85f, 0.2f, 1));
+    hub.CallManagerText = &ui::Label("CallManagerText", agent.transform(), At(0.5f, 0.5f, 0, -20, 1400, 200), "", 40);
     Button& agentContinue = HubButton("ContinueButton", agent.transform(), At(1, 0, -170, 60, 280, 90), "CONTINUE", hub,
                                       "ActivateQuest", kAccept);
     agentContinue.gameObject->SetActive(false);
@@ -198,8 +198,8 @@ void BuildCityCallScreens(GameManager& hub, Transform& canvas) {
     hub.AgentCallDialogScreen = agent.gameObject;
 
     Image& live = ui::Picture("AgentLiveCallDialogScreen", call.transform, At(0.5f, 0, 0, 230, 1500, 380), kPanel, "Panel");
-    ui::Label("LiveCallCaller", live.transform(), At(0, 1, 200, -50, 360, 70), "On the line", 40, Color(1, 0.85f, 0.2f, 1));
-    hub.LiveCallDescription = &ui::Label("LiveCallDescription", live.transform(), At(0.5f, 0.5f, 0, 10, 1400, 220), "", 44);
+    ui::Label("LiveCallCaller", live.transform(), At(0, 1, 40, -16, 360, 64), "On the line", 40, Color(1, 0.85f, 0.2f, 1));
+    hub.LiveCallDescription = &ui::Label("LiveCallDescription", live.transform(), At(0.5f, 0.5f, 0, -20, 1400, 200), "", 44);
     // The live call's end hands over to the giver, who sends the player to the fight.
     Button& liveContinue = HubButton("LiveCallContinueButton", live.transform(), At(1, 0, -170, 60, 280, 90), "CONTINUE", hub,
                                      "DeactivateAgentLiveCallScreen", kAccept);
