@@ -21,5 +21,6 @@ CityCore BuildCityCore(const CityLayout& city, const CityCoreOptions& options) {
     GameObject& screens = ui::Canvas("Screens", 10);
     BuildCityScreens(hub, screens.transform);
     BuildCityEnvironment(hub, city);
+    BuildCityQuestActors(hub, hud.transform, screens.transform);
     return {hub, hud.transform, screens.transform};
 }
