@@ -35,6 +35,12 @@ void BuildCityScreens(GameManager& hub, Transform& canvas);
 // The quest giver, the fight location marker and the receiver, and the road
 // path with its lines and the path-assist button (CityQuestActors.cpp).
 void BuildCityQuestActors(GameManager& hub, Transform& hud, Transform& screens);
+// The call screen with its answer and decline buttons, the agent and live call
+// dialog panels, the quest banner, the kill counter and the item box (CityQuests.cpp).
+void BuildCityCallScreens(GameManager& hub, Transform& canvas);
+// The quest list from the game's data file, placed at the city's crossings,
+// with the quest actors and each quest's enemies.
+void BuildCityQuests(GameManager& hub, const CityLayout& city);
 // The intro fly-through over the city: its cameras and its dialog box.
 void BuildCityFlyThrough(GameManager& hub, const CityLayout& city);
 // The sun, the skies, the weather layers, the road material and the skins.

@@ -3,7 +3,6 @@
 #include "frontend/SplashMusic.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
-#include "quests/QuestData.h"
 #include "scenes/CityBuilders.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneParts.h"
@@ -42,9 +41,8 @@ void BuildCityScene() {
     BuildCitySound(hub);
     mobs::BuildCityMobs(hub, city);
 
-    // The quest list (empty until the quests come) and the population root,
-    // which the master user interface switches on.
-    hub.QuestDataHolder = &GameObject::Create("QuestDataHolder").AddComponent<QuestContainer>();
+    // The quests, and the population root, which the master user interface switches on.
+    BuildCityQuests(hub, city);
     GameObject& bots = GameObject::Create("BotsSpawner");
     bots.SetActive(false);
     hub.BotsSpawner = &bots;

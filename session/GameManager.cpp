@@ -69,14 +69,7 @@ void GameManager::InitializeGame() {
     XP = PlayerPrefs::GetInt(PrefKeys::XP, 0);
     UpdateCounterTexts();
 
-    CurrentQuest = PlayerPrefs::GetInt(PrefKeys::CurrentQuest, 0);
-    if (QuestContainer* holder = QuestDataHolder.get()) {
-        TotalNumberOfQuests = static_cast<int>(holder->QuestDataContainer.size());
-        if (CurrentQuest >= 0 && CurrentQuest < TotalNumberOfQuests)
-            CurrentQuestData = holder->QuestDataContainer[CurrentQuest];
-        else if (TotalNumberOfQuests > 0)
-            Debug::LogError("GameManager: saved quest " + std::to_string(CurrentQuest) + " is not in the quest list");
-    }
+    LoadCurrentQuest();
 
     CallScreenTimeFirstTime = static_cast<float>(data.FirstCallTime);
     CallScreenTime = static_cast<float>(data.SecondCallTime);

@@ -16,6 +16,7 @@
 #include "session/VitalsFields.h"
 #include "tutorial/InteractableTutorialFields.h"
 
+class AudioSource;
 class Transform;
 
 class GameManager : public Component,
@@ -113,10 +114,44 @@ public:
     void CloseInventory();  // also sets the time scale back to 1
 
     // ---- quests (quests/) ----
+    void ActivateQuest();
+    void StartQuest();
+    void SpawnQuestEnemies();
+    void PlayQuest();
+    void ResumeUserInterface();
+    void RegisterQuestEnemyKill(Transform* Caller);
+    void InstantiateQuestCollectible(Transform* Caller);
+    void DeliveryQuest();
+    void CompleteQuest();
+    void DeactivateQuest();
+    void InitializeNextQuest();
     void NextQuestApproaching();
+    void MapPathAssistActivateDelay();
+    void MathPathAssistActivate();
+    void RotateTowardEnemies(Transform& rotateToTransform);
+    // Reads the saved quest index; one beyond the list starts it over.
+    void LoadCurrentQuest();
+
+    // ---- phone calls and dialogs (quests/) ----
     void CheckCallFirstTime();
     void CheckCallTime();
-    void RotateTowardEnemies(Transform& rotateToTransform);
+    void InitateCallScreen();
+    void NextCallScreen();
+    void GoToAgentLocation();
+    void AgentLiveCallScreen();
+    void InitializePreQuestData();
+    void NextDialog();
+    void NextDialogDelay();
+    void EnableContinueButton();
+    void EnableLiveCallContinueButton();
+    void CancelCallScreen();
+    void ActivateCallResume();
+    void ResumeCall();
+    void DeactivateAgentLiveCallScreen();
+    void AcceptQuest();
+    void DeclineQuest();
+    void EndQuest();
+    void WinQuest();
 
     // ---- wanted level (police/) ----
     void WantedLevelTimer();
@@ -148,6 +183,7 @@ private:
     // Each subject's operations and fields, defined in its own folder.
     static void PublishSession(Publisher<GameManager>& p);
     static void PublishQuests(Publisher<GameManager>& p);
+    static void PublishCalls(Publisher<GameManager>& p);
     static void PublishWantedLevel(Publisher<GameManager>& p);
     static void PublishVitals(Publisher<GameManager>& p);
     static void PublishForms(Publisher<GameManager>& p);
@@ -155,7 +191,15 @@ private:
     static void PublishCombat(Publisher<GameManager>& p);
     void LoadFromMenu(int sceneIndex);
     void PlayOnHubSource(const std::shared_ptr<AudioClip>& clip);
-    void ShowTutorialLine(int shot);  // the shot's line in the dialog box
+    void ShowTutorialLine(int shot);
+    // Quest helpers (quests/).
+    std::string QuestEventName(const std::string& suffix) const;  // "Quest" n suffix
+    AudioSource* QuestGiverVoice() const;
+    void ShowRiddenControls(bool state);  // the HUD and the form's controls; a ridden vehicle stops while hidden
+    void LogAcceptCall();
+    int LiveCallLineCount() const;
+    void PointPathAt(const Ref<GameObject>& target);
+    void SetBanner(const std::string& text);  // the shot's line in the dialog box
     CoroutineHandle flyThrough_;
 };
 
