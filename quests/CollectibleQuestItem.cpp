@@ -1,6 +1,7 @@
 #include "quests/CollectibleQuestItem.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/Text.h"
 #include "quests/QuestActorSupport.h"
 #include "quests/QuestData.h"
@@ -20,7 +21,7 @@ void CollectibleQuestItem::OnTriggerEnter(Collider& other) {
     }
     if (DeliverItem) {
         LogQuestEvent("ItemPicked");
-        RunHubStep("DeliveryQuest");
+        if (hub) hub->DeliveryQuest();
     }
     gameObject->SetActive(false);
     PlayPickupSound();

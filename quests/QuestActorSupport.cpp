@@ -22,15 +22,6 @@ void LogQuestEvent(const std::string& suffix) {
     Debug::Log(event);
 }
 
-void RunHubStep(const std::string& operation) {
-    GameManager* hub = GameManager::Instance.get();
-    if (!hub) {
-        Debug::LogError("Quest actor: no GameManager for " + operation);
-        return;
-    }
-    if (!hub->CallOperation(operation)) Debug::LogError("Quest actor: the GameManager has no " + operation);
-}
-
 float LengthOf(const std::shared_ptr<AudioClip>& clip) { return clip ? clip->length() : 0; }
 
 void PlayPickupSound() {

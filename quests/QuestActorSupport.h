@@ -1,6 +1,5 @@
 // What the quest actors share: the current quest, its analytics events (also
-// written to the log), the hub's quest steps reached by name, clip lengths and
-// the talking animations.
+// written to the log), clip lengths and the talking animations.
 #pragma once
 #include <memory>
 #include <string>
@@ -15,8 +14,6 @@ namespace questactors {
 QuestData* CurrentQuest();
 // Logs "Quest" + n + suffix (n = CurrentQuest + 1) to the analytics and the log.
 void LogQuestEvent(const std::string& suffix);
-// Runs a quest step of the hub by its name; a missing hub or step is a log line.
-void RunHubStep(const std::string& operation);
 // Seconds a clip plays; a missing clip takes none.
 float LengthOf(const std::shared_ptr<AudioClip>& clip);
 void PlayPickupSound();

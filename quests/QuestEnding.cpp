@@ -3,6 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Text.h"
 #include "quests/QuestActorSupport.h"
@@ -56,7 +57,7 @@ void QuestEnding::EnableNextButton() { SetActive(NextButton, true); }
 void QuestEnding::EndQuest() {
     GameManager* hub = GameManager::Instance.get();
     if (hub) SetActive(hub->UserInterface, true);
-    RunHubStep("CompleteQuest");
+    if (hub) hub->CompleteQuest();
     SetActive(NextButton, false);
     gameObject->SetActive(false);
     if (hub) hub->PlayerInvincible = false;

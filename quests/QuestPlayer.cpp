@@ -4,6 +4,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
 #include "platform/packages/thirdperson/CharacterMotor.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/PlayerPrefs.h"
@@ -35,7 +36,7 @@ void QuestPlayer::PlayQuest() {
     gameObject->SetActive(false);
     SetActive(UserInterface, true);
     SetActive(InstructionPopup, false);
-    RunHubStep("PlayQuest");
+    if (GameManager* hub = GameManager::Instance.get()) hub->PlayQuest();
     SetActive(ContinueButton, false);
 }
 

@@ -145,7 +145,7 @@ void QuestStarter::StartQuest() {
     EnableTransitionCameras();
     if (auto* box = GetComponent<BoxCollider>()) box->SetEnabled(false);
     StopTalking(HumanAnimator.get());
-    RunHubStep("StartQuest");
+    if (GameManager* hub = GameManager::Instance.get()) hub->StartQuest();
     gameObject->SetActive(false);
     PlayPickupSound();
     if (GameManager* hub = GameManager::Instance.get()) hub->PlayerInvincible = false;

@@ -150,6 +150,13 @@ void BuildGiver(GameManager& hub, Transform& screens) {
     skip.gameObject->SetActive(false);
     starter.CutsceneSkipButton = skip.gameObject;
     hub.QuestStarterObject = &giver;
+
+    // A live call's last line hands over to the giver, as meeting it would.
+    if (Button* live = hub.LiveCallContinueButton ? hub.LiveCallContinueButton->GetComponent<Button>() : nullptr) {
+        live->onClick.RemoveAllListeners();
+        live->onClick.AddListener(hub, "DeactivateAgentLiveCallScreen");
+        live->onClick.AddListener(starter, "PlayVideo");
+    }
 }
 
 void BuildFightMarker(GameManager& hub, Transform& screens) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshSurface.h"
 #include "platform/navigation/NavMeshWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
@@ -161,12 +162,13 @@ TEST(MapPath, WithoutAMarkerOrAPathTheLinesStayAsTheyWere) {
 
 TEST(MapPath, ANewSceneGetsAWorkingPathCreator) {
     TestWorld w;
-    w.world.GetModule<NavMeshWorld>().Build({Quad(-20, -20, 20, 20)}, {});
+    // Each visit builds its mesh from its own ground when it loads, as the city does.
     auto build = [&] {
         GameObject& ground = GameObject::Create("Ground");
         ground.layer = Layers::Ground;
         ground.transform.SetPosition({0, -0.5f, 0});
         ground.AddComponent<BoxCollider>().size = {40, 1, 40};
+        ground.AddComponent<NavMeshSurface>().layerMask = LayerMask::Of(Layers::Ground);
         GameObject& marker = GameObject::Create("MapMarker");
         marker.transform.SetPosition({-10, 100, 0});
         marker.AddComponent<MapPointer>();
@@ -179,9 +181,10 @@ TEST(MapPath, ANewSceneGetsAWorkingPathCreator) {
     };
     w.world.RegisterScene(5, "City", build);
     ASSERT_TRUE(w.world.RequestLoad(5));
-    w.Step();
+    w.Step(4);
     mapPathCreator* first = mapPathCreator::Instance.get();
     ASSERT_NE(first, nullptr);
+    ASSERT_GE(first->onRoadLineRenderer->positionCount(), 2) << "the first visit draws; start " << first->StartTransform.x;
 
     ASSERT_TRUE(w.world.RequestLoad(5));  // the restart
     w.Step(4);
