@@ -32,6 +32,9 @@ void BuildCityHud(GameManager& hub, Transform& canvas);
 // The screens above the HUD: hurt flash, pause, death, failed and passed
 // screens, the start popup, the power-up window, the call screen and the hint box.
 void BuildCityScreens(GameManager& hub, Transform& canvas);
+// The quest giver, the fight location marker and the receiver, and the road
+// path with its lines and the path-assist button (CityQuestActors.cpp).
+void BuildCityQuestActors(GameManager& hub, Transform& hud, Transform& screens);
 // The call screen with its answer and decline buttons, the agent and live call
 // dialog panels, the quest banner, the kill counter and the item box (CityQuests.cpp).
 void BuildCityCallScreens(GameManager& hub, Transform& canvas);
@@ -44,8 +47,12 @@ void BuildCityFlyThrough(GameManager& hub, const CityLayout& city);
 void BuildCityEnvironment(GameManager& hub, const CityLayout& city);
 // The skin materials and one texture per robot and vehicle of the selection screens (CitySkins.cpp).
 void BuildCitySkins(GameManager& hub);
+// The service points (ATMs, food stalls, energy chargers) and the reusable pickups (CityEconomy.cpp).
+void BuildCityEconomy(GameManager& hub, const CityLayout& city);
 // The sound manager with its music and effect sources.
 void BuildCitySound(GameManager& hub);
+// The car's radio on the car's controls, with its songs (scenes/sound/CarRadio.cpp).
+void BuildCarRadio(GameManager& hub);
 // A particle fountain under `parent`, hidden.
 GameObject& ParticleBurst(const std::string& name, Transform& parent, Vector3 offset, Color color);
 // Cheering figures in an arc behind the form under `parent`, hidden.

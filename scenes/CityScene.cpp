@@ -10,6 +10,7 @@
 #include "scenes/city/CityGenerator.h"
 #include "scenes/combat/CombatParts.h"
 #include "scenes/forms/FormScene.h"
+#include "scenes/police/PoliceUnits.h"
 #include "scenes/population/MobPieces.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
@@ -38,7 +39,10 @@ void BuildCityScene() {
     BuildCityPlayer(hub, city);
     BuildCityCombat(hub, city, hud, screens);
     BuildCityForms(hub, city);
+    BuildCityPolice(hub, city);
     BuildCitySound(hub);
+    BuildCityEconomy(hub, city);
+    BuildCarRadio(hub);
     mobs::BuildCityMobs(hub, city);
 
     // The quests, and the population root, which the master user interface switches on.

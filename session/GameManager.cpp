@@ -165,6 +165,7 @@ void GameManager::Publish(Publisher<GameManager>& p) {
     PublishForms(p);
     PublishTutorial(p);
     PublishCombat(p);
+    PublishEconomy(p);
 }
 
 void GameManager::PublishSession(Publisher<GameManager>& p) {

@@ -11,6 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Coroutine.h"
 #include "police/WantedLevelFields.h"
+#include "session/EconomyFields.h"
 #include "quests/QuestFields.h"
 #include "session/SessionFields.h"
 #include "session/VitalsFields.h"
@@ -26,7 +27,8 @@ class GameManager : public Component,
                     public QuestFields,
                     public WantedLevelFields,
                     public InteractableTutorialFields,
-                    public CombatFields {
+                    public CombatFields,
+                    public EconomyFields {
 public:
     static inline Ref<GameManager> Instance;  // the newest hub; empty once its scene is gone
 
@@ -67,6 +69,15 @@ public:
     Coroutine Celebration();
     void EnableDisableCelCam(bool state);
     Coroutine EnableCollectablePopup(std::string message, std::shared_ptr<AudioClip> playableClip, float timeToWait);
+
+    // ---- economy and pickups (session/) ----
+    void AddCoinsByATM();
+    // Drops a kind's one pickup at Position, unless it is already out.
+    void ActivateHealthPickUp(Transform& Position);
+    void ActivateGoatPickUp(Transform& Position);
+    void ActivateSwanPickUp(Transform& Position);
+    void ActivateDeerPickUp(Transform& Position);
+    void ActivateChickenPickUp(Transform& Position);
 
     // ---- forms (forms/) ----
     void DisconnectStickyInput();
@@ -154,7 +165,18 @@ public:
     void WinQuest();
 
     // ---- wanted level (police/) ----
-    void WantedLevelTimer();
+    void IncreaseWantedLevel(int Increase);
+    void CheckWantedLevel();
+    void WantedLevelTimer();  // the cool-down, every frame outside the tutorials
+    void ResetWantedLevelTimer();  // police in contact with the player
+    void SpawnPoliceCars();
+    // A dispatched unit is back in its pool: one slot free (never below 0), and a new dispatch.
+    void FreePoliceSlot();
+    static int GetIndexOfLowestValue(const std::vector<float>& values);  // the second lowest's index
+    void EvadePoliceCars();
+    void RegisterEnemyKill(int value);
+    void RegisterPoliceKill(int points);
+    std::vector<Ref<GameObject>>* PolicePool(int level);  // null outside 1..5
 
     // ---- interactable tutorial and hint box (tutorial/) ----
     Coroutine ActivateInteractableTutorial();
@@ -189,6 +211,7 @@ private:
     static void PublishForms(Publisher<GameManager>& p);
     static void PublishTutorial(Publisher<GameManager>& p);
     static void PublishCombat(Publisher<GameManager>& p);
+    static void PublishEconomy(Publisher<GameManager>& p);
     void LoadFromMenu(int sceneIndex);
     void PlayOnHubSource(const std::shared_ptr<AudioClip>& clip);
     void ShowTutorialLine(int shot);

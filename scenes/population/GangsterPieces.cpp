@@ -96,10 +96,14 @@ void AddBody(GameObject& g) {
 }  // namespace
 
 GameObject& MakeGangster(const std::string& name, Transform* parent, int scheme) {
+    return MakeGunman(name, parent, BodyKind::Gangster, scheme);
+}
+
+GameObject& MakeGunman(const std::string& name, Transform* parent, BodyKind kind, int scheme) {
     GameObject& g = GameObject::Create(name, parent);
     g.tag = "Enemy";
     g.layer = Layers::Enemy;
-    GameObject& model = BuildHumanoidBody(g, BodyKind::Gangster, scheme);
+    GameObject& model = BuildHumanoidBody(g, kind, scheme);
     AddBody(g);
     auto& animator = g.AddComponent<Animator>();
     animator.runtimeAnimatorController = GangsterController();
@@ -154,7 +158,7 @@ GameObject& MakeGangster(const std::string& name, Transform* parent, int scheme)
     health.EnemyRangeSphere = &range;
     for (Renderer* part : model.GetComponentsInChildren<Renderer>()) health.CharacterMeshes.push_back(part);
     GameObject& doll = GameObject::Create("DeathDoll", &g.transform);
-    BuildHumanoidBody(doll, BodyKind::Gangster, scheme);
+    BuildHumanoidBody(doll, kind, scheme);
     doll.transform.SetLocalPosition({0, 0.2f, -0.9f});
     doll.transform.SetLocalEulerAngles({-90, 0, 0});  // lying on its back
     doll.SetActive(false);

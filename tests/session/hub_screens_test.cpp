@@ -11,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "quests/QuestData.h"
+#include "scenes/CityBuilders.h"
+#include "scenes/city/CityGenerator.h"
 #include "session/PrefKeys.h"
 #include "tests/session/SessionWorld.h"
 
@@ -156,15 +158,23 @@ TEST(HubScreens, DisableAllInputsPutsEveryOnScreenControlUp) {
 TEST(HubScreens, RestartStartsASecondSessionFromTheSavedProgress) {
     SessionWorld w;
     PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);
-    SceneManager::Register(5, "City", [&] { w.BuildHub(); });
+    PlayerPrefs::SetInt(PrefKeys::Coins, 800);
+    SceneManager::Register(5, "City", [&] {
+        GameManager& hub = w.BuildHub({.withRobot = true});
+        BuildCityEconomy(hub, CityLayout{});  // an ATM 7 m ahead of the start
+    });
     SceneManager::LoadScene(5);
     w.StepSeconds(1);
     GameManager* first = GameManager::Instance.get();
     ASSERT_NE(first, nullptr);
     first->PlayerDamage(60);
     first->ConsumeEnergy(400);
-    first->Coins = 900;
-    PlayerPrefs::SetInt(PrefKeys::Coins, 900);  // as the economy writes it
+    // The coins come from a visit to the ATM, as a player earns them.
+    GameObject* atm = GameObject::Find("ATM");
+    ASSERT_NE(atm, nullptr);
+    first->RobotPlayer->transform.SetPosition(atm->transform.Position() + Vector3(0, 0.2f, 0));
+    w.Step(3);
+    ASSERT_EQ(first->Coins, 900);
     PlayerPrefs::SetInt(PrefKeys::XP, 30);
     PlayerPrefs::SetInt(PrefKeys::CurrentQuest, 1);
     Ref<GameManager> firstRef = first;
