@@ -11,6 +11,7 @@
 #include "scenes/city/CityGenerator.h"
 #include "scenes/combat/CombatParts.h"
 #include "scenes/forms/FormScene.h"
+#include "scenes/population/PopulationScene.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
 
@@ -59,6 +60,7 @@ void BuildCityScene() {
     GameObject& bots = GameObject::Create("BotsSpawner");
     bots.SetActive(false);
     hub.BotsSpawner = &bots;
+    BuildCityPopulation(city, bots.transform, {.membersPerDistrict = CitySceneSettings().civiliansPerDistrict});
 
     Loading& loader = MakeLoader(GameScenes::City, false);
     hub.Loader = loader.gameObject;
