@@ -29,6 +29,10 @@ Coroutine SplashLoader::HandOver() {
     if (RemoteDataPending() && WaitingScreen) WaitingScreen->SetActive(true);
     while (RemoteDataPending() && waited() < FetchWaitSeconds) {
         if (Image* bar = WaitingFiller.get()) bar->SetFillAmount(waited() / FetchWaitSeconds);
+        // A frame with nothing to do but wait gives the network a millisecond,
+        // so a headless run does not spin through game time while it waits.
+        if (QuorvaneDataManager* remote = QuorvaneDataManager::Instance.get())
+            remote->fetchTask.WaitFor(std::chrono::milliseconds(1));
         co_await WaitForEndOfFrame();
     }
     if (WaitingScreen) WaitingScreen->SetActive(false);

@@ -11,6 +11,21 @@ class GameObject;
 class Transform;
 struct CityLayout;
 
+// The core the city scene, the tutorial scene and the tests' hubs share: the
+// hub object ("GameManager", with its tutorial voice), the intro fly-through
+// when asked, the HUD and screens canvases with their pieces, and the
+// environment. The caller sets the hub's values and adds the rest (the robot,
+// the forms, the sound); everything wakes when the build returns.
+struct CityCoreOptions {
+    bool flyThrough = true;
+};
+struct CityCore {
+    GameManager& hub;
+    Transform& hud;
+    Transform& screens;
+};
+CityCore BuildCityCore(const CityLayout& city, const CityCoreOptions& options = {});
+
 // The HUD: bars, counters, notices, the pause and sky buttons, the crosshair,
 // the robot's on-screen controls and the map and indicator layers.
 void BuildCityHud(GameManager& hub, Transform& canvas);

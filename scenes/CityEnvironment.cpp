@@ -62,7 +62,7 @@ void BuildCityEnvironment(GameManager& hub, const CityLayout& city) {
     look.fogStartDistance = 160;
     look.fogEndDistance = 700;
     // The storm's wet road: darker, and shining with the lamps and the sky.
-    look.surfaces["RoadWet"] = SurfaceLook{Color(0.55f, 0.57f, 0.62f, 1), 0.55f};
+    look.surfaces["RoadWet"] = SurfaceLook{Color(0.42f, 0.44f, 0.5f, 1), 0.5f};
 
     hub.SkyboxMaterial = {Sky("DaySky", Color(0.45f, 0.68f, 0.95f, 1)), Sky("NightSky", Color(0.03f, 0.04f, 0.12f, 1)),
                           Sky("RainSky", Color(0.45f, 0.5f, 0.56f, 1)), Sky("StormSky", Color(0.2f, 0.22f, 0.28f, 1))};

@@ -90,9 +90,10 @@ void BuildRobotControls(GameManager& hub, Transform& parent) {
     hub.SprintButton = &TouchControl("SprintButton", r, At(1, 0, -260, 250, 130, 130), "Sprint", "RUN", Color(0.3f, 0.5f, 0.9f, 0.85f));
 
     // The jump button: the touch control, and over it the picture that the energy rules tint.
-    TouchButton& jump = TouchControl("JumpButton", r, At(1, 0, -260, 60, 150, 150), "Jump", "", Color(1, 1, 1, 0.01f));
+    // A dark rim round the pale picture keeps it visible on white pavement.
+    TouchButton& jump = TouchControl("JumpButton", r, At(1, 0, -260, 60, 150, 150), "Jump", "", Color(0.08f, 0.1f, 0.15f, 0.85f));
     hub.JumpButton = jump.gameObject;
-    Image& jumpPicture = ui::Picture("JumpButtonSprite", jump.transform(), At(0.5f, 0.5f, 0, 0, 150, 150),
+    Image& jumpPicture = ui::Picture("JumpButtonSprite", jump.transform(), At(0.5f, 0.5f, 0, 0, 134, 134),
                                      Color::white(), "JumpButton");
     jumpPicture.raycastTarget = false;  // the touch button below takes the touches
     jumpPicture.gameObject->AddComponent<TintAnimator>().fadeDuration = 0.2f;

@@ -31,26 +31,13 @@ void BuildCityScene() {
     cityOptions.blocksZ = CitySceneSettings().blocksAlong;
     CityLayout city = BuildCity(cityOptions);
 
-    GameObject& hubObject = GameObject::Create("GameManager");
-    GameManager& hub = hubObject.AddComponent<GameManager>();
-    auto& hubSound = hubObject.AddComponent<AudioSource>();
-    hubSound.playOnAwake = false;
-    hub.InteractableTutorialAudioSource = &hubSound;
+    auto [hub, hud, screens] = BuildCityCore(city);
     hub.TutorialActive = false;
     hub.DeveloperTutorialWindowOverride = false;
     hub.MobActive = true;
 
-    // The fly-through's cameras come before the robot's, so they lead while they are shown.
-    BuildCityFlyThrough(hub, city);
-
-    GameObject& hud = ui::Canvas("HUD", 0);
-    BuildCityHud(hub, hud.transform);
-    GameObject& screens = ui::Canvas("Screens", 10);
-    BuildCityScreens(hub, screens.transform);
-
-    BuildCityEnvironment(hub, city);
     BuildCityPlayer(hub, city);
-    BuildCityCombat(hub, city, hud.transform, screens.transform);
+    BuildCityCombat(hub, city, hud, screens);
     BuildCityForms(hub, city);
     BuildCitySound(hub);
 

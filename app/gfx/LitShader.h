@@ -73,7 +73,7 @@ void main() {
     vec3 rgb = baseColor.rgb * light + surface.rgb * glow;
     if (gloss > 0.0) {
         float fresnel = pow(1.0 - max(dot(n, v), 0.0), 3.0);
-        rgb += gloss * (shine + skyColor * (0.15 + 0.6 * fresnel));
+        rgb += gloss * (shine + skyColor * (0.02 + 0.35 * fresnel));
     }
     if (fogColor.a > 0.5) {
         float dist = length(worldPosition - cameraPosition);

@@ -51,7 +51,28 @@ void AddPie(ColorTriangles& out, const Rect& r, Vector2 origin, float start, flo
     }
 }
 
+// A crosshair: four ticks round an open centre and a dot, each on a dark
+// backing one pixel wider, so it reads on sky, road and wall alike.
+void AddReticle(ColorTriangles& out, const Rect& r, Color c) {
+    const float cx = r.center().x, cy = r.center().y;
+    const float half = std::min(r.width, r.height) * 0.5f, gap = half * 0.3f, thick = std::max(2.0f, half * 0.1f);
+    const Color shade(0, 0, 0, c.a * 0.6f);
+    auto bar = [&](float x, float y, float w, float h) {
+        AddRect(out, {x - 1, y - 1, w + 2, h + 2}, shade);
+        AddRect(out, {x, y, w, h}, c);
+    };
+    bar(cx - half, cy - thick * 0.5f, half - gap, thick);  // left
+    bar(cx + gap, cy - thick * 0.5f, half - gap, thick);   // right
+    bar(cx - thick * 0.5f, cy + gap, thick, half - gap);   // up
+    bar(cx - thick * 0.5f, cy - half, thick, half - gap);  // down
+    bar(cx - thick * 0.5f, cy - thick * 0.5f, thick, thick);
+}
+
 void AddImage(ColorTriangles& out, const Image& image, const Rect& r, Color c) {
+    if (image.sprite == "Crosshair") {
+        AddReticle(out, r, c);
+        return;
+    }
     float fill = image.fillAmount();
     if (image.type != ImageType::Filled || fill >= 1) {
         AddRect(out, r, c);
@@ -78,6 +99,19 @@ void AddImage(ColorTriangles& out, const Image& image, const Rect& r, Color c) {
     }
 }
 }  // namespace
+
+void UiRenderer::AddOutlinedText(ColorTriangles& out, const Text& text, const Rect& rect, Color color) {
+    // An outline in the opposite shade, drawn first round the letters: every
+    // text reads on any background (white pavement, pale road, grass).
+    float luminance = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    Color outline = luminance > 0.5f ? Color(0, 0, 0, color.a * 0.75f) : Color(1, 1, 1, color.a * 0.75f);
+    float o = std::max(1.0f, std::round(static_cast<float>(text.fontSize) / 16.0f));
+    int alignment = static_cast<int>(text.alignment);
+    for (Vector2 d : {Vector2(-o, 0), Vector2(o, 0), Vector2(0, -o), Vector2(0, o)})
+        AddText(out, text.text, text.fontSize, alignment, {rect.x + d.x, rect.y + d.y, rect.width, rect.height},
+                outline);
+    AddText(out, text.text, text.fontSize, alignment, rect, color);
+}
 
 UiRenderer::UiRenderer(std::string& error) {
     shader_ = std::make_unique<Shader>(flatshader::kVertex, flatshader::kFragment, error);
@@ -158,8 +192,7 @@ void UiRenderer::Draw(World& world, int width, int height) {
     triangles_->Clear();
     for (const UIDrawItem& item : UISystem::Current().DrawList()) {
         if (auto* text = dynamic_cast<const Text*>(item.graphic))
-            AddText(*triangles_, text->text, text->fontSize, static_cast<int>(text->alignment), item.rect,
-                    item.color);
+            AddOutlinedText(*triangles_, *text, item.rect, item.color);
         else if (auto* image = dynamic_cast<const Image*>(item.graphic))
             AddImage(*triangles_, *image, item.rect, item.color);
         else

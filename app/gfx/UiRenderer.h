@@ -25,6 +25,8 @@ public:
     // Adds a text's quads to `out`, wrapped to and laid out in `rect` (screen pixels, y up).
     static void AddText(ColorTriangles& out, const std::string& text, int fontSize, int alignment,
                         const Rect& rect, Color color);
+    // A text with an outline in the opposite shade, so it reads on any background.
+    static void AddOutlinedText(ColorTriangles& out, const Text& text, const Rect& rect, Color color);
     // The lines of a text broken at spaces so each fits `width` font units
     // (a word longer than the width keeps a line of its own), and at line breaks.
     static std::vector<std::string> WrapText(const std::string& text, float width);

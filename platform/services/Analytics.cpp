@@ -45,6 +45,9 @@ void Analytics::SetOutputFile(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     // Opened without blocking and checked: a FIFO or a device in its place
     // would hang the start (an append open of a FIFO waits for a reader).
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, ec)) &&
+        !std::filesystem::is_regular_file(file, ec))
+        return ReportFailure(s, "it is not a regular file");
     int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return ReportFailure(s, std::strerror(errno));
     struct stat info {};

@@ -35,6 +35,10 @@ std::string FetchTask::Error() const {
     return job_->error;
 }
 
+void FetchTask::WaitFor(std::chrono::milliseconds limit) const {
+    if (job_) job_->WaitFor(limit);
+}
+
 std::chrono::steady_clock::duration FetchTask::Running() const {
     return job_ ? job_->Running() : std::chrono::steady_clock::duration::zero();
 }

@@ -34,6 +34,9 @@ public:
     bool IsSucceeded() const;
     bool IsFaulted() const;
     std::string Error() const;  // why it failed; empty otherwise
+    // Blocks the caller at most `limit` while the fetch runs (a frame that has
+    // nothing else to do while it waits for the network).
+    void WaitFor(std::chrono::milliseconds limit) const;
     // Wall time since the fetch started (0 when none was).
     std::chrono::steady_clock::duration Running() const;
 

@@ -89,6 +89,12 @@ void FetchJob::Finish(bool ok, std::string why, std::map<std::string, std::strin
     values = std::move(fetched);
     finishedAt = Clock::now();
     done = true;
+    finished.notify_all();
+}
+
+bool FetchJob::WaitFor(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex);
+    return finished.wait_for(lock, limit, [this] { return done; });
 }
 
 namespace {

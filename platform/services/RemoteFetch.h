@@ -2,6 +2,7 @@
 // and the state it shares with the main thread, which polls it.
 #pragma once
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,7 +36,11 @@ struct FetchJob : std::enable_shared_from_this<FetchJob> {
     bool Poll();
     void Cancel(const std::string& reason);
 
+    // Blocks at most `limit` until the fetch finishes; true when it has.
+    bool WaitFor(std::chrono::milliseconds limit);
+
     mutable std::mutex mutex;
+    std::condition_variable finished;
     bool done = false;
     bool succeeded = false;
     std::string error;

@@ -340,7 +340,8 @@ void BuildBlocks(CityBuild& b) {
     layout.size.y = tallest;
 
     // The player starts at the sidewalk corner of the most central block that
-    // faces the centre, looking out over the crossing.
+    // faces the centre, looking along the sidewalk across the crossing and down
+    // the street beyond (not across it, at the corner of the block opposite).
     for (const CityBlock& block : layout.blocks)
         if (!nearest ||
             Vec3::Distance(block.centre, o.origin) < Vec3::Distance(nearest->centre, o.origin) - 0.01f)
@@ -350,5 +351,5 @@ void BuildBlocks(CityBuild& b) {
     Vector3 toward = o.origin - nearest->centre;
     Vector3 diagonal{toward.x < 0 ? -1.0f : 1.0f, 0, toward.z < 0 ? -1.0f : 1.0f};
     layout.playerStart = nearest->centre + diagonal * corner;
-    layout.playerStartHeading = Quat::ToEuler(Quat::LookRotation(Vec3::Normalized(diagonal))).y;
+    layout.playerStartHeading = Quat::ToEuler(Quat::LookRotation({diagonal.x, 0, 0})).y;
 }

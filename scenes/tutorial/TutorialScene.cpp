@@ -66,18 +66,8 @@ void BuildTutorialScene() {
     layout.playerStart = {0, 0, -10};
     std::vector<Ref<TrainingTarget>> targets = BuildTrainingGround();
 
-    GameObject& hubObject = GameObject::Create("GameManager");
-    GameManager& hub = hubObject.AddComponent<GameManager>();
+    GameManager& hub = BuildCityCore(layout, {.flyThrough = false}).hub;
     hub.TutorialActive = true;  // no session: the lesson drives the hub
-    auto& hubSound = hubObject.AddComponent<AudioSource>();
-    hubSound.playOnAwake = false;
-    hub.InteractableTutorialAudioSource = &hubSound;
-
-    GameObject& hud = ui::Canvas("HUD", 0);
-    BuildCityHud(hub, hud.transform);
-    GameObject& screens = ui::Canvas("Screens", 10);
-    BuildCityScreens(hub, screens.transform);
-    BuildCityEnvironment(hub, layout);
     BuildCityPlayer(hub, layout);
     BuildPlayerForms(hub);
     BuildCitySound(hub);

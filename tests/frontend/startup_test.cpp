@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <thread>
+#include <chrono>
 
 #include "frontend/Loading.h"
 #include "frontend/SplashLoader.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/SceneParts.h"
 #include "session/PrefKeys.h"
+#include "session/QuorvaneDataManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -128,4 +131,41 @@ TEST(StartUpHelpers, NeverSleepAndLoadByName) {
     w.test.Step();
     EXPECT_EQ(SceneManager::ActiveSceneName(), "SecretMode") << "at once, not over frames";
 }
+// The splash hands over only once the start's remote data are in place, with
+// the loading screen up meanwhile; its wait is bounded in wall time, and a
+// fetch slower than that is left to land later.
+TEST(Splash, WaitsForTheRemoteDataThenHandsOver) {
+    for (bool arrives : {true, false}) {
+        SCOPED_TRACE(arrives ? "the data arrive" : "the wait runs out");
+        StartUpWorld w;
+        SceneManager::Register(2, "Intro", [] {});
+        QuorvaneDataManager* remote = nullptr;
+        SplashLoader* splash = nullptr;
+        w.test.Build([&] { remote = &MakeRemoteDataManager(); });
+        w.test.Step();
+        remote->RemoteDataSettled = false;  // as while a fetch is on its way
+        w.test.Build([&] {
+            Loading& loader = MakeLoader(2, false);
+            splash = &GameObject::Create("SplashLoader").AddComponent<SplashLoader>();
+            splash->Loader = &loader;
+            auto [screen, bar] = MakeLoadingScreen("WaitingForData");
+            splash->WaitingScreen = &screen;
+            splash->WaitingFiller = &bar;
+            splash->FetchWaitSeconds = arrives ? 600.0f : 0.05f;
+        });
+        Ref<GameObject> loader = splash->Loader->gameObject;
+        w.test.Step(5);
+        EXPECT_FALSE(loader->ActiveSelf()) << "no hand-over while the data are on their way";
+        EXPECT_TRUE(splash->WaitingScreen->ActiveSelf()) << "the loading screen shows meanwhile";
+        if (arrives)
+            remote->RemoteDataSettled = true;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        w.test.Step(2);
+        EXPECT_TRUE(loader->ActiveSelf());
+        EXPECT_EQ(loader->GetComponent<Loading>()->DefaultSceneIndex, 2);
+        EXPECT_FALSE(splash->WaitingScreen->ActiveSelf());
+    }
+}
+
 }  // namespace

@@ -61,6 +61,26 @@ TEST(CarController, SteeringTurnsTheCarOnlyWhileItRolls) {
     }
 }
 
+// Driven nose first into a wall, the car stops; steering with the throttle
+// held turns it away, and it drives free along the wall.
+TEST(CarController, SteeringFreesACarPushedAgainstAWall) {
+    CarFixture f;
+    f.w.Build([&] {
+        GameObject& wall = f.w.Create("Wall");
+        wall.transform.SetPosition({0, 2, 8});
+        wall.AddComponent<BoxCollider>().size = {40, 4, 1};
+    });
+    f.w.SetAxis("Vertical", 1);
+    f.w.StepSeconds(3);
+    ASSERT_LT(Vec3::Magnitude(f.flatVelocity()), 1.5f) << "stopped at the wall";
+    f.w.SetAxis("Horizontal", 1);
+    f.w.StepSeconds(2);
+    f.w.SetAxis("Horizontal", 0);
+    f.w.StepSeconds(1);
+    EXPECT_GT(std::abs(Mathf::DeltaAngle(0, f.heading())), 30) << "turned away from the wall";
+    EXPECT_GT(Vec3::Magnitude(f.flatVelocity()), 3) << "and drives on";
+}
+
 TEST(CarController, TheTyresHoldTheCarAgainstSlidingSideways) {
     CarFixture f;
     f.body->velocity = {8, 0, 0};  // shoved sideways

@@ -10,6 +10,8 @@
 #include "platform/engine/World.h"
 #include "platform/input/Joystick.h"
 #include "platform/input/TouchButton.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -147,5 +149,19 @@ TEST(CityLayout, TheFlyThroughDrawsOverTheRobotsCamera) {
     std::vector<Camera*> cameras = Camera::allCameras();
     ASSERT_FALSE(cameras.empty());
     EXPECT_EQ(cameras.back()->gameObject->name, "FlyThroughCamera1") << "the last camera drawn covers the others";
+}
+// The robot's first view looks down a street: the line of sight at eye
+// height runs a long way before a building stops it.
+TEST(CityLayout, ThePlayerStartsLookingDownAStreet) {
+    TestWorld test;
+    RegisterGameScenes();
+    SceneManager::LoadScene(GameScenes::City);
+    test.Step(2);
+    GameObject& robot = *GameManager::Instance->RobotPlayer;
+    Vector3 eye = robot.transform.Position() + Vec3::up * 1.6f;
+    RaycastHit hit;
+    bool blocked = Physics::Raycast(eye, robot.transform.Forward(), hit, 80, ~LayerMask::Of(Layers::Player),
+                                    QueryTriggerInteraction::Ignore);
+    EXPECT_FALSE(blocked) << "a building " << hit.distance << " m ahead";
 }
 }  // namespace

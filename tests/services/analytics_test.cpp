@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -81,4 +82,18 @@ TEST_F(AnalyticsFixture, AFileThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {
         EXPECT_TRUE(w.log.ContainsFragment("Analytics: cannot write " + c.file.string())) << w.log.Lines()[0];
     }
 }
+// A FIFO in the place of the file once hung the start for ever (an append open
+// waits for a reader): it is reported and skipped.
+TEST_F(AnalyticsFixture, AFileThatIsNotARegularFileIsReportedAndSkipped) {
+    std::filesystem::path fifo = dir / "analytics.jsonl";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    AnalyticsCapture capture;
+    Analytics::SetOutputFile(fifo);
+    Analytics::LogEvent("SplashScreen");
+    EXPECT_EQ(capture.Count("SplashScreen"), 1) << "the event is still seen";
+    ASSERT_EQ(w.log.Lines().size(), 1u);
+    EXPECT_TRUE(w.log.ContainsFragment("it is not a regular file"));
+    Analytics::SetOutputFile({});
+}
+
 }  // namespace

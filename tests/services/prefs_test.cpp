@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <limits>
@@ -208,4 +210,56 @@ TEST_F(PrefsFixture, AnUnwritableDirectoryLeavesAnInMemoryStoreReportedOnce) {
     EXPECT_TRUE(w.log.ContainsFragment("progress is kept in memory for this run")) << w.log.Lines()[0];
     EXPECT_EQ(ReadFile(dir / "occupied"), "a file where the data directory should be");
 }
+// A store whose schema is not the game's makes every save fail, or runs someone
+// else's trigger on the game's writes: it is damaged, kept aside, and a new
+// store starts. Rows are read defensively (a NULL key once crashed every start).
+TEST_F(PrefsFixture, AForeignSchemaIsADamagedStore) {
+    struct Case {
+        const char* what;
+        const char* sql;
+    };
+    const char* gameTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+    std::string trigger = std::string(gameTable) +
+                          "CREATE TABLE spy(k); CREATE TRIGGER t AFTER INSERT ON prefs BEGIN INSERT INTO spy "
+                          "VALUES(new.key); END;";
+    std::string index = std::string(gameTable) + "CREATE INDEX byValue ON prefs(value);";
+    std::vector<Case> cases = {
+        {"a NULL key", "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES(NULL, 5), ('Coins', 7);"},
+        {"no primary key", "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('Coins', 7);"},
+        {"a view", "CREATE TABLE t(key TEXT, value); CREATE VIEW prefs AS SELECT * FROM t;"},
+        {"a trigger", trigger.c_str()},
+        {"an index", index.c_str()},
+        {"another column", "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value, extra) WITHOUT ROWID;"},
+        {"an extra table", "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; CREATE TABLE x(y);"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        auto before = SetAside();
+        w.log.Clear();
+
+        auto store = PreferenceStore::Open(file);
+        EXPECT_TRUE(store->IsPersistent());
+        EXPECT_EQ(store->Count(), 0u);
+        EXPECT_EQ(SetAside().size(), before.size() + 1) << "the foreign file is kept aside";
+        EXPECT_TRUE(w.log.ContainsFragment("not the game's schema")) << (w.log.Lines().empty() ? "" : w.log.Lines()[0]);
+        store->SetInt("Coins", 40);
+        EXPECT_TRUE(store->Save());
+        EXPECT_EQ(PreferenceStore::Open(file)->GetInt("Coins"), 40) << "the new store saves";
+    }
+}
+
+TEST_F(PrefsFixture, AStoreThatIsNotARegularFileIsLeftAloneAndPlayGoesOnInMemory) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    auto store = PreferenceStore::Open(file);
+    EXPECT_FALSE(store->IsPersistent());
+    EXPECT_TRUE(w.log.ContainsFragment("not a regular file"));
+    EXPECT_TRUE(fs::is_fifo(file)) << "left where it is";
+    EXPECT_TRUE(SetAside().empty());
+}
+
 }  // namespace

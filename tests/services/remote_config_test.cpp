@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <unistd.h>
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <arpa/inet.h>
 
 #include <atomic>
 
@@ -222,4 +227,64 @@ TEST(RemoteConfigDefault, TheDefaultInstanceHasNoServerUntilOneIsInstalled) {
     EXPECT_EQ(RemoteConfig::DefaultInstance().ServerUrl(), "http://127.0.0.1:9/config");
     RemoteConfig::Install(std::move(before));
 }
+// An answer past the body cap fails the fetch at the cap, whether the server
+// announces its length, streams without end, or nests its JSON without end.
+TEST_F(RemoteConfigFixture, AnAnswerTooLongOrTooDeepIsAFailedFetch) {
+    auto& r = server.Routes();
+    r.Get("/announced", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(50u << 20, "application/json", [](size_t offset, size_t length, httplib::DataSink& sink) {
+            std::string chunk(std::min<size_t>(length, 64 << 10), ' ');
+            (void)offset;
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    r.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/json", [](size_t, httplib::DataSink& sink) {
+            std::string chunk(64 << 10, ' ');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    r.Get("/deep", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("{\"RemoteConfigData\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                        "application/json");
+    });
+    struct Case {
+        const char* path;
+        const char* error;
+    };
+    for (auto [path, error] : {Case{"/announced", "the answer is longer than 1048576 bytes"},
+                               Case{"/endless", "the answer is longer than 1048576 bytes"},
+                               Case{"/deep", "the answer is nested deeper than 32 levels"}}) {
+        SCOPED_TRACE(path);
+        auto config = Config(path);
+        config->SetConfigSettings({.fetchTimeout = 1h, .minimumFetchInterval = 0ms});
+        FetchTask task = config->FetchAsync(0ms);
+        ASSERT_TRUE(PollUntilCompleted(w, task));
+        EXPECT_TRUE(task.IsFaulted());
+        EXPECT_EQ(task.Error(), error);
+    }
+}
+
+// A worker stuck in a TLS handshake with a server that never speaks does not
+// hold up the end of the service (before, the end waited for the socket's limit).
+TEST_F(RemoteConfigFixture, ClosingTheServiceDoesNotWaitOnAStuckHandshake) {
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 4), 0);  // the kernel accepts the connection; nobody ever answers
+    socklen_t size = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    auto config = std::make_unique<RemoteConfig>("https://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/c");
+    config->SetConfigSettings({.fetchTimeout = 1h, .minimumFetchInterval = 0ms});
+    FetchTask task = config->FetchAsync(0ms);
+    std::this_thread::sleep_for(50ms);  // into the handshake
+    config.reset();
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Error(), "the fetch was abandoned");
+    close(listener);
+}
+
 }  // namespace

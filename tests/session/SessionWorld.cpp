@@ -57,21 +57,10 @@ GameManager& SessionWorld::BuildHub(const HubOptions& options) {
     test.Build([&] {
         MakeRemoteDataManager()._ServerGameData = options.remote;
 
-        GameObject& hubObject = GameObject::Create("GameManager");
-        GameManager& hub = hubObject.AddComponent<GameManager>();
-        hub.TutorialActive = options.tutorialActive;
-        auto& source = hubObject.AddComponent<AudioSource>();
-        source.playOnAwake = false;
-        hub.InteractableTutorialAudioSource = &source;
-
         CityLayout noStreets;
         noStreets.size = {200, 60, 200};
-        BuildCityFlyThrough(hub, noStreets);
-        GameObject& hud = ui::Canvas("HUD", 0);
-        BuildCityHud(hub, hud.transform);
-        GameObject& screens = ui::Canvas("Screens", 10);
-        BuildCityScreens(hub, screens.transform);
-        BuildCityEnvironment(hub, noStreets);
+        GameManager& hub = BuildCityCore(noStreets).hub;
+        hub.TutorialActive = options.tutorialActive;
         hub.SkyboxMaterial.resize(options.skies);
         hub.SkyboxString.resize(options.skies);
         hub.Skyboxsprite.resize(options.skies);

@@ -110,7 +110,11 @@ void CarController::Drive(float step) {
     rb.velocity = forward * along + right * across + vertical;
 
     // The steering turns the car the way it rolls, fully from fullSteerSpeed on.
+    // Pushed against a wall it barely rolls: the throttle then turns it at half
+    // rate the way it pushes, so steering frees it.
     float roll = Mathf::Clamp01(std::abs(along) / fullSteerSpeed) * (along < 0 ? -1.0f : 1.0f);
+    float push = 0.5f * throttleInput;
+    if (std::abs(push) > std::abs(roll)) roll = push;
     float yawRate = steerInput * steerRate * roll * Mathf::Deg2Rad;
     rb.angularVelocity = {righting.x, yawRate, righting.z};
     speed = along;

@@ -5,6 +5,9 @@
 
 #ifdef ROBOCITY_GAME_SCENES
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "platform/services/PreferenceStore.h"
 #include "tests/app/cases/E2eSupport.h"
@@ -179,5 +182,30 @@ TEST(RunGame, TheBotPlaysTheCityHeadlessWithAScreenshot) {
     std::string log = ReadText((run.data() / "log.txt").string());
     EXPECT_NE(log.find("Bot: clicks SkipButton"), std::string::npos) << "the bot skips the fly-through";
 }
+// The remote data arrive while the splash waits: a server slower than the whole
+// start chain still sets the health of the first city session.
+TEST(RunGame, ASlowRemoteConfigurationServerStillSetsTheFirstSession) {
+    const std::string data = R"({"PlayerHealth":250,"FirstCallTime":7,"SecondCallTime":9,"SecretModeTimer":60})";
+    LoopbackServer server;
+    std::atomic<int> asked{0};
+    server.Routes().Get("/config", [&](const httplib::Request&, httplib::Response& res) {
+        ++asked;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        res.set_content(nlohmann::json{{"RemoteConfigData", data}}.dump(), "application/json");
+    });
+    ASSERT_TRUE(server.Start());
+    GameRun run;
+    SeedStore(run, 0);
+    // The splash waits at least a millisecond a frame: 1.5 s of it is at most 25 game
+    // seconds, so the menu shows well before the walk through it starts.
+    run.Go({"--seconds", "45", "--remote-config", server.Url("http", "/config")}, MenuWalk(kPlayThrough, 35));
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(LoadedScenes(run.data()), (std::vector<int>{0, 1, 2, 3, 5}));
+    EXPECT_EQ(run.Hub().value("Health", 0), 250) << "the served health reached the hub";
+    EXPECT_EQ(StoredString(run.data(), "RemoteConfigData"), data) << "and the cache";
+}
+
+
 }  // namespace
 #endif

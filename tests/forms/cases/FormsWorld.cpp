@@ -25,21 +25,10 @@ FormsWorld::FormsWorld(const FormsOptions& options) {
         ground.AddComponent<BoxCollider>().size = {400, 1, 400};
         ground.transform.SetPosition({0, -0.5f, 0});
 
-        GameObject& hubObject = w.Create("GameManager");
-        hub = &hubObject.AddComponent<GameManager>();
-        hub->TutorialActive = options.tutorialActive;
-        auto& source = hubObject.AddComponent<AudioSource>();
-        source.playOnAwake = false;
-        hub->InteractableTutorialAudioSource = &source;
-
         CityLayout flat;
         flat.size = {200, 60, 200};
-        BuildCityFlyThrough(*hub, flat);
-        GameObject& hud = ui::Canvas("HUD", 0);
-        BuildCityHud(*hub, hud.transform);
-        GameObject& screens = ui::Canvas("Screens", 10);
-        BuildCityScreens(*hub, screens.transform);
-        BuildCityEnvironment(*hub, flat);
+        hub = &BuildCityCore(flat).hub;
+        hub->TutorialActive = options.tutorialActive;
         BuildCityPlayer(*hub, flat);
         BuildCityForms(*hub, flat);
         BuildCitySound(*hub);
