@@ -34,6 +34,7 @@ void CharacterCombatController::Awake() {
 
 void CharacterCombatController::OnEnable() {
     isSpecialAttackPlaying = false;
+    runSmashPending = false;  // hiding the robot stopped any run smash under way
     for (const Ref<GameObject>* effect :
          {&EffectRoar, &EffectRunSmash, &EffectMagic, &EffectTornado, &EffectShark})
         SetActive(*effect, false);
@@ -121,5 +122,8 @@ void CharacterCombatController::Publish(Publisher<CharacterCombatController>& p)
         .Field("isTutorial", &CharacterCombatController::isTutorial)
         .Field("MoveHoldTime", &CharacterCombatController::MoveHoldTime)
         .Field("_HoldTime", &CharacterCombatController::_HoldTime)
-        .Field("isSpecialAttackPlaying", &CharacterCombatController::isSpecialAttackPlaying);
+        .Field("isSpecialAttackPlaying", &CharacterCombatController::isSpecialAttackPlaying)
+        .Field("runSmashPending", &CharacterCombatController::runSmashPending)
+        .Field("CurrentSpecialEffect", &CharacterCombatController::CurrentSpecialEffect);
+    PublishSpecials(p);
 }

@@ -11,6 +11,7 @@
 class Animator;
 class BoxCollider;
 class CharacterMotor;
+class KickDetector;
 class LineRenderer;
 class SphereCollider;
 class ThirdPersonCamera;
@@ -36,7 +37,7 @@ public:
     Ref<GameObject> GroundSmashParticles, EnergyBallParticles;
     Ref<GameObject> GroundSmashLocation;  // where smash effects are placed
     bool Shoot = false;                   // held
-    Ref<Component> KickColliderDetector;  // the kick-button detector
+    Ref<KickDetector> KickColliderDetector;  // the kick-button detector
     Ref<GameObject> JumpParticles;
     int MeeleModifier = 0;   // position in the combo cycle, 0..3; survives form changes
     float HoldTime = 0.81f;  // seconds held before the first strike
@@ -52,6 +53,8 @@ public:
     bool isSpecialAttackPlaying = false;
     Ref<CharacterMotor> movementMotor;      // taken from the robot when created
     Ref<ThirdPersonInput> controllerInput;  // taken from the robot when created
+    // A run smash waits 0.75 s before it runs; further presses meanwhile start no second one.
+    bool runSmashPending = false;
 
     // Throws the next strike of the cycle.
     void MeeleAttack();
@@ -66,9 +69,51 @@ public:
     // 1 marks a special attack's start, 0 its end; any other value changes nothing.
     void SpecialAttackState(int state);
 
+    // Special moves (CharacterCombatSpecials.cpp). Buttons:
+    void GroundSmash();
+    void BlastAttack();
+    void BeamAttack();
+    void Kick();
+    void FireBall();
+    void PlayEffectRoar();
+    void PlayMagicAttack();
+    void PlayTornadoEffect();
+    void PlaySharkEffect();
+    void PlayRunSmashEffect();
+    // Animation events: the moves' windows and the effects' cues.
+    void ActivateKickCollider();
+    void DeactivateKickCollider();
+    void ActivateGroundSmash();
+    void DeactivateGroundSmash();  // costs 50 energy
+    void ActivateJumpSmash();      // closes itself 0.75 s later
+    void DeactivateJumpSmash();
+    void ActivateEnergyBall();
+    void DeactivateEnergyBall();  // costs 50 energy
+    void ActivateRoarAttackCollider();
+    void DeactivateRoarAttackCollider();
+    void ActivateRunSmashAttackCollider();
+    void DeactivateRunSmashAttackCollider();
+    void ActivateMagicAttackAttackCollider();
+    void DeactivateMagicRunAttackCollider();
+    void ActivateTornadoAttackCollider();
+    void DeactivateTornadoAttackCollider();
+    void ActivateSharkAttackCollider();
+    void DeactivateSharkAttackCollider();
+    void ActivateAdditionalEffect();
+    void ActivateEffect();
+    void ActivateCharacterEffect();
+    void ActivateCharacterEffect2();
+
     static void Publish(Publisher<CharacterCombatController>& p);
 
 private:
+    static void PublishSpecials(Publisher<CharacterCombatController>& p);
+    bool SpecialAttackAllowed(const Ref<GameObject>& effect) const;
+    void PlayEffectAttack(const Ref<GameObject>& effect, const char* trigger);
+    void SetTrigger(const char* trigger);
+    void Cue(int cue);
+    Coroutine RunSmash();
+
     void Awake() override;
     void OnEnable() override;
     void Update() override;

@@ -16,4 +16,5 @@ struct CombatFields {
     Ref<GameObject> ShootingButton;           // the fire button, shown with a gun
     Ref<GameObject> InventoryInterface;       // the inventory screen
     bool InventoryOpen = false;               // while set, a paused call cannot be resumed
+    Ref<GameObject> BloodSpatter;             // shown where a kick or roar hurts a civilian
 };

@@ -11,6 +11,7 @@
 #include "scenes/city/CityGenerator.h"
 #include "scenes/combat/CombatParts.h"
 #include "scenes/forms/FormScene.h"
+#include "scenes/population/MobPieces.h"
 #include "scenes/population/PopulationScene.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
@@ -40,6 +41,7 @@ void BuildCityScene() {
     BuildCityCombat(hub, city, hud, screens);
     BuildCityForms(hub, city);
     BuildCitySound(hub);
+    mobs::BuildCityMobs(hub, city);
 
     // The quest list (empty until the quests come) and the population root,
     // which the master user interface switches on.

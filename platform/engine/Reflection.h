@@ -10,6 +10,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -58,6 +59,15 @@ std::string Demangle(const char* mangled);
 void StartFromOperation(Component& owner, Coroutine&& routine);  // a published sequence starts as a coroutine
 std::string ObjectName(const Object* object);                    // for references shown as fields
 
+// A float as the int it names, held to the int range (NaN reads 0): casting a
+// float outside that range is undefined.
+inline int FloatToInt(float f) {
+    if (!(f == f)) return 0;
+    if (f >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (f <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(f);
+}
+
 template <class A>
 bool Convert(const OpArg& in, A& out) {
     using D = std::remove_cvref_t<A>;
@@ -66,7 +76,7 @@ bool Convert(const OpArg& in, A& out) {
         if (auto* i = std::get_if<int>(&in)) return out = *i != 0, true;
     } else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) {
         if (auto* i = std::get_if<int>(&in)) return out = static_cast<D>(*i), true;
-        if (auto* f = std::get_if<float>(&in)) return out = static_cast<D>(static_cast<int>(*f)), true;
+        if (auto* f = std::get_if<float>(&in)) return out = static_cast<D>(FloatToInt(*f)), true;
     } else if constexpr (std::is_floating_point_v<D>) {
         if (auto* f = std::get_if<float>(&in)) return out = static_cast<D>(*f), true;
         if (auto* i = std::get_if<int>(&in)) return out = static_cast<D>(*i), true;

@@ -1,6 +1,7 @@
 // The city's combat: the robot's melee and guns, the gun slots' HUD and
 // inventory screen, the ammunition counter and its pickup, and a blaster
-// turret by the start firing into the nearest block.
+// turret by the start firing into the nearest block; the robot's special
+// moves with their buttons, and parked dummy cars to try them on.
 #include "combat/AmmoCounter.h"
 #include "combat/CharacterCombatController.h"
 #include "platform/engine/GameObject.h"
@@ -13,6 +14,7 @@
 #include "scenes/combat/CombatHud.h"
 #include "scenes/combat/CombatParts.h"
 #include "scenes/combat/CombatPieces.h"
+#include "scenes/combat/SpecialParts.h"
 #include "session/GameManager.h"
 
 namespace {
@@ -35,6 +37,11 @@ void ArmRobot(GameManager& hub, AmmoCounter& counter) {
     }
     CharacterCombatController& melee = AddRobotMelee(*robot, false);
     if (hub.RobotCamera) melee.CharacterCam = hub.RobotCamera->GetComponent<ThirdPersonCamera>();
+    GameObject* kickButton = nullptr;
+    if (GameObject* controls = hub.RobotControls.get())
+        kickButton = &BuildSpecialMoveButtons(hub, melee, controls->transform);
+    AddRobotSpecials(melee, kickButton);
+    hub.BloodSpatter = &specialscene::BloodSpatter();
     for (size_t i = 0; i < input->Guns.size() && i < kRobotGunDamage.size(); ++i) {
         Gun* gun = input->Guns[i].get();
         if (!gun) continue;
@@ -72,4 +79,5 @@ void BuildCityCombat(GameManager& hub, const CityLayout& city, Transform& hud, T
     const Vector3 side = facing * Vec3::right;
     BlasterTurret("BlasterTurret", city.playerStart + side * 3.0f + Vec3::up * 3.0f,
                   city.playerStartHeading + 90);
+    BuildDummyCars(city);
 }

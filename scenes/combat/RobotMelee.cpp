@@ -11,6 +11,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "scenes/characters/CharacterClips.h"
 #include "scenes/combat/CombatParts.h"
+#include "scenes/combat/SpecialParts.h"
 
 namespace {
 using Param = AnimatorControllerParameterType;
@@ -27,6 +28,8 @@ struct StrikeSpec {
     Vector3 position;
     float radius;
     const char* tag;  // the hit component on it acts only on its own tag
+    int damage;
+    float kickStrength;  // the push of a kick's hit
     float shake;      // metres the picture shakes when it lands
 };
 constexpr StrikeSpec kStrikes[] = {
@@ -40,6 +43,8 @@ constexpr StrikeSpec kStrikes[] = {
      {0.45f, 1.25f, 0.65f},
      0.35f,
      "SmashCollider",
+     10,
+     0,
      0},
     {"StrikeKick",
      0.8f,
@@ -51,6 +56,8 @@ constexpr StrikeSpec kStrikes[] = {
      {0.2f, 1.35f, 0.75f},
      0.45f,
      "KickCollider",
+     15,
+     120000,
      0.05f},
     {"PunchB",
      0.6f,
@@ -62,6 +69,8 @@ constexpr StrikeSpec kStrikes[] = {
      {-0.45f, 1.25f, 0.65f},
      0.35f,
      "SmashCollider",
+     12,
+     0,
      0},
     {"BigKick",
      1.0f,
@@ -73,6 +82,8 @@ constexpr StrikeSpec kStrikes[] = {
      {0.0f, 0.85f, 0.85f},
      0.5f,
      "KickCollider",
+     20,
+     200000,
      0.09f},
 };
 // A strike asked for during another waits until that one's window has closed.
@@ -103,6 +114,7 @@ SphereCollider& StrikeCollider(GameObject& robot, const StrikeSpec& strike, Part
     auto& sphere = o.AddComponent<SphereCollider>();
     sphere.isTrigger = true;
     sphere.radius = strike.radius;
+    ArmStrikeCollider(o, strike.damage, strike.kickStrength);
     auto& effect = o.AddComponent<StrikeEffect>();
     effect.Sparks = sparks;
     effect.Shake = strike.shake;

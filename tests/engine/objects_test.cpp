@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
+#include <limits>
+
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -203,5 +207,22 @@ TEST(Modules, RunInTheDeclaredOrderWhateverOrderTheyAreAskedFor) {
     moduleCalls = nullptr;
     EXPECT_EQ(calls, (std::vector<std::string>{"early.BeginFrame", "late.BeginFrame", "unlisted.BeginFrame",
                                                "early.LateUpdate", "late.LateUpdate", "unlisted.LateUpdate"}));
+}
+}  // namespace
+
+namespace {
+// A float handed to an int operation (an animation event's value, a script's
+// number) is held to the int range: a plain cast of 3e38 is undefined.
+TEST(Objects, AFloatForAnIntOperationIsHeldToTheIntRange) {
+    struct Case {
+        float given;
+        int got;
+    };
+    for (auto [given, got] : {Case{2.9f, 2}, Case{-2.9f, -2}, Case{FLT_MAX, INT_MAX}, Case{-FLT_MAX, INT_MIN},
+                              Case{std::numeric_limits<float>::quiet_NaN(), 0}}) {
+        int out = 7;
+        EXPECT_TRUE(reflection::Convert(OpArg{given}, out));
+        EXPECT_EQ(out, got) << given;
+    }
 }
 }  // namespace

@@ -6,76 +6,42 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "tests/app/cases/ChildProcess.h"
+#include "tests/combat/e2e/CityRun.h"
 
 namespace {
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+using combate2e::CityRun;
+
+// Held for 3.5 s: strikes at about 0.81, 1.91 and 3.01 s; then the second gun chosen and fired for 2 s.
+void ExpectComboAndGun(const CityRun& run) {
+    std::vector<std::string> strikes;
+    std::copy_if(run.log.begin(), run.log.end(), std::back_inserter(strikes),
+                 [](const std::string& l) { return l == "1" || l == "2" || l == "3" || l == "4"; });
+    EXPECT_EQ(strikes, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_NE(std::find(run.log.begin(), run.log.end(), "Current Gun Index is 2"), run.log.end());
+
+    const nlohmann::json* hub = run.Component("GameManager", "GameManager");
+    const nlohmann::json* melee = run.Component("RobotPlayer", "CharacterCombatController");
+    const nlohmann::json* gun = run.Component("Gun2", "Gun");
+    const nlohmann::json* counter = run.Component("AmmoCounter", "AmmoCounter");
+    const nlohmann::json* mag = run.Component("MagCounter", "Text");
+    const nlohmann::json* reserve = run.Component("InventoryCounter", "Text");
+    ASSERT_TRUE(hub && melee && gun && counter && mag && reserve);
+    EXPECT_EQ((*hub)["CurrentGun"], 2);
+    EXPECT_EQ((*hub)["InventoryOpen"], false);
+    EXPECT_EQ((*melee)["MeeleModifier"], 3) << "the combo stopped before the big kick";
+    EXPECT_EQ((*gun)["armed"], true);
+    EXPECT_GT((*gun)["shotsFired"].get<int>(), 10) << "two seconds of fire";
+    EXPECT_EQ((*counter)["SelectedWeapon"], 1);
+    EXPECT_EQ((*counter)["GunEquipped"], true);
+    EXPECT_EQ((*mag)["text"], std::to_string((*gun)["loaded"].get<int>()));
+    EXPECT_EQ((*reserve)["text"], std::to_string((*gun)["reserve"].get<int>()));
 }
-
-struct CityRun {
-    TempDir dir;
-    ChildResult result;
-    std::vector<std::string> log, events;
-    nlohmann::json snapshot;
-
-    CityRun(const std::string& script, const std::string& seconds) {
-        const std::string data = dir / "data", state = dir / "state.json";
-        result =
-            RunChild(ROBOCITY_EXE, {"--headless", "--scene", "5", "--seconds", seconds, "--data-dir", data,
-                                    "--input", std::string(COMBAT_SCRIPTS) + "/" + script, "--state", state});
-        log = Lines(ReadText(data + "/log.txt"));
-        for (const std::string& line : Lines(ReadText(data + "/analytics.jsonl"))) {
-            auto j = nlohmann::json::parse(line, nullptr, false);
-            if (j.is_object()) events.push_back(j.value("name", ""));
-        }
-        snapshot = nlohmann::json::parse(ReadText(state), nullptr, false);
-    }
-    const nlohmann::json* Component(const std::string& object, const std::string& component) const {
-        if (!snapshot.is_object()) return nullptr;
-        for (const auto& o : snapshot["objects"])
-            if (o.value("name", "") == object && o.value("active", false) && o["components"].contains(component))
-                return &o["components"][component];
-        return nullptr;
-    }
-
-    // Held for 3.5 s: strikes at about 0.81, 1.91 and 3.01 s; then the second gun chosen and fired for 2 s.
-    void ExpectComboAndGun() const {
-        std::vector<std::string> strikes;
-        std::copy_if(log.begin(), log.end(), std::back_inserter(strikes),
-                     [](const std::string& l) { return l == "1" || l == "2" || l == "3" || l == "4"; });
-        EXPECT_EQ(strikes, (std::vector<std::string>{"1", "2", "3"}));
-        EXPECT_NE(std::find(log.begin(), log.end(), "Current Gun Index is 2"), log.end());
-
-        const nlohmann::json* hub = Component("GameManager", "GameManager");
-        const nlohmann::json* melee = Component("RobotPlayer", "CharacterCombatController");
-        const nlohmann::json* gun = Component("Gun2", "Gun");
-        const nlohmann::json* counter = Component("AmmoCounter", "AmmoCounter");
-        const nlohmann::json* mag = Component("MagCounter", "Text");
-        const nlohmann::json* reserve = Component("InventoryCounter", "Text");
-        ASSERT_TRUE(hub && melee && gun && counter && mag && reserve);
-        EXPECT_EQ((*hub)["CurrentGun"], 2);
-        EXPECT_EQ((*hub)["InventoryOpen"], false);
-        EXPECT_EQ((*melee)["MeeleModifier"], 3) << "the combo stopped before the big kick";
-        EXPECT_EQ((*gun)["armed"], true);
-        EXPECT_GT((*gun)["shotsFired"].get<int>(), 10) << "two seconds of fire";
-        EXPECT_EQ((*counter)["SelectedWeapon"], 1);
-        EXPECT_EQ((*counter)["GunEquipped"], true);
-        EXPECT_EQ((*mag)["text"], std::to_string((*gun)["loaded"].get<int>()));
-        EXPECT_EQ((*reserve)["text"], std::to_string((*gun)["reserve"].get<int>()));
-    }
-};
 
 TEST(CombatEndToEnd, AComboAndAGunFiredInTheCity) {
     CityRun run("combo_and_gun.jsonl", "19");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
-    run.ExpectComboAndGun();
+    ExpectComboAndGun(run);
     EXPECT_EQ(std::count(run.events.begin(), run.events.end(), "Gameplay"), 1)
         << ::testing::PrintToString(run.events);
 }
@@ -84,7 +50,7 @@ TEST(CombatEndToEnd, TheWholeRunThroughTheFormsABikeAComboAndAGun) {
     // The forms' run (flying car, car, tiger, robot, a bike ride) from 11 s to 46 s, the fight from 48 s.
     CityRun run("whole_run.jsonl", "57");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
-    run.ExpectComboAndGun();
+    ExpectComboAndGun(run);
     EXPECT_EQ(run.events,
               (std::vector<std::string>{"SplashScreen", "Gameplay", "TransformToDrone", "TransformToCar",
                                         "TransformToTigerFromCar", "TransformToRobotrFromTiger",

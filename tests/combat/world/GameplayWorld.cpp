@@ -7,6 +7,7 @@
 #include "platform/services/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
 #include "scenes/combat/CombatParts.h"
+#include "scenes/combat/SpecialParts.h"
 #include "session/PrefKeys.h"
 
 GameplayWorld::GameplayWorld() : services_(ServiceScope::InTemporaryDirectory()) {}
@@ -48,6 +49,20 @@ GameObject& GameplayWorld::BuildRobot() {
         robot = &MakeRobotForm({});
         MakeRobotCamera(*robot);
         AddRobotMelee(*robot, false);
+    });
+    return *robot;
+}
+
+GameObject& GameplayWorld::BuildSpecialRobot(float carAhead) {
+    GameObject* robot = nullptr;
+    test.Build([&] {
+        Block("Ground", {0, -0.5f, 0}, {200, 1, 200});
+        robot = &MakeRobotForm({});
+        MakeRobotCamera(*robot);
+        GameObject& kickButton = test.Create("KickButton");
+        kickButton.SetActive(false);
+        AddRobotSpecials(AddRobotMelee(*robot, false), &kickButton);
+        if (carAhead > 0) MakeDummyCar("DummyCar", {0, 0, carAhead}, 90, Color::red());
     });
     return *robot;
 }

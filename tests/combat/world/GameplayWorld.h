@@ -42,6 +42,9 @@ public:
     GameManager& BuildHub(const GameplayOptions& options = {});
     // The robot alone on flat ground, with its melee, awakened.
     GameObject& BuildRobot();
+    // The same robot with its special moves, a kick button (hidden) for its
+    // kick radius and, when asked, a dummy car parked across its path `carAhead` metres ahead.
+    GameObject& BuildSpecialRobot(float carAhead = 0);
     // A static box on the world layer: ground, walls, targets.
     GameObject& Block(const std::string& name, Vector3 center, Vector3 size,
                       const std::string& tag = "Untagged");

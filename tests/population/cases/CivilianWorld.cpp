@@ -1,4 +1,4 @@
-#include "tests/population/PopulationWorld.h"
+#include "tests/population/cases/CivilianWorld.h"
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
@@ -7,7 +7,7 @@
 #include "population/WayPointNavigator.h"
 #include "scenes/population/PopulationScene.h"
 
-PopulationWorld::PopulationWorld() {
+CivilianWorld::CivilianWorld() {
     test.Build([&] {
         GameObject& ground = test.Create("Ground");
         ground.layer = Layers::Ground;
@@ -24,7 +24,7 @@ PopulationWorld::PopulationWorld() {
     });
 }
 
-std::vector<WayPoint*> PopulationWorld::Chain(int count, Vector3 start, Transform* parent, bool loop) {
+std::vector<WayPoint*> CivilianWorld::Chain(int count, Vector3 start, Transform* parent, bool loop) {
     std::vector<WayPoint*> points;
     for (int i = 0; i < count; ++i) {
         GameObject& o = test.Create("WayPoint" + std::to_string(i), parent);
@@ -38,7 +38,7 @@ std::vector<WayPoint*> PopulationWorld::Chain(int count, Vector3 start, Transfor
     return points;
 }
 
-LifeSpawner& PopulationWorld::District(int spawnPoints, int members, Vector3 at) {
+LifeSpawner& CivilianWorld::District(int spawnPoints, int members, Vector3 at) {
     LifeSpawner* made = nullptr;
     test.Build([&] {
         GameObject& district = test.Create("District");
@@ -55,7 +55,7 @@ LifeSpawner& PopulationWorld::District(int spawnPoints, int members, Vector3 at)
     return *made;
 }
 
-CivilianHealth& PopulationWorld::Civilian(Vector3 at, bool hostile) {
+CivilianHealth& CivilianWorld::Civilian(Vector3 at, bool hostile) {
     CivilianHealth* made = nullptr;
     test.Build([&] {
         CivilianLook look;
@@ -69,7 +69,7 @@ CivilianHealth& PopulationWorld::Civilian(Vector3 at, bool hostile) {
     return *made;
 }
 
-HumanAI& PopulationWorld::Mind(CivilianHealth& civilian) { return *civilian.Intelligence; }
+HumanAI& CivilianWorld::Mind(CivilianHealth& civilian) { return *civilian.Intelligence; }
 
 std::vector<GameObject*> Members(LifeSpawner& spawner) {
     std::vector<GameObject*> out;

@@ -1,4 +1,4 @@
-// The population tests' world: flat ground, a hub whose active player is a
+// The civilian tests' world: flat ground, a hub whose active player is a
 // plain "Player" box that the test moves by hand, and builders for waypoint
 // loops, district spawners and civilians.
 #pragma once
@@ -13,9 +13,9 @@
 class CivilianHealth;
 class HumanAI;
 
-class PopulationWorld {
+class CivilianWorld {
 public:
-    PopulationWorld();
+    CivilianWorld();
 
     TestWorld test;
     GameManager* hub = nullptr;

@@ -8,7 +8,7 @@
 #include "population/CivilianHealth.h"
 #include "population/LifeParent.h"
 #include "population/WayPointNavigator.h"
-#include "tests/population/PopulationWorld.h"
+#include "tests/population/cases/CivilianWorld.h"
 
 namespace {
 void KillAll(std::vector<GameObject*> members, size_t count) {
@@ -17,7 +17,7 @@ void KillAll(std::vector<GameObject*> members, size_t count) {
 }  // namespace
 
 TEST(Spawner, FillsOneMemberAFrameOnDistinctWaypointsNeverTheLast) {
-    PopulationWorld w;
+    CivilianWorld w;
     w.PlacePlayer({0, 0, 0});
     LifeSpawner& spawner = w.District(6, 5);
     // One as the spawner starts and one at the end of each frame from then on.
@@ -36,7 +36,7 @@ TEST(Spawner, FillsOneMemberAFrameOnDistinctWaypointsNeverTheLast) {
 }
 
 TEST(Spawner, TooFewSpawnPointsPlaceAsManyAsFitAndSaySo) {
-    PopulationWorld w;
+    CivilianWorld w;
     LifeSpawner& spawner = w.District(4, 5);
     w.Step(10);
     EXPECT_EQ(Members(spawner).size(), 3u);
@@ -48,7 +48,7 @@ TEST(Spawner, TooFewSpawnPointsPlaceAsManyAsFitAndSaySo) {
 }
 
 TEST(Spawner, RespawnsEveryMemberNineSecondsAfterTheLastLossOneAFrame) {
-    PopulationWorld w;
+    CivilianWorld w;
     w.PlacePlayer({0, 0, 0});
     LifeSpawner& spawner = w.District(8, 5);
     w.Step(6);
@@ -85,7 +85,7 @@ TEST(Spawner, RespawnsEveryMemberNineSecondsAfterTheLastLossOneAFrame) {
 }
 
 TEST(Spawner, AMemberLostDuringTheRefillComesBackNextRound) {
-    PopulationWorld w;
+    CivilianWorld w;
     LifeSpawner& spawner = w.District(8, 3);
     w.Step(4);
     std::vector<GameObject*> members = Members(spawner);
@@ -104,7 +104,7 @@ TEST(Spawner, AMemberLostDuringTheRefillComesBackNextRound) {
 }
 
 TEST(Spawner, ShowsItsMembersOnlyNearThePlayer) {
-    PopulationWorld w;
+    CivilianWorld w;
     LifeSpawner& spawner = w.District(8, 3, {0, 0, 0});
     spawner.SpawnerDistance = 50;
     w.PlacePlayer({0, 0, 49});

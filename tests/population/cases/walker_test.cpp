@@ -5,7 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "population/CharacterNavigationController.h"
 #include "population/WayPointNavigator.h"
-#include "tests/population/PopulationWorld.h"
+#include "tests/population/cases/CivilianWorld.h"
 
 namespace {
 struct Walker {
@@ -13,7 +13,7 @@ struct Walker {
     WayPointNavigator* navigator = nullptr;
 };
 
-Walker MakeWalker(PopulationWorld& w, Vector3 at, WayPoint* start = nullptr, int pullAwayFrames = 30) {
+Walker MakeWalker(CivilianWorld& w, Vector3 at, WayPoint* start = nullptr, int pullAwayFrames = 30) {
     Walker made;
     w.test.Build([&] {
         GameObject& o = w.test.Create("Walker");
@@ -29,7 +29,7 @@ Walker MakeWalker(PopulationWorld& w, Vector3 at, WayPoint* start = nullptr, int
 }  // namespace
 
 TEST(WayPoints, LanePointsSpreadAcrossTheWidthOnly) {
-    PopulationWorld w;
+    CivilianWorld w;
     GameObject& o = w.test.Create("Lane");
     o.transform.SetPositionAndRotation({10, 0, 5}, Quat::Euler(0, 90, 0));  // its right is -z
     auto& lane = o.AddComponent<WayPoint>();
@@ -69,7 +69,7 @@ TEST(WayPoints, NextWaypointByDirectionAndBranch) {
         {"no previous waypoint keeps the current one", Start::A, 1, false, true, "a"},
     };
     for (const Case& c : cases) {
-        PopulationWorld w;
+        CivilianWorld w;
         std::vector<WayPoint*> main = w.Chain(3, {0, 0, 0});
         std::vector<WayPoint*> side = w.Chain(2, {20, 0, 5});
         main[0]->gameObject->name = "a";
@@ -90,7 +90,7 @@ TEST(WayPoints, NextWaypointByDirectionAndBranch) {
 }
 
 TEST(Walker, PullsAwayAtAnEighthOfTheWayToCruisingSpeed) {
-    PopulationWorld w;
+    CivilianWorld w;
     Walker walker = MakeWalker(w, {0, 0, 0}, nullptr, 60);
     auto& c = *walker.controller;
     c.StartingSpeed = 0;
@@ -107,7 +107,7 @@ TEST(Walker, PullsAwayAtAnEighthOfTheWayToCruisingSpeed) {
 }
 
 TEST(Walker, KillPowerHoldsItUntilRestartPowerClearsEveryHold) {
-    PopulationWorld w;
+    CivilianWorld w;
     Walker walker = MakeWalker(w, {0, 0, 0});
     auto& c = *walker.controller;
     c.MovementSpeed = 2;
@@ -130,7 +130,7 @@ TEST(Walker, KillPowerHoldsItUntilRestartPowerClearsEveryHold) {
 }
 
 TEST(Walker, StopsWithinStopDistanceAndReportsIt) {
-    PopulationWorld w;
+    CivilianWorld w;
     Walker walker = MakeWalker(w, {0, 0, 0});
     auto& c = *walker.controller;
     c.MovementSpeed = 3;

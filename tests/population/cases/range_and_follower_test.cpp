@@ -4,7 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "population/DespawnAIIfOutOfRange.h"
 #include "population/Follower.h"
-#include "tests/population/PopulationWorld.h"
+#include "tests/population/cases/CivilianWorld.h"
 
 TEST(RangeCheck, AFarEnemyHidesAtTheNextThreeSecondCheckANearOneStays) {
     struct Case {
@@ -13,7 +13,7 @@ TEST(RangeCheck, AFarEnemyHidesAtTheNextThreeSecondCheckANearOneStays) {
         bool hidden;
     };
     for (const Case& c : {Case{"far", 151, true}, Case{"near", 149, false}}) {
-        PopulationWorld w;
+        CivilianWorld w;
         w.PlacePlayer({0, 0, 0});
         GameObject& enemy = w.test.Create("Enemy");
         enemy.transform.SetPosition({0, 0, c.distance});
@@ -30,7 +30,7 @@ TEST(RangeCheck, AFarEnemyHidesAtTheNextThreeSecondCheckANearOneStays) {
 }
 
 TEST(Follower, WalksTheShortestPathNodeByNodeAndEndsEmpty) {
-    PopulationWorld w;
+    CivilianWorld w;
     GameObject& graphObject = w.test.Create("Graph");
     auto& graph = graphObject.AddComponent<NodeGraph>();
     auto node = [&](const char* name, Vector3 at) -> PathNode& {

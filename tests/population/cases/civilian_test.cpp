@@ -16,17 +16,17 @@
 #include "population/HumanAI.h"
 #include "population/LifeParent.h"
 #include "population/WayPointNavigator.h"
-#include "tests/population/PopulationWorld.h"
+#include "tests/population/cases/CivilianWorld.h"
 
 namespace {
 // A spawner the civilian reports its death to; it has no members of its own.
-LifeSpawner& Owner(PopulationWorld& w, CivilianHealth& civilian) {
+LifeSpawner& Owner(CivilianWorld& w, CivilianHealth& civilian) {
     LifeSpawner& spawner = w.District(3, 0, {100, 0, 100});
     civilian.gameObject->AddComponent<LifeParent>().MyParent = spawner.gameObject;
     return spawner;
 }
 
-AmmoCounter& Ammo(PopulationWorld& w) {
+AmmoCounter& Ammo(CivilianWorld& w) {
     AmmoCounter* made = nullptr;
     w.test.Build([&] {
         made = &w.test.Create("AmmoCounter").AddComponent<AmmoCounter>();
@@ -47,7 +47,7 @@ TEST(Civilian, DeathByDamageAndDeathByForceLeaveDifferentBodies) {
     };
     for (const Case& c : {Case{"shots", Blow::Shots, true, false}, Case{"a bullet's hit", Blow::HitRecord, true, false},
                           Case{"a kick", Blow::Kick, false, true}}) {
-        PopulationWorld w;
+        CivilianWorld w;
         CivilianHealth& civilian = w.Civilian({0, 0, 0});
         LifeSpawner& spawner = Owner(w, civilian);
         w.Step(3);
@@ -86,7 +86,7 @@ TEST(Civilian, DeathByDamageAndDeathByForceLeaveDifferentBodies) {
 }
 
 TEST(Civilian, DeathByDamageDropsAmmunitionOrHealthHalfTheTimeEach) {
-    PopulationWorld w;
+    CivilianWorld w;
     AmmoCounter& ammo = Ammo(w);
     int ammunition = 0, health = 0;
     for (int i = 0; i < 40; ++i) {
@@ -105,7 +105,7 @@ TEST(Civilian, DeathByDamageDropsAmmunitionOrHealthHalfTheTimeEach) {
 }
 
 TEST(Civilian, DummiesAndOrphansRegisterNoLossAndDummiesDropNothing) {
-    PopulationWorld w;
+    CivilianWorld w;
     AmmoCounter& ammo = Ammo(w);
     for (int i = 0; i < 10; ++i) {
         CivilianHealth& dummy = w.Civilian({4.0f * i, 0, 0});
@@ -125,7 +125,7 @@ TEST(Civilian, DummiesAndOrphansRegisterNoLossAndDummiesDropNothing) {
 }
 
 TEST(Civilian, DamageSumsSaturate) {
-    PopulationWorld w;
+    CivilianWorld w;
     CivilianHealth& civilian = w.Civilian({0, 0, 0});
     w.Step();
     civilian.DealDamage(INT_MAX);
@@ -137,7 +137,7 @@ TEST(Civilian, DamageSumsSaturate) {
 }
 
 TEST(Civilian, ResetBringsItBackWholeAndClearsTheBodiesLeftBehind) {
-    PopulationWorld w;
+    CivilianWorld w;
     CivilianHealth& civilian = w.Civilian({0, 0, 0});
     Owner(w, civilian);
     w.Step(3);
@@ -164,9 +164,9 @@ TEST(Civilian, ResetBringsItBackWholeAndClearsTheBodiesLeftBehind) {
 }
 
 TEST(Civilian, StopsGreetsTurnsBackOnTheTenthFrameAndThenIgnoresThePlayer) {
-    PopulationWorld w;
+    CivilianWorld w;
     CivilianHealth& civilian = w.Civilian({0, 0, 0});
-    HumanAI& ai = PopulationWorld::Mind(civilian);
+    HumanAI& ai = CivilianWorld::Mind(civilian);
     ai._FrameTimeToChangeDirection = 10;
     auto* walker = civilian.GetComponent<CharacterNavigationController>();
     auto* navigator = civilian.GetComponent<WayPointNavigator>();
@@ -199,9 +199,9 @@ TEST(Civilian, ABumpKnocksItOverFor120FramesAwayFromTheBlow) {
         const char* fall;
     };
     for (const Case& c : {Case{"from the front", 0.3f, "FallBack"}, Case{"from behind", -0.3f, "FallFront"}}) {
-        PopulationWorld w;
+        CivilianWorld w;
         CivilianHealth& civilian = w.Civilian({0, 0, 0});
-        HumanAI& ai = PopulationWorld::Mind(civilian);
+        HumanAI& ai = CivilianWorld::Mind(civilian);
         ai.StoppingDistance = 0;
         w.Step(2);
         // A player collider walks into the bump volume.
@@ -230,9 +230,9 @@ TEST(Civilian, ABumpKnocksItOverFor120FramesAwayFromTheBlow) {
 }
 
 TEST(Civilian, AHostileCivilianTurnsGunmanOnItsFirstBumpAndComesBackPeaceful) {
-    PopulationWorld w;
+    CivilianWorld w;
     CivilianHealth& civilian = w.Civilian({0, 0, 0}, true);
-    HumanAI& ai = PopulationWorld::Mind(civilian);
+    HumanAI& ai = CivilianWorld::Mind(civilian);
     w.Step(2);
     w.PlacePlayer({0, 0, 5});
     ai.ToggleHit(true);

@@ -1,0 +1,161 @@
+#include "enemies/EnemyHealth.h"
+
+#include "audio/SoundManager.h"
+#include "combat/AmmoCounter.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/World.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Image.h"
+#include "population/ActivateEnemyAI.h"
+#include "population/AggressiveHitDetector.h"
+#include "population/EnemyAI.h"
+#include "population/MobTrigger.h"
+#include "population/ParentPool.h"
+#include "quests/QuestData.h"
+#include "session/GameManager.h"
+
+namespace {
+void Show(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* o = object.get()) o->SetActive(shown);
+}
+
+template <class T>
+void EnableOn(GameObject& o, bool enabled) {
+    if (T* c = o.GetComponent<T>()) c->SetEnabled(enabled);
+}
+
+// The hub's operations of subjects that publish them by name (the wanted
+// level, quest kills, the animal pickups): a hub without one skips the step.
+void HubCall(const std::string& operation, const OpArg& arg = {}) {
+    if (GameManager* hub = GameManager::Instance.get()) hub->CallOperation(operation, arg);
+}
+
+MobInteractable* MobOf(GameObject& enemy) {
+    ParentPool* pool = enemy.GetComponent<ParentPool>();
+    return pool ? pool->MobTriggerPool.get() : nullptr;
+}
+}  // namespace
+
+void EnemyHealth::Start() { _Health = Health; }
+
+void EnemyHealth::DealDamage(int Damage) {
+    Health -= Damage;
+    Show(specialAttackImpactParticles, true);
+    if (Image* bar = HealthBar.get(); bar && _Health != 0)
+        bar->SetFillAmount(static_cast<float>(Health) / static_cast<float>(_Health));
+    if (Health <= 0) Die();
+    // The first hurt after each reset turns the gangster and its mob on the player, also a killing one.
+    if (MobsterEnemy && !Hit) AlertMob();
+}
+
+void EnemyHealth::OnHit(const HitRecord& hit) { DealDamage(static_cast<int>(hit.damage)); }
+
+void EnemyHealth::AlertMob() {
+    if (auto* detector = GetComponent<AggressiveHitDetector>()) detector->ManualCollision();
+    if (MobInteractable* mob = MobOf(*gameObject))
+        if (auto* area = mob->GetComponent<MobTrigger>()) area->DeactivateTriggerManually();
+    Hit = true;
+}
+
+void EnemyHealth::SwitchBody(bool alive) {
+    GameObject& self = *gameObject;
+    for (const Ref<Renderer>& mesh : CharacterMeshes)
+        if (Renderer* r = mesh.get()) r->SetEnabled(alive);
+    EnableOn<Animator>(self, alive);
+    if (GameObject* range = EnemyRangeSphere.get()) EnableOn<SphereCollider>(*range, alive);
+    if (auto* body = self.GetComponent<Rigidbody>()) body->isKinematic = !alive;
+    EnableOn<NavMeshAgent>(self, alive);
+    EnableOn<CapsuleCollider>(self, alive);
+}
+
+void EnemyHealth::Die() {
+    if (Dead) return;
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayDieSound();
+    HubCall("RegisterEnemyKill", DeathPoints);
+    if (GameObject* effect = DeathEffect.get())
+        effect->transform.SetPositionAndRotation(transform().Position(), transform().Rotation());
+    SwitchBody(false);
+    if (EnemyAI* gunman = EnemyArtificialIntelligence.get()) {
+        Show(gunman->GunMuzzle, false);
+        if (LineRenderer* line = gunman->TargetLine.get()) line->gameObject->SetActive(false);
+        Show(gunman->Gun, false);
+    }
+    Show(DeathDoll, true);
+    Show(DeathEffect, true);
+    HubCall("IncreaseWantedLevel", LifeValue);
+    if (!PoolableEnemy) Destroy(*gameObject, RemoveDelay);
+    if (QuestEnemy) HubCall("RegisterQuestEnemyKill", gameObject);
+    if (PoolableEnemy) Invoke("Reset", ResetDelay);
+    DropPickup();
+    Dead = true;
+}
+
+void EnemyHealth::DropPickup() {
+    switch (Random::Range(0, 6)) {
+        case 0: HubCall("ActivateHealthPickUp", gameObject); break;
+        case 1:
+            if (AmmoCounter* ammo = AmmoCounter::Instance.get()) ammo->ActivateAmmoPickUp(transform());
+            break;
+        case 2: HubCall("ActivateGoatPickUp", gameObject); break;
+        case 3: HubCall("ActivateSwanPickUp", gameObject); break;
+        case 4: HubCall("ActivateDeerPickUp", gameObject); break;
+        default: HubCall("ActivateChickenPickUp", gameObject); break;
+    }
+}
+
+void EnemyHealth::Reset() {
+    SwitchBody(true);
+    if (EnemyAI* gunman = EnemyArtificialIntelligence.get()) Show(gunman->Gun, true);
+    Show(DeathDoll, false);
+    Show(DeathEffect, false);
+    Health = _Health;
+    Dead = false;
+    if (PoolableEnemy) {
+        if (QuestEnemy) {
+            GameManager* hub = GameManager::Instance.get();
+            if (QuestData* quest = hub ? hub->CurrentQuestData.get() : nullptr) quest->EnemyPool.push_back(gameObject);
+        } else if (MobsterEnemy) {
+            if (auto* detector = GetComponent<AggressiveHitDetector>()) {
+                detector->CollisionDetected = false;
+                detector->SupportEnemy = false;
+                Show(detector->DangerCanvas, true);
+                Show(detector->CrossHair, false);
+            }
+            if (MobInteractable* mob = MobOf(*gameObject)) mob->RegisterPoolDeath();
+            if (EnemyAI* gunman = EnemyArtificialIntelligence.get()) gunman->PatrolMode = true;
+            Hit = false;
+        }
+    }
+    if (auto* waiting = GetComponent<ActivateEnemyAI>()) waiting->ActivateAI(false);
+    gameObject->SetActive(false);
+}
+
+void EnemyHealth::Publish(Publisher<EnemyHealth>& p) {
+    p.Op("DealDamage", &EnemyHealth::DealDamage)
+        .Op("Die", &EnemyHealth::Die)
+        .Op("Reset", &EnemyHealth::Reset)
+        .Field("Health", &EnemyHealth::Health)
+        .Field("LifeValue", &EnemyHealth::LifeValue)
+        .Field("_Health", &EnemyHealth::_Health)
+        .Field("DeathDoll", &EnemyHealth::DeathDoll)
+        .Field("DeathEffect", &EnemyHealth::DeathEffect)
+        .Field("CharacterMeshes", &EnemyHealth::CharacterMeshes)
+        .Field("EnemyArtificialIntelligence", &EnemyHealth::EnemyArtificialIntelligence)
+        .Field("specialAttackImpactParticles", &EnemyHealth::specialAttackImpactParticles)
+        .Field("Dead", &EnemyHealth::Dead)
+        .Field("DeathPoints", &EnemyHealth::DeathPoints)
+        .Field("PoolableEnemy", &EnemyHealth::PoolableEnemy)
+        .Field("PoliceEnemy", &EnemyHealth::PoliceEnemy)
+        .Field("QuestEnemy", &EnemyHealth::QuestEnemy)
+        .Field("PoliceRobotEnemy", &EnemyHealth::PoliceRobotEnemy)
+        .Field("MobsterEnemy", &EnemyHealth::MobsterEnemy)
+        .Field("EnemyRangeSphere", &EnemyHealth::EnemyRangeSphere)
+        .Field("Hit", &EnemyHealth::Hit)
+        .Field("HealthBar", &EnemyHealth::HealthBar);
+}

@@ -1,0 +1,71 @@
+#include "tests/population/cases/PopulationWorld.h"
+
+#include "frontend/Loading.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/navigation/NavMeshSurface.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/services/PlayerPrefs.h"
+#include "quests/QuestData.h"
+#include "scenes/CityBuilders.h"
+#include "scenes/SceneParts.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/city/CityGenerator.h"
+#include "session/PrefKeys.h"
+
+PopulationWorld::PopulationWorld() {
+    PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);  // no fly-through
+    test.Build([&] {
+        MakeRemoteDataManager();
+        GameObject& ground = test.Create("Ground");
+        ground.layer = Layers::Ground;
+        ground.tag = "Ground";
+        ground.AddComponent<BoxCollider>().size = {200, 1, 200};
+        ground.transform.SetPosition({0, -0.5f, 0});
+        test.Create("NavMesh").AddComponent<NavMeshSurface>();
+
+        GameObject& hubObject = test.Create("GameManager");
+        hub = &hubObject.AddComponent<GameManager>();
+        hub->TutorialActive = false;
+        auto& source = hubObject.AddComponent<AudioSource>();
+        source.playOnAwake = false;
+        hub->InteractableTutorialAudioSource = &source;
+        CityLayout flat;
+        flat.size = {200, 60, 200};
+        BuildCityFlyThrough(*hub, flat);
+        GameObject& hud = ui::Canvas("HUD", 0);
+        BuildCityHud(*hub, hud.transform);
+        GameObject& screens = ui::Canvas("Screens", 10);
+        BuildCityScreens(*hub, screens.transform);
+        BuildCityEnvironment(*hub, flat);
+        BuildCitySound(*hub);
+        hub->QuestDataHolder = &test.Create("QuestDataHolder").AddComponent<QuestContainer>();
+        GameObject& bots = test.Create("BotsSpawner");
+        bots.SetActive(false);
+        hub->BotsSpawner = &bots;
+        hub->Loader = MakeLoader(5, false).gameObject;
+
+        player = &test.Create("Player");
+        player->tag = "Player";
+        player->layer = Layers::Player;
+        auto& capsule = player->AddComponent<CapsuleCollider>();
+        capsule.center = {0, 1, 0};
+        capsule.height = 2;
+        capsule.radius = 0.4f;
+        player->AddComponent<Rigidbody>().isKinematic = true;
+        hub->ActivePlayer = player;
+    });
+    Step();
+}
+
+void PopulationWorld::PutPlayer(Vector3 position) { player->transform.SetPosition(position); }
+
+GameObject& PopulationWorld::Wall(Vector3 center, Vector3 size) {
+    GameObject& wall = test.Create("Wall");
+    wall.layer = Layers::Building;
+    wall.tag = "Building";
+    wall.AddComponent<BoxCollider>().size = size;
+    wall.transform.SetPosition(center);
+    return wall;
+}
