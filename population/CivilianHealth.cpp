@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "combat/AmmoCounter.h"
+#include "combat/StrikeReactions.h"
 #include "common/Saturating.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -47,8 +48,6 @@ void CivilianHealth::DealDamage(int damage) { TakeDamage(damage); }
 
 void CivilianHealth::OnHit(const HitRecord& hit) { TakeDamage(static_cast<int>(hit.damage)); }
 
-void CivilianHealth::ShowBlood() {}
-
 bool CivilianHealth::FallDead() {
     if (IsDead) return false;
     IsDead = true;
@@ -69,7 +68,7 @@ bool CivilianHealth::FallDead() {
     EnableOn<CharacterHitDetector>(root, false);
     EnableOn<Animator>(root, false);
     EnableOn<WayPointNavigator>(root, false);
-    ShowBlood();
+    strike::BloodSpatter(*gameObject);
     SetActive(CharacterRenderer, false);
     EnableOn<Collider>(root, false);
     return true;

@@ -7,11 +7,12 @@
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/engine/Mathf.h"
+#include "combat/DamageTargets.h"
 #include "platform/packages/thirdperson/HitRecord.h"
 
 class HumanAI;
 
-class CivilianHealth : public Component, public HitReceiver {
+class CivilianHealth : public Component, public HitReceiver, public ExternalForceVictim {
 public:
     int Health = 100;   // in the scene: the starting health
     int _Health = 0;    // the starting health, copied when created
@@ -26,7 +27,7 @@ public:
 
     void DealDamage(int damage);
     void OnHit(const HitRecord& hit) override;
-    void DieFromExternalForce(Vector3 direction, float magnitude);
+    void DieFromExternalForce(Vector3 direction, float magnitude) override;
     void Die();
     void Reset();
 
@@ -39,7 +40,6 @@ private:
     // The steps both deaths share, up to the body that is left behind.
     bool FallDead();
     void TakeDamage(int damage);
-    void ShowBlood();  // the hub's blood spatter where it fell
     Vector3 doubleLocalPosition_{0};
     Quaternion doubleLocalRotation_{1, 0, 0, 0};
 };

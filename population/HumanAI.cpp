@@ -7,8 +7,8 @@
 #include "platform/physics/Collider.h"
 #include "population/CharacterHitDetector.h"
 #include "population/CharacterNavigationController.h"
-#include "population/CivilianGunman.h"
 #include "population/CivilianHealth.h"
+#include "population/EnemyAI.h"
 #include "population/PopulationParts.h"
 #include "population/WayPoint.h"
 #include "population/WayPointNavigator.h"
@@ -145,10 +145,10 @@ void HumanAI::EnterGunmanMode() {
     }
     SetEnabled(false);
     EnableOn<NavMeshAgent>(root, true);
-    EnableOn<CivilianGunman>(root, true);
+    EnableOn<EnemyAI>(root, true);
     EnableOn<SphereCollider>(root, true);
     EnableOn<BoxCollider>(root, false);
-    if (auto* gunman = root.GetComponent<CivilianGunman>()) SetActive(gunman->Gun, true);
+    if (auto* gunman = root.GetComponent<EnemyAI>()) SetActive(gunman->Gun, true);
     OnVengence = true;
 }
 
@@ -157,9 +157,9 @@ void HumanAI::DeactivateAI() {
     if (!parent) return;
     GameObject& root = *parent->gameObject;
     EnableOn<NavMeshAgent>(root, false);
-    EnableOn<CivilianGunman>(root, false);
+    EnableOn<EnemyAI>(root, false);
     EnableOn<SphereCollider>(root, false);
-    if (auto* gunman = root.GetComponent<CivilianGunman>()) SetActive(gunman->Gun, false);
+    if (auto* gunman = root.GetComponent<EnemyAI>()) SetActive(gunman->Gun, false);
     SetActive(CrossHair, false);
 }
 

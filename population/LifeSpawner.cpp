@@ -9,7 +9,8 @@
 #include "platform/engine/Random.h"
 #include "population/CharacterNavigationController.h"
 #include "population/LifeParent.h"
-#include "population/MobLink.h"
+#include "population/MobInteractable.h"
+#include "population/MobTrigger.h"
 #include "population/WayPoint.h"
 #include "population/WayPointNavigator.h"
 #include "session/GameManager.h"
@@ -104,12 +105,14 @@ void LifeSpawner::ShowGangMob(bool playerNear) {
     GameObject* mob = GangMobObject.get();
     if (!mob) return;
     GameManager* hub = GameManager::Instance.get();
+    auto* trigger = mob->GetComponent<MobTrigger>();
+    const bool fighting = trigger && trigger->CurrentActiveMob;
     if (playerNear) {
-        mob->SetActive(hub && hub->MobActive ? mob::CurrentActiveMob(*mob) : true);
+        mob->SetActive(hub && hub->MobActive ? fighting : true);
         return;
     }
-    if (mob::PoolEmpty(*mob)) mob::RespawnGangsters(*mob);
-    if (!mob::CurrentActiveMob(*mob)) mob->SetActive(false);
+    if (auto* gang = mob->GetComponent<MobInteractable>(); gang && gang->PoolEmpty) gang->RespawnGangsters();
+    if (!fighting) mob->SetActive(false);
 }
 
 void LifeSpawner::Publish(Publisher<LifeSpawner>& p) {

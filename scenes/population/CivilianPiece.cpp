@@ -12,15 +12,17 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Renderer.h"
 #include "population/CharacterHitDetector.h"
 #include "population/CharacterNavigationController.h"
-#include "population/CivilianGunman.h"
 #include "population/CivilianHealth.h"
+#include "population/EnemyAI.h"
 #include "population/HumanAI.h"
 #include "population/WayPointNavigator.h"
 #include "scenes/characters/CharacterBodies.h"
 #include "scenes/characters/CharacterClips.h"
+#include "scenes/combat/CombatPieces.h"
 #include "scenes/population/PopulationScene.h"
 
 namespace {
@@ -68,16 +70,33 @@ void BodyDouble(GameObject& civilian, const CivilianLook& look, CivilianHealth& 
     health.BodyDouble = &bodyDouble;
 }
 
-GameObject& GunInHand(GameObject& civilian) {
+// The gunman a hostile civilian turns into: a gun drawn in the right hand,
+// shots from the chest along its forward, which faces the player in range.
+EnemyAI& Gunman(GameObject& civilian) {
+    const Color shot{1, 0.75f, 0.3f, 1};
     Transform* hand = civilian.transform.Find(bodypath::HandR);
     GameObject& gun = GameObject::Create("Gun", hand ? hand : &civilian.transform);
     gun.transform.SetLocalPosition({0, -0.05f, 0.12f});
+    gun.transform.SetLocalScale({0.06f, 0.1f, 0.3f});
     auto& look = gun.AddComponent<Renderer>();
     look.shape = PrimitiveShape::Box;
     look.color = Color(0.12f, 0.12f, 0.13f, 1);
-    gun.transform.SetLocalScale({0.06f, 0.1f, 0.3f});
     gun.SetActive(false);
-    return gun;
+
+    GameObject& muzzle = GameObject::Create("GunBulletSpawner", &civilian.transform);
+    muzzle.transform.SetLocalPosition({0, 1.3f, 0.45f});
+    auto& gunman = civilian.AddComponent<EnemyAI>();
+    gunman.GunBulletSpawner = &muzzle;
+    gunman.GunMuzzle = &MuzzleFlash("GunMuzzle", gun.transform, {0, 0, 0.6f}, shot);
+    gunman.GunHit = SparkBurst("GunHit", shot);
+    gunman.TargetLine = &ShotTracer("TargetLine", civilian.transform, {0, 1.3f, 0.45f}, shot);
+    gunman.ShootDamage = 3;
+    gunman.Gun = &gun;
+    gunman.layerMask = ~LayerMask::Of(Layers::IgnoreRaycast) & ~LayerMask::Of(Layers::NPC) &
+                       ~LayerMask::Of(Layers::MiniMap);
+    gunman.PatrolMode = false;
+    gunman.SetEnabled(false);
+    return gunman;
 }
 }  // namespace
 
@@ -95,7 +114,10 @@ std::shared_ptr<AnimatorController> MakeCivilianAnimatorController() {
     c->AddState("GetUp", 1.0f).Motion(Clip("GetUp"));
     c->AddState("Kicked", 0.6f).Motion(Clip("Hurt"));
     c->AddState("Aggressive", 0.7f, true).Motion(Clip("Run")).SpeedFrom("Speed", HumanoidClips().keyedSpeeds.at("Run"));
-    c->AddState("Shoot", 0.5f, true).Motion(Clip("RifleShoot"));
+    c->AddState("Shoot", 0.6f, true)
+        .Motion(Clip("RifleShoot"))
+        .AddEvent(0.1f, "ActivateGunMuzzle")
+        .AddEvent(0.3f, "DeactivateGunMuzzle");
     c->defaultState = "Walk";
     for (const char* fall : {"FallFront", "FallBack"}) {
         c->AddAnyStateTransition(fall).If(fall).Blend(0.1f);
@@ -161,8 +183,6 @@ GameObject& MakeCivilian(const CivilianLook& look, const std::string& name) {
     agent.height = kHeight;
     agent.stoppingDistance = 1;
     agent.SetEnabled(false);
-    auto& gunman = civilian.AddComponent<CivilianGunman>();
-    gunman.SetEnabled(false);
     civilian.AddComponent<Resetter>();
 
     auto& health = civilian.AddComponent<CivilianHealth>();
@@ -170,7 +190,7 @@ GameObject& MakeCivilian(const CivilianLook& look, const std::string& name) {
     health.LifeValue = 100;
     health.IsFemale = look.female;
     health.CharacterRenderer = &BuildHumanoidBody(civilian, BodyKind::Civilian, look.scheme);
-    gunman.Gun = &GunInHand(civilian);
+    Gunman(civilian);
 
     GameObject& mind = Child(civilian, "AI");
     auto& ai = mind.AddComponent<HumanAI>();
