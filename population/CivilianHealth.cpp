@@ -32,10 +32,27 @@ Rigidbody* DoubleBody(GameObject* bodyDouble) {
 
 void CivilianHealth::Awake() {
     _Health = Health;
-    if (Rigidbody* body = DoubleBody(BodyDouble.get())) {
-        doubleLocalPosition_ = body->transform().LocalPosition();
-        doubleLocalRotation_ = body->transform().LocalRotation();
-    }
+    if (Rigidbody* body = DoubleBody(BodyDouble.get()))
+        thrownPlacing_ = {body->transform().LocalPosition(), body->transform().LocalRotation()};
+    SetAside(DeathDoll, dollPlacing_);
+    SetAside(BodyDouble, doublePlacing_);
+}
+
+void CivilianHealth::SetAside(const Ref<GameObject>& body, Placing& placing) {
+    GameObject* o = body.get();
+    if (!o || o->transform.Parent() != &transform()) return;
+    placing = {o->transform.LocalPosition(), o->transform.LocalRotation()};
+    o->transform.SetLocalScale(o->transform.LocalScale() * transform().LocalScale());
+    o->transform.SetParent(transform().Parent(), false);
+}
+
+void CivilianHealth::PutDown(const Ref<GameObject>& body, const Placing& placing) {
+    GameObject* o = body.get();
+    if (!o) return;
+    const Transform& t = transform();
+    o->transform.SetPositionAndRotation(t.Position() + t.Rotation() * (placing.position * t.LocalScale()),
+                                        t.Rotation() * placing.rotation);
+    o->SetActive(true);
 }
 
 void CivilianHealth::TakeDamage(int damage) {
@@ -76,7 +93,7 @@ bool CivilianHealth::FallDead() {
 
 void CivilianHealth::Die() {
     if (!FallDead()) return;
-    SetActive(DeathDoll, true);
+    PutDown(DeathDoll, dollPlacing_);
     if (GameManager* hub = GameManager::Instance.get()) hub->CallOperation("IncreaseWantedLevel", LifeValue);
     if (isDummy) return;
     if (Random::Range(0, 2) == 1) {
@@ -89,7 +106,7 @@ void CivilianHealth::Die() {
 
 void CivilianHealth::DieFromExternalForce(Vector3 direction, float magnitude) {
     if (!FallDead()) return;
-    SetActive(BodyDouble, true);
+    PutDown(BodyDouble, doublePlacing_);
     if (Rigidbody* body = DoubleBody(BodyDouble.get())) body->AddForce(direction * kThrowForce);
 }
 
@@ -131,8 +148,8 @@ void CivilianHealth::Reset() {
     SetActive(DeathDoll, false);
     SetActive(BodyDouble, false);
     if (Rigidbody* thrown = DoubleBody(BodyDouble.get())) {
-        thrown->transform().SetLocalPosition(doubleLocalPosition_);
-        thrown->transform().SetLocalRotation(doubleLocalRotation_);
+        thrown->transform().SetLocalPosition(thrownPlacing_.position);
+        thrown->transform().SetLocalRotation(thrownPlacing_.rotation);
         thrown->velocity = Vec3::zero;
         thrown->angularVelocity = Vec3::zero;
     }

@@ -40,6 +40,13 @@ private:
     // The steps both deaths share, up to the body that is left behind.
     bool FallDead();
     void TakeDamage(int damage);
-    Vector3 doubleLocalPosition_{0};
-    Quaternion doubleLocalRotation_{1, 0, 0, 0};
+    // The bodies left behind stand beside the civilian, not below it, so its
+    // walking moves no more than its own parts; they keep their place on it here.
+    struct Placing {
+        Vector3 position{0};
+        Quaternion rotation{1, 0, 0, 0};
+    };
+    void SetAside(const Ref<GameObject>& body, Placing& placing);
+    void PutDown(const Ref<GameObject>& body, const Placing& placing);
+    Placing dollPlacing_, doublePlacing_, thrownPlacing_;
 };

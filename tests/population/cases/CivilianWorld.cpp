@@ -74,6 +74,7 @@ HumanAI& CivilianWorld::Mind(CivilianHealth& civilian) { return *civilian.Intell
 std::vector<GameObject*> Members(LifeSpawner& spawner) {
     std::vector<GameObject*> out;
     for (int i = 0; i < spawner.SpawnerObject->transform.ChildCount(); ++i)
-        out.push_back(spawner.SpawnerObject->transform.GetChild(i)->gameObject);
+        if (GameObject* o = spawner.SpawnerObject->transform.GetChild(i)->gameObject; o->GetComponent<CivilianHealth>())
+            out.push_back(o);
     return out;
 }

@@ -36,5 +36,5 @@ public:
     static HumanAI& Mind(CivilianHealth& civilian);
 };
 
-// The civilians under a spawner's container, in the order they were created.
+// The civilians under a spawner's container (not the bodies they left), in the order they were created.
 std::vector<GameObject*> Members(LifeSpawner& spawner);
