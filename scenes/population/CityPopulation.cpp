@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/Physics.h"
 #include "population/LifeSpawner.h"
 #include "population/WayPoint.h"
 #include "scenes/city/CityGenerator.h"
@@ -60,6 +62,8 @@ void BuildDistrict(int index, const WaypointChain& chain, Transform& parent, con
 }  // namespace
 
 void BuildCityPopulation(const CityLayout& city, Transform& parent, const PopulationOptions& options) {
+    // People on the sidewalk pass one another: a crowd of them costs no contacts among themselves.
+    Physics::IgnoreLayerCollision(Layers::NPC, Layers::NPC);
     const std::vector<Template> templates = CivilianTemplates();
     for (size_t i = 0; i < city.sidewalkChains.size(); ++i)
         if (!city.sidewalkChains[i].points.empty())
