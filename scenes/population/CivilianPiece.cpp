@@ -171,10 +171,11 @@ GameObject& MakeCivilian(const CivilianLook& look, const std::string& name) {
     sensing.radius = 12;
     sensing.center = {0, 1, 0};
     sensing.SetEnabled(false);
-    auto& bumpVolume = civilian.AddComponent<BoxCollider>();  // a player walking in knocks it over
+    // A player walking in knocks it over; it starts above the ankles, clear of the pavement it walks on.
+    auto& bumpVolume = civilian.AddComponent<BoxCollider>();
     bumpVolume.isTrigger = true;
-    bumpVolume.size = {0.9f, kHeight, 0.9f};
-    bumpVolume.center = {0, kHeight * 0.5f, 0};
+    bumpVolume.size = {0.9f, kHeight - 0.3f, 0.9f};
+    bumpVolume.center = {0, 0.3f + (kHeight - 0.3f) * 0.5f, 0};
     auto& detector = civilian.AddComponent<CharacterHitDetector>();
 
     auto& agent = civilian.AddComponent<NavMeshAgent>();
