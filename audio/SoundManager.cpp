@@ -52,7 +52,10 @@ void SoundManager::PlaySadBGM() {
 void SoundManager::SlowDownBGVolume() {
     if (RainAudioSource) RainAudioSource->volume = 0;
     if (AudioSource* music = MusicSource()) music->volume = 0;
-    OneShot(PopupSound);
+    if (PopupAudioPlayer && PopupSound)
+        PopupAudioPlayer->PlayOneShot(PopupSound);
+    else
+        OneShot(PopupSound);
     if (AudioPlayer) AudioPlayer->volume = 0;
 }
 

@@ -25,6 +25,9 @@ public:
         AmmoReloadSound, QuestCompleteSound, PopupSound;
     Ref<GameObject> BGM;     // the background music player (has an audio source)
     Ref<GameObject> SadBGM;  // the death music: plays when activated
+    // Plays the pop-up sound: a source of its own, since the pop-up silences
+    // the effects source it would otherwise play on. Without one, the effects source.
+    Ref<AudioSource> PopupAudioPlayer;
 
     void PlayDieSound();
     void PlayFemaleDieSound();

@@ -39,6 +39,8 @@ void EnemyAI::OnDisable() {
     Once = false;
     OnceTriggerExit = false;
     OnceStayCalled = false;
+    // A gunman put away (dead, back in its pool) comes back out of its shooting pose.
+    SetShooting(false);
 }
 
 void EnemyAI::Update() {
@@ -103,7 +105,9 @@ void EnemyAI::ResolveShot() {
     GameObject* muzzle = GunBulletSpawner.get();
     if (!muzzle) return;
     const Transform& from = muzzle->transform;
-    if (!Physics::Raycast(from.Position(), from.Forward(), hit, ShotRange, layerMask)) return;
+    // Trigger volumes (sensing spheres, mob areas, stands) are not in the way of a bullet.
+    if (!Physics::Raycast(from.Position(), from.Forward(), hit, ShotRange, layerMask, QueryTriggerInteraction::Ignore))
+        return;
     Collider* struck = hit.collider.get();
     if (!struck || !struck->CompareTag(kPlayerTag)) return;
     // Each impact goes once it has played, so a long fight leaves none behind.

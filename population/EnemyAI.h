@@ -2,8 +2,9 @@
 // car, quest enemies, provoked civilians). It chases the player over the
 // navigation mesh, and while the player is inside its sensing trigger it
 // stands, faces the player and fires the shots its firing animation arms: a
-// masked ray of 90 units from the muzzle, drawn as a tracer when it strikes
-// the player. A police gunman keeps the wanted timer full meanwhile.
+// masked ray of 90 units from the muzzle, through trigger volumes, drawn as a
+// tracer when it strikes the player. A police gunman keeps the wanted timer
+// full meanwhile.
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/engine/World.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/World.h"
 
 class AudioClip;
 
@@ -34,7 +35,7 @@ public:
     Ref<GameObject> TempEnemy;
     std::string QuestReachMessage;
     std::shared_ptr<AudioClip> QuestReachClip;
-    Ref<GameObject> Collectible;
+    Template Collectible;  // built where the last enemy fell
     std::string CollectibleMessage;
     std::shared_ptr<AudioClip> CollectibleClip;
     Ref<GameObject> DeliveryQuestLocation;
@@ -51,8 +52,12 @@ public:
 
     static void Publish(Publisher<QuestData>& p) {
         p.Field("QuestDescriptionText", &QuestData::QuestDescriptionText)
+            .Field("isAgentLocation", &QuestData::isAgentLocation)
+            .Field("NumberOfDialogs", &QuestData::NumberOfDialogs)
             .Field("QuestType", &QuestData::QuestType)
-            .Field("NumberOfEnemies", &QuestData::NumberOfEnemies);
+            .Field("NumberOfEnemies", &QuestData::NumberOfEnemies)
+            .Field("EnemyWaveNumber", &QuestData::EnemyWaveNumber)
+            .Field("CollectibleItemName", &QuestData::CollectibleItemName);
     }
 };
 

@@ -8,6 +8,7 @@ public:
     static inline Ref<mapPathCreator> Instance;
 
     Ref<GameObject> endTransform;  // the object the path leads to
+    Ref<GameObject> MapActivationButton;  // the path-assist button, introduced during the first quest
 
     void SetTarget(GameObject* target);
 

@@ -32,14 +32,24 @@ void BuildCityHud(GameManager& hub, Transform& canvas);
 // The screens above the HUD: hurt flash, pause, death, failed and passed
 // screens, the start popup, the power-up window, the call screen and the hint box.
 void BuildCityScreens(GameManager& hub, Transform& canvas);
+// The call screen with its answer and decline buttons, the agent and live call
+// dialog panels, the quest banner, the kill counter and the item box (CityQuests.cpp).
+void BuildCityCallScreens(GameManager& hub, Transform& canvas);
+// The quest list from the game's data file, placed at the city's crossings,
+// with the quest actors and each quest's enemies.
+void BuildCityQuests(GameManager& hub, const CityLayout& city);
 // The intro fly-through over the city: its cameras and its dialog box.
 void BuildCityFlyThrough(GameManager& hub, const CityLayout& city);
 // The sun, the skies, the weather layers, the road material and the skins.
 void BuildCityEnvironment(GameManager& hub, const CityLayout& city);
 // The skin materials and one texture per robot and vehicle of the selection screens (CitySkins.cpp).
 void BuildCitySkins(GameManager& hub);
+// The service points (ATMs, food stalls, energy chargers) and the reusable pickups (CityEconomy.cpp).
+void BuildCityEconomy(GameManager& hub, const CityLayout& city);
 // The sound manager with its music and effect sources.
 void BuildCitySound(GameManager& hub);
+// The car's radio on the car's controls, with its songs (scenes/sound/CarRadio.cpp).
+void BuildCarRadio(GameManager& hub);
 // A particle fountain under `parent`, hidden.
 GameObject& ParticleBurst(const std::string& name, Transform& parent, Vector3 offset, Color color);
 // Cheering figures in an arc behind the form under `parent`, hidden.

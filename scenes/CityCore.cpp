@@ -20,6 +20,7 @@ CityCore BuildCityCore(const CityLayout& city, const CityCoreOptions& options) {
     BuildCityHud(hub, hud.transform);
     GameObject& screens = ui::Canvas("Screens", 10);
     BuildCityScreens(hub, screens.transform);
+    BuildCityCallScreens(hub, screens.transform);
     BuildCityEnvironment(hub, city);
     return {hub, hud.transform, screens.transform};
 }

@@ -118,6 +118,8 @@ void BuildCityHud(GameManager& hub, Transform& canvas) {
     // The master user interface opens after the start popup.
     GameObject& master = ui::Layer("MasterUserInterface", userInterface.transform, false);
     hub.MasterUserInterface = &master;
+    // The markers over the world come first, so every HUD piece draws over them.
+    hub.IndicatorCanvas = &ui::Layer("IndicatorCanvas", master.transform);
 
     BuildPlayerInterface(hub, master.transform);
 
@@ -131,6 +133,4 @@ void BuildCityHud(GameManager& hub, Transform& canvas) {
                               Color(0.1f, 0.15f, 0.1f, 0.7f), "MiniMap").gameObject;
     GameObject& bigMap = ui::Layer("BigMap", navigation.transform, false);
     hub.BigMap = &bigMap;
-
-    hub.IndicatorCanvas = &ui::Layer("IndicatorCanvas", master.transform);
 }

@@ -3,7 +3,6 @@
 #include "frontend/SplashMusic.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
-#include "quests/QuestData.h"
 #include "scenes/CityBuilders.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneParts.h"
@@ -11,6 +10,7 @@
 #include "scenes/city/CityGenerator.h"
 #include "scenes/combat/CombatParts.h"
 #include "scenes/forms/FormScene.h"
+#include "scenes/police/PoliceUnits.h"
 #include "scenes/population/MobPieces.h"
 #include "scenes/population/PopulationScene.h"
 #include "session/GameManager.h"
@@ -40,12 +40,14 @@ void BuildCityScene() {
     BuildCityPlayer(hub, city);
     BuildCityCombat(hub, city, hud, screens);
     BuildCityForms(hub, city);
+    BuildCityPolice(hub, city);
     BuildCitySound(hub);
+    BuildCityEconomy(hub, city);
+    BuildCarRadio(hub);
     mobs::BuildCityMobs(hub, city);
 
-    // The quest list (empty until the quests come) and the population root,
-    // which the master user interface switches on.
-    hub.QuestDataHolder = &GameObject::Create("QuestDataHolder").AddComponent<QuestContainer>();
+    // The quests, and the population root, which the master user interface switches on.
+    BuildCityQuests(hub, city);
     GameObject& bots = GameObject::Create("BotsSpawner");
     bots.SetActive(false);
     hub.BotsSpawner = &bots;

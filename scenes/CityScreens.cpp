@@ -61,7 +61,6 @@ void BuildCityScreens(GameManager& hub, Transform& canvas) {
     hub.PowerUpWindow = &Popup("PowerUpWindow", canvas, At(0.5f, 0.5f, 0, 0, 1000, 360), "POWER UP!", panel);
     hub.MissionAccomplishedClip = AudioClip::Create("MissionAccomplished", 4.0f);
     hub.Congratulation = &Popup("Congratulation", canvas, At(0.5f, 1, 0, -200, 1000, 200), "Congratulations!", panel);
-    hub.CallScreen = &Popup("CallScreen", canvas, At(0.5f, 0.5f, 0, 0, 900, 600), "Incoming call", panel);
 
     // The hint box, closed by its own button.
     Image& hint = ui::Picture("InteractableTutorialWindow", canvas, At(0.5f, 1, 0, -260, 1100, 200), panel, "Panel");

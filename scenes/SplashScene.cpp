@@ -9,8 +9,17 @@
 #include "scenes/GameScenes.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiBuilder.h"
+#include "session/GameEconomy.h"
 
 void BuildSplashScene() {
+    // The designer's starting preferences, on the very first run only; here,
+    // after the start scene's version wipe, so the wipe cannot erase them.
+    GameObject& economy = GameObject::Create("GameEconomy");
+    economy.SetActive(false);  // the lists are set before it wakes
+    auto& startValues = economy.AddComponent<GameEconomy>();
+    startValues.IntegerPreferences = {{"SkyboxPreset", 0}};  // the first sky
+    economy.SetActive(true);
+
     GameObject& camera = GameObject::Create("Main Camera");
     camera.tag = "MainCamera";
     camera.AddComponent<Camera>().clearFlags = CameraClearFlags::SolidColor;

@@ -9,6 +9,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/PlayerPrefs.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "quests/QuestData.h"
 #include "quests/mapPathCreator.h"
@@ -69,14 +70,7 @@ void GameManager::InitializeGame() {
     XP = PlayerPrefs::GetInt(PrefKeys::XP, 0);
     UpdateCounterTexts();
 
-    CurrentQuest = PlayerPrefs::GetInt(PrefKeys::CurrentQuest, 0);
-    if (QuestContainer* holder = QuestDataHolder.get()) {
-        TotalNumberOfQuests = static_cast<int>(holder->QuestDataContainer.size());
-        if (CurrentQuest >= 0 && CurrentQuest < TotalNumberOfQuests)
-            CurrentQuestData = holder->QuestDataContainer[CurrentQuest];
-        else if (TotalNumberOfQuests > 0)
-            Debug::LogError("GameManager: saved quest " + std::to_string(CurrentQuest) + " is not in the quest list");
-    }
+    LoadCurrentQuest();
 
     CallScreenTimeFirstTime = static_cast<float>(data.FirstCallTime);
     CallScreenTime = static_cast<float>(data.SecondCallTime);
@@ -86,6 +80,10 @@ void GameManager::InitializeGame() {
 void GameManager::Start() {
     if (!SkyboxMaterial.empty()) RenderSettings::Current().skybox = SkyboxMaterial[0];
     SetActive(Light, true);
+    // Sky 0 is on show now, with its picture on the sky button, so the
+    // button's first press brings the next sky.
+    if (Skyboxchange && !Skyboxsprite.empty()) Skyboxchange->sprite = Skyboxsprite[0];
+    if (SkyboxMaterial.size() > 1 && index == 0) index = 1;
 
     if (!TutorialActive) {
         if (PlayerPrefs::GetInt(PrefKeys::GamePlayFirstRun, 0) != 0)
@@ -167,6 +165,7 @@ void GameManager::Publish(Publisher<GameManager>& p) {
     PublishForms(p);
     PublishTutorial(p);
     PublishCombat(p);
+    PublishEconomy(p);
 }
 
 void GameManager::PublishSession(Publisher<GameManager>& p) {

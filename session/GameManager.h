@@ -11,11 +11,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Coroutine.h"
 #include "police/WantedLevelFields.h"
+#include "session/EconomyFields.h"
 #include "quests/QuestFields.h"
 #include "session/SessionFields.h"
 #include "session/VitalsFields.h"
 #include "tutorial/InteractableTutorialFields.h"
 
+class AudioSource;
 class Transform;
 
 class GameManager : public Component,
@@ -25,7 +27,8 @@ class GameManager : public Component,
                     public QuestFields,
                     public WantedLevelFields,
                     public InteractableTutorialFields,
-                    public CombatFields {
+                    public CombatFields,
+                    public EconomyFields {
 public:
     static inline Ref<GameManager> Instance;  // the newest hub; empty once its scene is gone
 
@@ -66,6 +69,15 @@ public:
     Coroutine Celebration();
     void EnableDisableCelCam(bool state);
     Coroutine EnableCollectablePopup(std::string message, std::shared_ptr<AudioClip> playableClip, float timeToWait);
+
+    // ---- economy and pickups (session/) ----
+    void AddCoinsByATM();
+    // Drops a kind's one pickup at Position, unless it is already out.
+    void ActivateHealthPickUp(Transform& Position);
+    void ActivateGoatPickUp(Transform& Position);
+    void ActivateSwanPickUp(Transform& Position);
+    void ActivateDeerPickUp(Transform& Position);
+    void ActivateChickenPickUp(Transform& Position);
 
     // ---- forms (forms/) ----
     void DisconnectStickyInput();
@@ -113,13 +125,58 @@ public:
     void CloseInventory();  // also sets the time scale back to 1
 
     // ---- quests (quests/) ----
+    void ActivateQuest();
+    void StartQuest();
+    void SpawnQuestEnemies();
+    void PlayQuest();
+    void ResumeUserInterface();
+    void RegisterQuestEnemyKill(Transform* Caller);
+    void InstantiateQuestCollectible(Transform* Caller);
+    void DeliveryQuest();
+    void CompleteQuest();
+    void DeactivateQuest();
+    void InitializeNextQuest();
     void NextQuestApproaching();
+    void MapPathAssistActivateDelay();
+    void MathPathAssistActivate();
+    void RotateTowardEnemies(Transform& rotateToTransform);
+    // Reads the saved quest index; one beyond the list starts it over.
+    void LoadCurrentQuest();
+
+    // ---- phone calls and dialogs (quests/) ----
     void CheckCallFirstTime();
     void CheckCallTime();
-    void RotateTowardEnemies(Transform& rotateToTransform);
+    void InitateCallScreen();
+    void NextCallScreen();
+    void GoToAgentLocation();
+    void AgentLiveCallScreen();
+    void InitializePreQuestData();
+    void NextDialog();
+    void NextDialogDelay();
+    void EnableContinueButton();
+    void EnableLiveCallContinueButton();
+    void CancelCallScreen();
+    void ActivateCallResume();
+    void ResumeCall();
+    void DeactivateAgentLiveCallScreen();
+    void AcceptQuest();
+    void DeclineQuest();
+    void EndQuest();
+    void WinQuest();
 
     // ---- wanted level (police/) ----
-    void WantedLevelTimer();
+    void IncreaseWantedLevel(int Increase);
+    void CheckWantedLevel();
+    void WantedLevelTimer();  // the cool-down, every frame outside the tutorials
+    void ResetWantedLevelTimer();  // police in contact with the player
+    void SpawnPoliceCars();
+    // A dispatched unit is back in its pool: one slot free (never below 0), and a new dispatch.
+    void FreePoliceSlot();
+    static int GetIndexOfLowestValue(const std::vector<float>& values);  // the second lowest's index
+    void EvadePoliceCars();
+    void RegisterEnemyKill(int value);
+    void RegisterPoliceKill(int points);
+    std::vector<Ref<GameObject>>* PolicePool(int level);  // null outside 1..5
 
     // ---- interactable tutorial and hint box (tutorial/) ----
     Coroutine ActivateInteractableTutorial();
@@ -148,14 +205,24 @@ private:
     // Each subject's operations and fields, defined in its own folder.
     static void PublishSession(Publisher<GameManager>& p);
     static void PublishQuests(Publisher<GameManager>& p);
+    static void PublishCalls(Publisher<GameManager>& p);
     static void PublishWantedLevel(Publisher<GameManager>& p);
     static void PublishVitals(Publisher<GameManager>& p);
     static void PublishForms(Publisher<GameManager>& p);
     static void PublishTutorial(Publisher<GameManager>& p);
     static void PublishCombat(Publisher<GameManager>& p);
+    static void PublishEconomy(Publisher<GameManager>& p);
     void LoadFromMenu(int sceneIndex);
     void PlayOnHubSource(const std::shared_ptr<AudioClip>& clip);
-    void ShowTutorialLine(int shot);  // the shot's line in the dialog box
+    void ShowTutorialLine(int shot);
+    // Quest helpers (quests/).
+    std::string QuestEventName(const std::string& suffix) const;  // "Quest" n suffix
+    AudioSource* QuestGiverVoice() const;
+    void ShowRiddenControls(bool state);  // the HUD and the form's controls; a ridden vehicle stops while hidden
+    void LogAcceptCall();
+    int LiveCallLineCount() const;
+    void PointPathAt(const Ref<GameObject>& target);
+    void SetBanner(const std::string& text);  // the shot's line in the dialog box
     CoroutineHandle flyThrough_;
 };
 

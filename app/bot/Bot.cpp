@@ -57,10 +57,9 @@ const std::vector<std::string>& Bot::ScreenAnswers() {
         "SkipButton",         // a fly-through or a cutscene: on to the play
         "HintCloseButton",    // a hint read
         "*GameStartPopup>1",  // the start-up popup
-        "AcceptButton|AcceptCallButton|CallAcceptButton|AnswerButton|*CallScreen>1",  // a ringing call: take
-                                                                                      // it
-        "ContinueButton|LiveCallContinueButton|*DialogScreen>1",  // the dialog lines of a call
-        "CallResumeButton",                                       // the reminder after a declined call
+        "AcceptCallButton",                        // a ringing call: take it
+        "ContinueButton|LiveCallContinueButton",  // the call's description or last line said: on to the quest
+        "CallResumeButton",                        // the reminder after a declined call
         "ResumeButton",                                           // paused: play on
         "FailedRestartButton|RestartButton",                      // failed: start again
         // The main menu: on through the screens with what is shown, then play.

@@ -68,11 +68,69 @@ void AddReticle(ColorTriangles& out, const Rect& r, Color c) {
     bar(cx - thick * 0.5f, cy - thick * 0.5f, thick, thick);
 }
 
+// A filled circle of `radius` about `centre`, as a fan.
+void AddDisc(ColorTriangles& out, Vector2 centre, float radius, Color c) {
+    constexpr int kSteps = 24;
+    for (int i = 0; i < kSteps; ++i) {
+        float a = 2 * Mathf::PI * static_cast<float>(i) / kSteps, b = 2 * Mathf::PI * static_cast<float>(i + 1) / kSteps;
+        out.Triangle(V(centre.x, centre.y, c), V(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), c),
+                     V(centre.x + radius * std::cos(b), centre.y + radius * std::sin(b), c));
+    }
+}
+
+// The sky button's pictures ("SkyDay", "SkyNight", "SkyRain", "SkyStorm"):
+// a sun, a crescent moon, a cloud with rain, a cloud with a bolt, over the
+// button's own colour. False for any other sprite.
+bool AddSkyPicture(ColorTriangles& out, const std::string& sprite, const Rect& r, Color c) {
+    const bool day = sprite == "SkyDay", night = sprite == "SkyNight", rain = sprite == "SkyRain",
+               storm = sprite == "SkyStorm";
+    if (!day && !night && !rain && !storm) return false;
+    AddRect(out, r, c);
+    const Vector2 m = r.center();
+    const float u = std::min(r.width, r.height) / 10;  // a tenth of the picture
+    const float a = c.a;
+    if (day) {
+        for (int i = 0; i < 8; ++i) {  // the rays, then the sun over them
+            float t = Mathf::PI * 0.25f * static_cast<float>(i);
+            Vector2 d(std::cos(t), std::sin(t)), side(-d.y * u * 0.4f, d.x * u * 0.4f);
+            Vector2 from = m + d * (u * 2.6f), to = m + d * (u * 4.0f);
+            Color ray(1, 0.85f, 0.2f, a);
+            out.Quad(V(from.x - side.x, from.y - side.y, ray), V(from.x + side.x, from.y + side.y, ray),
+                     V(to.x + side.x, to.y + side.y, ray), V(to.x - side.x, to.y - side.y, ray));
+        }
+        AddDisc(out, m, u * 2.2f, Color(1, 0.9f, 0.3f, a));
+        return true;
+    }
+    if (night) {
+        AddDisc(out, m, u * 3, Color(0.95f, 0.95f, 0.8f, a));
+        AddDisc(out, m + Vector2(u * 1.4f, u * 0.9f), u * 2.6f, c);  // the shadow that leaves a crescent
+        return true;
+    }
+    Color cloud = rain ? Color(0.85f, 0.88f, 0.92f, a) : Color(0.55f, 0.58f, 0.65f, a);
+    Vector2 cm = m + Vector2(0, u * 1.2f);
+    AddDisc(out, cm + Vector2(-u * 1.8f, -u * 0.4f), u * 1.6f, cloud);
+    AddDisc(out, cm + Vector2(u * 1.8f, -u * 0.4f), u * 1.6f, cloud);
+    AddDisc(out, cm + Vector2(0, u * 0.5f), u * 2.2f, cloud);
+    AddRect(out, {cm.x - u * 1.8f, cm.y - u * 2.0f, u * 3.6f, u * 1.6f}, cloud);
+    if (rain) {
+        Color drop(0.35f, 0.65f, 1, a);
+        for (float x : {-2.0f, 0.0f, 2.0f}) AddRect(out, {m.x + x * u - u * 0.3f, m.y - u * 3.8f, u * 0.6f, u * 2.2f}, drop);
+    } else {
+        Color bolt(1, 0.85f, 0.1f, a);
+        out.Triangle(V(m.x + u * 0.6f, m.y - u * 0.6f, bolt), V(m.x - u * 1.4f, m.y - u * 2.6f, bolt),
+                     V(m.x + u * 0.4f, m.y - u * 2.4f, bolt));
+        out.Triangle(V(m.x - u * 0.4f, m.y - u * 2.2f, bolt), V(m.x + u * 1.2f, m.y - u * 2.4f, bolt),
+                     V(m.x - u * 0.8f, m.y - u * 4.4f, bolt));
+    }
+    return true;
+}
+
 void AddImage(ColorTriangles& out, const Image& image, const Rect& r, Color c) {
     if (image.sprite == "Crosshair") {
         AddReticle(out, r, c);
         return;
     }
+    if (AddSkyPicture(out, image.sprite, r, c)) return;
     float fill = image.fillAmount();
     if (image.type != ImageType::Filled || fill >= 1) {
         AddRect(out, r, c);

@@ -65,6 +65,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
     Voice v;
     v.clip = std::move(oneShot);
     v.volumeScale = volumeScale;
+    v.pitch = pitch > 0 ? pitch : 0;
     voices_.push_back(std::move(v));
 }
 
@@ -103,9 +104,8 @@ void AudioSource::Advance(double seconds, bool listenerPaused) {
         Play();
         return;
     }
-    if (pitch <= 0) return;
-    double step = seconds * pitch;
-    for (Voice& v : voices_) v.position += step;
+    if (pitch <= 0) return;  // holds every voice still
+    for (Voice& v : voices_) v.position += seconds * PitchOf(v);
     std::erase_if(voices_, [&](Voice& v) {
         double length = v.clip->length();
         if (v.position + kEndEpsilon < length) return false;
@@ -120,8 +120,8 @@ void AudioSource::Advance(double seconds, bool listenerPaused) {
 
 void AudioSource::MixInto(float* out, int frames, int outChannels, int outRate, float gain) {
     if (paused_ || frames <= 0 || outRate <= 0 || pitch <= 0) return;
-    double step = static_cast<double>(pitch) / outRate;
     for (Voice& v : voices_) {
+        double step = PitchOf(v) / outRate;
         double length = v.clip->length();
         if (std::abs(v.mixed - v.position) > kResyncSeconds) v.mixed = v.position;
         float level = mute ? 0.0f : volume * v.volumeScale * gain;

@@ -1,5 +1,7 @@
 // Plays clips on its object. Play starts `clip` from the beginning; PlayOneShot
-// plays another clip over it; Stop ends both. Play positions advance with
+// plays another clip over it, at the pitch the source has at that moment (a
+// footstep set to a random pitch keeps it after the pitch is put back); Stop
+// ends both. Play positions advance with
 // unscaled time times the pitch, so a clip of length L plays for L / pitch
 // seconds; pause menus (time scale 0) do not stop the music. The listener's
 // pause holds every source still.
@@ -54,7 +56,10 @@ private:
         double position = 0;  // seconds into the clip by the play clock
         double mixed = 0;     // seconds into the clip the mixer has rendered
         bool main = false;  // the source's clip (it loops when the source does)
+        float pitch = 0;    // a one-shot's pitch, taken when it starts; 0: the source's, live
+                            // (a source at pitch 0 or less still holds every voice)
     };
+    double PitchOf(const Voice& v) const { return v.pitch > 0 ? v.pitch : pitch; }
     Voice* MainVoice();
     const Voice* MainVoice() const;
 

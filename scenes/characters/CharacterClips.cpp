@@ -35,15 +35,15 @@ Track Move(const char* path, std::initializer_list<Key> keys) { return {path, ke
 // A part held in one pose for the whole clip.
 Track Hold(const char* path, Vector3 angles) { return {path, {{0, angles}}, false}; }
 
-std::shared_ptr<const AnimationClip> Make(const ClipSpec& spec) {
-    auto clip = std::make_shared<AnimationClip>(spec.name, spec.length, spec.loop);
-    for (const Track& t : spec.tracks) {
+std::shared_ptr<const AnimationClip> Make(const ClipSpec& def) {
+    auto clip = std::make_shared<AnimationClip>(def.name, def.length, def.loop);
+    for (const Track& t : def.tracks) {
         ClipTrack& track = clip->Track(t.path);
         for (const Key& k : t.keys) {
             if (t.move)
-                track.Move(k.at * spec.length, k.value);
+                track.Move(k.at * def.length, k.value);
             else
-                track.Rotate(k.at * spec.length, k.value);
+                track.Rotate(k.at * def.length, k.value);
         }
     }
     return clip;
@@ -459,10 +459,10 @@ std::vector<ClipSpec> TigerSpecs() {
     };
 }
 
-ClipSet Build(const std::vector<ClipSpec>& specs, std::map<std::string, float> keyedSpeeds,
+ClipSet Build(const std::vector<ClipSpec>& defs, std::map<std::string, float> keyedSpeeds,
               std::initializer_list<std::pair<const char*, const char*>> aliases) {
     ClipSet set;
-    for (const ClipSpec& spec : specs) set.clips[spec.name] = Make(spec);
+    for (const ClipSpec& def : defs) set.clips[def.name] = Make(def);
     for (auto [alias, name] : aliases) set.clips[alias] = set.clips[name];
     set.keyedSpeeds = std::move(keyedSpeeds);
     return set;

@@ -4,14 +4,14 @@
 #include "scenes/forms/FormPieces.h"
 
 namespace formscene {
-void AddHull(GameObject& o, float mass, Vector3 size, bool freezeRotation) {
+void AddHull(GameObject& o, float mass, Vector3 size, bool freezeRotation, float clearance) {
     auto& body = o.AddComponent<Rigidbody>();
     body.mass = mass;
     body.angularDrag = 2;
     if (freezeRotation) body.constraints = RigidbodyConstraints::FreezeRotation;
     auto& hull = o.AddComponent<BoxCollider>();
-    hull.size = size;
-    hull.center = {0, size.y * 0.5f, 0};
+    hull.size = {size.x, size.y - clearance, size.z};
+    hull.center = {0, (size.y + clearance) * 0.5f, 0};
     hull.friction = 0;  // the controller holds the tyres; friction would only drag the hull
 }
 

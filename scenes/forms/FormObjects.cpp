@@ -19,6 +19,7 @@
 namespace formscene {
 namespace {
 constexpr float kFarClip = 1000;
+constexpr float kWheelClearance = 0.35f;  // the bodies on wheels clear a kerb by this much
 
 GameObject& FormObject(const std::string& name) {
     GameObject& o = GameObject::Create(name);
@@ -37,9 +38,9 @@ void EngineSound(GameObject& vehicle, float hertz) {
 
 GameObject& MakeCar(GameManager& hub) {
     GameObject& car = FormObject("CarPlayer");
-    AddHull(car, 1200, {1.9f, 1.1f, 4.3f});
+    AddHull(car, 1200, {1.9f, 1.1f, 4.3f}, false, kWheelClearance);
     CarModel(car, hub);
-    car.AddComponent<CarController>();
+    car.AddComponent<CarController>();  // its wheel rays under the model's wheels
     EngineSound(car, 70);
     hub.CarCamera = &FollowCamera("CarCamera", car, 6.5f, 2.2f);
     hub.CarFrontCamera = &FrontCamera("CarFrontCamera", car, {0, 1.4f, 5});
@@ -88,6 +89,7 @@ struct Ride {
     const char* name;
     float mass;
     Vector3 hull;
+    float wheelHalfTrack, wheelHalfBase;
     float topSpeed;
     GameObject& (*model)(GameObject&);
     Vector3 rider;  // where the robot sits
@@ -99,8 +101,10 @@ struct Ride {
 
 GameObject& MakeRide(const Ride& r, Ref<GameObject>& camera, Ref<GameObject>& frontCamera) {
     GameObject& vehicle = FormObject(r.name);
-    AddHull(vehicle, r.mass, r.hull);
+    AddHull(vehicle, r.mass, r.hull, false, kWheelClearance);
     auto& controller = vehicle.AddComponent<CarController>();
+    controller.wheelHalfTrack = r.wheelHalfTrack;
+    controller.wheelHalfBase = r.wheelHalfBase;
     controller.maxSpeed = r.topSpeed;
     controller.maxReverseSpeed = 4;
     controller.engineAcceleration = 6;
@@ -117,9 +121,9 @@ GameObject& MakeRide(const Ride& r, Ref<GameObject>& camera, Ref<GameObject>& fr
 GameObject& BlueBike(GameObject& o) { return BikeModel(o, Color(0.1f, 0.6f, 0.9f, 1)); }
 GameObject& YellowRickshaw(GameObject& o) { return RickshawModel(o, Color(0.95f, 0.8f, 0.1f, 1)); }
 
-const Ride kBike{"BikePlayer", 180, {0.6f, 1.1f, 1.9f}, 16, &BlueBike, {0, 1.45f, -0.15f}, 95,
+const Ride kBike{"BikePlayer", 180, {0.6f, 1.1f, 1.9f}, 0.25f, 0.75f, 16, &BlueBike, {0, 1.45f, -0.15f}, 95,
                  "BikeCamera", "BikeFrontCamera", 5, 2, {0, 1.4f, 4}};
-const Ride kRickshaw{"RickshawPlayer", 300, {1.6f, 1.8f, 2.6f}, 12, &YellowRickshaw, {0, 1.35f, 0.55f}, 85,
+const Ride kRickshaw{"RickshawPlayer", 300, {1.6f, 1.8f, 2.6f}, 0.65f, 0.85f, 12, &YellowRickshaw, {0, 1.35f, 0.55f}, 85,
                      "RickshawCamera", "RickshawFrontCam", 6, 2.4f, {0, 1.6f, 4.5f}};
 }  // namespace
 

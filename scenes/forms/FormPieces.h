@@ -32,8 +32,10 @@ GameObject& TransformationBurst();
 GameObject& MapMarker();
 
 // ---- bodies (FormBodies.cpp) ----
-// A dynamic body with a box for its hull; the object's origin is at the bottom of the box.
-void AddHull(GameObject& o, float mass, Vector3 size, bool freezeRotation = false);
+// A dynamic body with a box for its hull; the object's origin is under the box.
+// The box stands `clearance` above the origin (a car on ray wheels
+// clears the kerbs under it), up to `size.y`.
+void AddHull(GameObject& o, float mass, Vector3 size, bool freezeRotation = false, float clearance = 0);
 // A dynamic body with a capsule along z (an animal on four legs).
 void AddAnimalBody(GameObject& o, float mass, float radius, float length, float height);
 // A trigger box around the object's origin, standing on the ground.

@@ -134,19 +134,19 @@ std::vector<Ref<Stats>> Records(const ItemCatalog& catalog, const std::string& p
 
 // The window (name, bars, paging, lock with the price tag, next and back), the
 // showroom with one model per item and its camera.
-BuiltScreen BuildScreen(MainMenu& menu, SelectionScreen& controller, const ScreenSpec& spec, const ItemCatalog& catalog,
+BuiltScreen BuildScreen(MainMenu& menu, SelectionScreen& controller, const ScreenSpec& layout, const ItemCatalog& catalog,
                         int room, Transform& canvas,
                         const std::function<GameObject&(const ItemEntry&, Transform&)>& model) {
-    std::string p = spec.prefix;
+    std::string p = layout.prefix;
     BuiltScreen built{};
     Vector3 at(kRoomSpacing * room, 0, 0);
-    Showroom(p + "Showroom", at, spec.wall);
-    built.camera = &ShowroomCamera(p + "SelectionCamera", at, spec.cameraDistance, spec.cameraHeight, false);
+    Showroom(p + "Showroom", at, layout.wall);
+    built.camera = &ShowroomCamera(p + "SelectionCamera", at, layout.cameraDistance, layout.cameraHeight, false);
     GameObject& models = GameObject::Create(p + "s");
     models.transform.SetPosition(at);
     for (const ItemEntry& e : catalog.Items) {
         GameObject& m = model(e, models.transform);
-        m.transform.SetLocalEulerAngles({0, spec.turn, 0});
+        m.transform.SetLocalEulerAngles({0, layout.turn, 0});
         m.SetActive(false);
         built.characters.push_back(&m);
     }
@@ -159,7 +159,7 @@ BuiltScreen BuildScreen(MainMenu& menu, SelectionScreen& controller, const Scree
     built.name = &ui::Label(p + "NameText", panel.transform(), At(0.5f, 1, 0, -30, 580, 90), "", 64, kGold);
     for (int i = 0; i < 4; ++i) {
         float y = -170 - 105.0f * i;
-        ui::Label(p + "Stat" + std::to_string(i + 1) + "Label", panel.transform(), At(0, 1, 40, y, 200, 60), spec.barNames[i],
+        ui::Label(p + "Stat" + std::to_string(i + 1) + "Label", panel.transform(), At(0, 1, 40, y, 200, 60), layout.barNames[i],
                   34, Color::white(), TextAnchor::MiddleLeft);
         const char* fillers[2][4] = {{"PowerFiller", "DamageFiller", "RangeFiller", "ReloadFiller"},
                                      {"SpeedFiller", "HandlingFiller", "BrakingFiller", "FuelFiller"}};
@@ -175,9 +175,9 @@ BuiltScreen BuildScreen(MainMenu& menu, SelectionScreen& controller, const Scree
                                              At(1, 0.5f, -80, -60, 120, 120), ">", "NextItem")
                                     .gameObject;
     controller.BackButton =
-        MenuButton(menu, p + "BackButton", window.transform, At(0, 0, 60, 50, 300, 110), "BACK", spec.back, kBack).gameObject;
+        MenuButton(menu, p + "BackButton", window.transform, At(0, 0, 60, 50, 300, 110), "BACK", layout.back, kBack).gameObject;
     controller.NextButton =
-        MenuButton(menu, p + "NextButton", window.transform, At(1, 0, -60, 50, 300, 110), "NEXT", spec.next, kGo).gameObject;
+        MenuButton(menu, p + "NextButton", window.transform, At(1, 0, -60, 50, 300, 110), "NEXT", layout.next, kGo).gameObject;
 
     // The lock: the price on the buy button, in place of the next button.
     GameObject& locked = ui::Element(p + "Locked", window.transform, At(1, 0, -60, 50, 520, 230), false);

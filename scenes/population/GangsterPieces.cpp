@@ -38,7 +38,7 @@ std::shared_ptr<AnimatorController> GangsterController() {
         c->AddParameter("MoveSpeed", Param::Float);
         c->AddState("Idle", 2.0f, true);
         c->AddState("Run", 0.7f, true);
-        c->AddState("Shoot", 0.6f, true).AddEvent(0.1f, "ActivateGunMuzzle").AddEvent(0.3f, "DeactivateGunMuzzle");
+        c->AddState("Shoot", 0.9f, true).AddEvent(0.15f, "ActivateGunMuzzle").AddEvent(0.35f, "DeactivateGunMuzzle");
         c->defaultState = "Idle";
         c->AddTransition("Idle", "Shoot").If("AggressiveMode");
         c->AddTransition("Idle", "Run").If("Run");
@@ -96,10 +96,14 @@ void AddBody(GameObject& g) {
 }  // namespace
 
 GameObject& MakeGangster(const std::string& name, Transform* parent, int scheme) {
+    return MakeGunman(name, parent, BodyKind::Gangster, scheme);
+}
+
+GameObject& MakeGunman(const std::string& name, Transform* parent, BodyKind kind, int scheme) {
     GameObject& g = GameObject::Create(name, parent);
     g.tag = "Enemy";
     g.layer = Layers::Enemy;
-    GameObject& model = BuildHumanoidBody(g, BodyKind::Gangster, scheme);
+    GameObject& model = BuildHumanoidBody(g, kind, scheme);
     AddBody(g);
     auto& animator = g.AddComponent<Animator>();
     animator.runtimeAnimatorController = GangsterController();
@@ -154,7 +158,7 @@ GameObject& MakeGangster(const std::string& name, Transform* parent, int scheme)
     health.EnemyRangeSphere = &range;
     for (Renderer* part : model.GetComponentsInChildren<Renderer>()) health.CharacterMeshes.push_back(part);
     GameObject& doll = GameObject::Create("DeathDoll", &g.transform);
-    BuildHumanoidBody(doll, BodyKind::Gangster, scheme);
+    BuildHumanoidBody(doll, kind, scheme);
     doll.transform.SetLocalPosition({0, 0.2f, -0.9f});
     doll.transform.SetLocalEulerAngles({-90, 0, 0});  // lying on its back
     doll.SetActive(false);

@@ -26,9 +26,10 @@ GameObject& AreaEffect(Transform& mob) {
     auto& particles = o.AddComponent<ParticleSystem>();
     particles.main.startColor = kMobColour;
     particles.main.startSize = 0.12f;
-    particles.main.startSpeed = 0.8f;
+    particles.main.startSpeed = 0.6f;
+    particles.main.startLifetime = 1.8f;
     particles.main.gravityModifier = -0.1f;
-    particles.emission.rateOverTime = 25;
+    particles.emission.rateOverTime = 40;
     particles.shape.radius = 3;
     return o;
 }
@@ -80,10 +81,49 @@ MobInteractable& MakeMob(const std::string& name, Vector3 centre, const std::vec
     return gang;
 }
 
+namespace {
+// A mob on the sidewalk corner of `block` toward (sx, sz) (each ±1), its
+// gangsters along both kerbs of the corner, facing out over the crossing.
+void CornerMob(const std::string& name, const CityBlock& block, float sx, float sz, int size, int scheme) {
+    float ring = block.lotSize * 0.5f + 2.0f;  // the middle of the sidewalk
+    Vector3 corner = block.centre + Vector3(sx * ring, 0, sz * ring);
+    float heading = Mathf::Rad2Deg * std::atan2(sx, sz);
+    const Vector3 along[] = {{-sx * 2.5f, 0, 0}, {-sx * 5.0f, 0, 0}, {0, 0, -sz * 2.5f}, {0, 0, -sz * 5.0f}};
+    std::vector<Post> posts;
+    for (int i = 0; i < size && i < 4; ++i) posts.push_back({corner + along[i], heading});
+    MakeMob(name, corner, posts, scheme);
+}
+}  // namespace
+
 void BuildCityMobs(GameManager& hub, const CityLayout& city) {
     if (!hub.MobActive || city.blocks.empty()) return;
-    // The corner blocks of the grid, each a district of its own; the one
-    // nearest the player's start is left quiet.
+    int made = 0;
+    auto place = [&](const CityBlock& block, float sx, float sz, int size) {
+        ++made;
+        CornerMob("GangsterMob" + std::to_string(made), block, sx, sz, size, made);
+    };
+
+    // The first mob stands at the next corner down the street the player
+    // starts on, across the road: in sight, out of reach, and clear of the
+    // line straight ahead.
+    const float h = city.playerStartHeading * Mathf::Deg2Rad;
+    const Vector3 ahead{std::sin(h), 0, std::cos(h)};
+    const CityBlock* nearBlock = nullptr;
+    float nearSx = 1, nearSz = 1, nearAlong = Mathf::Infinity;
+    for (const CityBlock& b : city.blocks)
+        for (float sx : {-1.0f, 1.0f})
+            for (float sz : {-1.0f, 1.0f}) {
+                float ring = b.lotSize * 0.5f + 2.0f;
+                Vector3 d = b.centre + Vector3(sx * ring, 0, sz * ring) - city.playerStart;
+                float along = d.x * ahead.x + d.z * ahead.z;
+                float across = Vec3::Magnitude(d - ahead * along);
+                if (along < 25 || across < 6 || across > 20 || along >= nearAlong) continue;
+                nearBlock = &b, nearSx = sx, nearSz = sz, nearAlong = along;
+            }
+    if (nearBlock) place(*nearBlock, nearSx, nearSz, 2);
+
+    // Then one on the outer corner of each corner block of the grid, each a
+    // district of its own, but the one nearest the start.
     int maxX = 0, maxZ = 0;
     for (const CityBlock& b : city.blocks) {
         maxX = std::max(maxX, b.x);
@@ -91,28 +131,17 @@ void BuildCityMobs(GameManager& hub, const CityLayout& city) {
     }
     std::vector<const CityBlock*> corners;
     for (const CityBlock& b : city.blocks)
-        if ((b.x == 0 || b.x == maxX) && (b.z == 0 || b.z == maxZ))
-            corners.push_back(&b);
+        if ((b.x == 0 || b.x == maxX) && (b.z == 0 || b.z == maxZ) && &b != nearBlock) corners.push_back(&b);
     const CityBlock* quiet = nullptr;
     for (const CityBlock* b : corners)
         if (!quiet || Vec3::SqrMagnitude(b->centre - city.playerStart) < Vec3::SqrMagnitude(quiet->centre - city.playerStart))
             quiet = b;
-
-    const int sizes[] = {4, 2, 3, 4};
-    int made = 0;
+    const int sizes[] = {4, 3, 4};
+    int outer = 0;
     for (const CityBlock* b : corners) {
         if (b == quiet && corners.size() > 1) continue;
-        // On the sidewalk at the block's outer corner, facing the street.
         Vector3 out = b->centre - city.root->transform.Position();
-        float sx = out.x >= 0 ? 1.0f : -1.0f, sz = out.z >= 0 ? 1.0f : -1.0f;
-        float ring = b->lotSize * 0.5f + 2.0f;  // the middle of the sidewalk
-        Vector3 corner = b->centre + Vector3(sx * ring, 0, sz * ring);
-        float heading = Mathf::Rad2Deg * std::atan2(sx, sz);
-        std::vector<Post> posts;
-        const Vector3 along[] = {{-sx * 2.5f, 0, 0}, {-sx * 5.0f, 0, 0}, {0, 0, -sz * 2.5f}, {0, 0, -sz * 5.0f}};
-        for (int i = 0; i < sizes[made % 4]; ++i) posts.push_back({corner + along[i], heading});
-        MakeMob("GangsterMob" + std::to_string(made + 1), corner, posts, made);
-        ++made;
+        place(*b, out.x >= 0 ? 1.0f : -1.0f, out.z >= 0 ? 1.0f : -1.0f, sizes[outer++ % 3]);
     }
 }
 }  // namespace mobs

@@ -13,10 +13,11 @@ class GameObject;
 class MobInteractable;
 class Transform;
 struct CityLayout;
+enum class BodyKind;
 
 namespace mobs {
 inline constexpr int kGangsterHealth = 120;
-inline constexpr int kShotDamage = 3;        // a gangster's shot at the player
+inline constexpr int kShotDamage = 2;        // a gangster's shot at the player
 inline constexpr float kSenseRadius = 14;    // it stands and shoots within this of the player
 inline constexpr float kAreaRadius = 12;     // the mob's area, from its centre
 
@@ -27,6 +28,8 @@ struct Post {
 
 // A calm gangster under `parent`, in colour scheme `scheme`.
 GameObject& MakeGangster(const std::string& name, Transform* parent, int scheme);
+// The same gunman in another body (a police officer, a police robot).
+GameObject& MakeGunman(const std::string& name, Transform* parent, BodyKind kind, int scheme);
 // A mob at `centre`: one gangster a post, paired in order (the first with the
 // second, the third with the fourth, a last odd one with itself).
 MobInteractable& MakeMob(const std::string& name, Vector3 centre, const std::vector<Post>& posts, int scheme);

@@ -86,6 +86,7 @@ GameObject& MakeRobotCamera(GameObject& robot, const std::string& name) {
     auto& cam = o.AddComponent<ThirdPersonCamera>();
     cam.target = robot;
     cam.horizontalAngle = robot.transform.EulerAngles().y;
+    cam.shoulder = 0.7f;  // the robot stands left of the crosshair, not under it
     if (auto* input = robot.GetComponent<ThirdPersonInput>()) {
         input->camera = cam;
         for (auto& gun : input->Guns)

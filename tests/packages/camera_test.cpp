@@ -49,7 +49,10 @@ TEST(ThirdPersonCamera, LockToPlayerTurnsBehindThePlayersHeading) {
     Vector3 behind = f.camera->Pivot() + heading * Vec3::right * f.camera->shoulder -
                      heading * Vec3::forward * f.camera->distance;
     EXPECT_NEAR(Vec3::Distance(f.camera->transform().Position(), behind), 0, 0.01f) << "placed at once";
-    EXPECT_NEAR(Vec3::Angle(f.camera->transform().Forward(), f.robot->transform.Forward()), 0, 0.1f);
+    // Looking along the robot's heading, turned in to meet its line ahead.
+    Vector3 ahead = f.camera->Pivot() + f.robot->transform.Forward() * f.camera->convergeDistance;
+    EXPECT_NEAR(Vec3::Angle(f.camera->transform().Forward(), ahead - f.camera->transform().Position()), 0, 0.1f);
+    EXPECT_LT(Vec3::Angle(f.camera->transform().Forward(), f.robot->transform.Forward()), 3);
 }
 
 TEST(ThirdPersonCamera, FollowsBehindTheMovingPlayer) {
@@ -82,6 +85,30 @@ TEST(ThirdPersonCamera, AShoulderOffsetPutsTheRobotBesideTheCentreOfTheView) {
     EXPECT_FALSE(Physics::Raycast(f.camera->AimRay().origin, f.camera->AimRay().direction, hit, 20,
                                   LayerMask::Of(Layers::Player)))
         << "the aim ray passes beside the robot";
+}
+
+// Over the shoulder, the view turns in so the crosshair still lies on a post
+// straight ahead of the robot; a parallel view (no convergence) misses it.
+TEST(ThirdPersonCamera, OverTheShoulderTheCrosshairMeetsWhatTheRobotFaces) {
+    struct Case {
+        float converge, postAhead;
+        bool struck;
+    };
+    for (auto [converge, postAhead, struck] : {Case{20, 10, true}, Case{20, 20, true}, Case{20, 30, true}, Case{0, 20, false}}) {
+        RobotFixture f;
+        f.camera->shoulder = 0.7f;
+        f.camera->convergeDistance = converge;
+        f.camera->verticalAngle = 0;
+        GameObject& post = MakeBlock(f.w, "Post", {0, 2, postAhead}, {1, 4, 1});
+        f.w.Step();
+        Ray aim = f.camera->AimRay();
+        RaycastHit hit;
+        bool hitPost = Physics::Raycast(aim.origin, aim.direction, hit, 60, ~LayerMask::Of(Layers::Player)) &&
+                       hit.gameObject() == &post;
+        EXPECT_EQ(hitPost, struck) << "converging at " << converge << " m, the post " << postAhead << " m ahead";
+        Vector3 toRobot = f.camera->Pivot() - f.camera->transform().Position();
+        EXPECT_LT(glm::dot(toRobot, f.camera->transform().Right()), -0.4f) << "the robot stays beside the centre";
+    }
 }
 
 // A wall that comes between pulls the camera in at once; once it is gone the

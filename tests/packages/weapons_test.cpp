@@ -125,8 +125,11 @@ TEST(Gun, HitReachesTheStruckObjectAndItsParentsOnly) {
     EXPECT_TRUE(f.belowLog->hits.empty()) << "receivers below the struck object hear nothing";
     const HitRecord& hit = f.limbLog->hits[0];
     EXPECT_FLOAT_EQ(hit.damage, 37.5f);
-    EXPECT_NEAR(Vec3::Distance(hit.point, {0, f.camera->height, 9.5f}), 0, 0.02f)
-        << "the near face, under the crosshair";
+    // Where the ray through the crosshair meets the near face.
+    Ray aim = f.camera->AimRay();
+    Vector3 crosshair = aim.origin + aim.direction * ((9.5f - aim.origin.z) / aim.direction.z);
+    EXPECT_NEAR(Vec3::Distance(hit.point, crosshair), 0, 0.02f) << "the near face, under the crosshair";
+    EXPECT_NEAR(hit.point.x, 0, 0.5f) << "straight ahead of the robot";
     EXPECT_EQ(hit.source, f.robot);
     EXPECT_FLOAT_EQ(f.parentLog->hits[0].damage, 37.5f);
 }

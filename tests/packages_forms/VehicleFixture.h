@@ -26,8 +26,8 @@ struct CarFixture {
             body = &car->AddComponent<Rigidbody>();
             body->mass = 1200;
             auto& hull = car->AddComponent<BoxCollider>();
-            hull.size = {1.9f, 1.1f, 4.3f};
-            hull.center = {0, 0.55f, 0};
+            hull.size = {1.9f, 0.75f, 4.3f};  // clear of the ground under it, on its ray wheels
+            hull.center = {0, 0.725f, 0};
             hull.friction = 0;
             controller = &car->AddComponent<CarController>();
         });

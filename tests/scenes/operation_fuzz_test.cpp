@@ -62,15 +62,16 @@ TEST(OperationFuzz, EveryPublishedOperationOfTheCityTakesNoAndExtremeArguments) 
     ASSERT_GT(targets.size(), 100u) << "the city publishes its operations";
 
     for (const Target& t : targets) {
-        std::vector<OpArg> args = ExtremesOf(t.kind, player.get());
-        args.insert(args.begin(), OpArg{});  // no argument at all
-        for (const OpArg& arg : args)
+        auto callTwice = [&](const OpArg& arg) {
             for (int twice = 0; twice < 2; ++twice) {
                 Component* c = t.component.get();
-                if (!c || !c->IsAlive()) break;  // an earlier call removed it
+                if (!c || !c->IsAlive()) return;  // an earlier call removed it
                 SCOPED_TRACE(t.where);
                 c->CallOperation(t.operation, arg);
             }
+        };
+        callTwice(OpArg{});  // no argument at all
+        for (const OpArg& arg : ExtremesOf(t.kind, player.get())) callTwice(arg);
     }
     // What the calls started (delayed calls, sequences, loads) runs too.
     test.Step(240);

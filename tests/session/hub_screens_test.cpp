@@ -11,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "quests/QuestData.h"
+#include "scenes/CityBuilders.h"
+#include "scenes/city/CityGenerator.h"
 #include "session/PrefKeys.h"
 #include "tests/session/SessionWorld.h"
 
@@ -68,14 +70,15 @@ TEST(HubScreens, RestartAndHomeLoadTheirScenesThroughTheLoader) {
     }
 }
 
-// The sky button: k = index; at or past the end nothing changes; the first
-// press shows sky 0 again.
+// The sky button: k = index; at or past the end nothing changes. Start-up
+// shows sky 0, so the first press moves on to sky 1 (it used to show sky 0
+// again, and the first press seemed to do nothing).
 TEST(HubScreens, SkyButtonCyclesTheSkies) {
     struct Case {
         int skies;
         std::vector<int> shown;  // sky after each press
     };
-    for (const auto& [skies, shown] : {Case{3, {0, 1, 2, 0, 1}}, Case{4, {0, 1, 2, 3, 0}}}) {
+    for (const auto& [skies, shown] : {Case{3, {1, 2, 0, 1, 2}}, Case{4, {1, 2, 3, 0, 1}}, Case{1, {0, 0}}}) {
         SCOPED_TRACE(std::to_string(skies) + " skies");
         SessionWorld w;
         GameManager& hub = w.BuildHub({.withRobot = true, .skies = skies});
@@ -86,6 +89,7 @@ TEST(HubScreens, SkyButtonCyclesTheSkies) {
             hub.Skyboxsprite[i] = "Sky" + labels[i];
         }
         w.Step();
+        EXPECT_EQ(hub.Skyboxchange->sprite, "SkyDay") << "the button shows the sky on show";
         for (int k : shown) {
             hub.ChangeSkybox();
             EXPECT_EQ(RenderSettings::Current().skybox->name, labels[k]);
@@ -107,8 +111,8 @@ TEST(HubScreens, EachSkyBringsItsWeatherLightAndRoad) {
     w.Step();
     Transform& weather = hub.RainEffects->transform;
     auto layer = [&](int i) { return weather.GetChild(i)->gameObject->ActiveSelf(); };
-    // One press after another: 0, 1, 2, 3, then 0 again clears the weather.
-    for (const Case& c : {Case{0, true, {false, false, false}, "RoadDry"}, Case{1, false, {false, false, false}, "RoadDry"},
+    // One press after another from the start-up's sky 0: 1, 2, 3, then 0 again clears the weather.
+    for (const Case& c : {Case{1, false, {false, false, false}, "RoadDry"},
                           Case{2, true, {true, false, false}, "RoadDry"}, Case{3, true, {false, true, true}, "RoadWet"},
                           Case{0, true, {false, false, false}, "RoadDry"}}) {
         hub.ChangeSkybox();
@@ -154,15 +158,23 @@ TEST(HubScreens, DisableAllInputsPutsEveryOnScreenControlUp) {
 TEST(HubScreens, RestartStartsASecondSessionFromTheSavedProgress) {
     SessionWorld w;
     PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);
-    SceneManager::Register(5, "City", [&] { w.BuildHub(); });
+    PlayerPrefs::SetInt(PrefKeys::Coins, 800);
+    SceneManager::Register(5, "City", [&] {
+        GameManager& hub = w.BuildHub({.withRobot = true});
+        BuildCityEconomy(hub, CityLayout{});  // an ATM 7 m ahead of the start
+    });
     SceneManager::LoadScene(5);
     w.StepSeconds(1);
     GameManager* first = GameManager::Instance.get();
     ASSERT_NE(first, nullptr);
     first->PlayerDamage(60);
     first->ConsumeEnergy(400);
-    first->Coins = 900;
-    PlayerPrefs::SetInt(PrefKeys::Coins, 900);  // as the economy writes it
+    // The coins come from a visit to the ATM, as a player earns them.
+    GameObject* atm = GameObject::Find("ATM");
+    ASSERT_NE(atm, nullptr);
+    first->RobotPlayer->transform.SetPosition(atm->transform.Position() + Vector3(0, 0.2f, 0));
+    w.Step(3);
+    ASSERT_EQ(first->Coins, 900);
     PlayerPrefs::SetInt(PrefKeys::XP, 30);
     PlayerPrefs::SetInt(PrefKeys::CurrentQuest, 1);
     Ref<GameManager> firstRef = first;

@@ -11,7 +11,7 @@ struct Hints {
     GameManager* hub;
     Hints() {
         hub = &w.BuildHub();
-        w.StepSeconds(4);  // past the start popup and its sound
+        w.StepSeconds(5);  // past the start popup, its sound and the next quest's announcement
     }
     bool Window() const { return hub->InteractableTutorialWindow->ActiveSelf(); }
     bool Pointer() const { return hub->NavTogglePointer->ActiveSelf(); }

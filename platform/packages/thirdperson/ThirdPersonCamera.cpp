@@ -17,7 +17,9 @@ void ThirdPersonCamera::Publish(Publisher<ThirdPersonCamera>& p) {
         .Field("horizontalAngle", &ThirdPersonCamera::horizontalAngle)
         .Field("verticalAngle", &ThirdPersonCamera::verticalAngle)
         .Field("distance", &ThirdPersonCamera::distance)
-        .Field("height", &ThirdPersonCamera::height);
+        .Field("height", &ThirdPersonCamera::height)
+        .Field("shoulder", &ThirdPersonCamera::shoulder)
+        .Field("convergeDistance", &ThirdPersonCamera::convergeDistance);
 }
 
 void ThirdPersonCamera::LockToPlayer() {
@@ -68,7 +70,13 @@ void ThirdPersonCamera::Pose(float step) {
     Vector3 back = rotation * Vec3::back;
     float clear = ClearDistance(eye, back, distance, collisionRadius, collisionLayers, kMinDistance);
     reach_ = step < 0 || reach_ < 0 ? clear : FollowDistance(reach_, clear, returnSpeed, step);
-    transform().SetPositionAndRotation(eye + back * reach_, rotation);
+    Vector3 at = eye + back * reach_;
+    // Beside the pivot, the view turns in toward a point on the pivot's line,
+    // so the shots through the crosshair meet what the target faces.
+    Quaternion look = rotation;
+    if (aside > 0 && convergeDistance > 0)
+        look = Quat::LookRotation(pivot - back * convergeDistance - at, rotation * Vec3::up);
+    transform().SetPositionAndRotation(at, look);
 }
 
 void ThirdPersonCamera::LateUpdate() { Pose(Time::unscaledDeltaTime()); }

@@ -1,7 +1,9 @@
 // The third-person camera: orbits its target at a horizontal and a vertical
 // angle that the input (or the game) sets, stays `distance` behind a point
 // `shoulder` to the right of a pivot `height` above the target's feet (so the
-// target stands beside the view's centre), and pulls in front of whatever
+// target stands beside the view's centre), turned in a little so the view's
+// centre, the crosshair, crosses the pivot's line `convergeDistance` ahead
+// (what the target faces stays under the crosshair), and pulls in front of whatever
 // stands between the pivot and itself: at once when something comes between,
 // back out at `returnSpeed` when it is gone. It places itself after all movement.
 #pragma once
@@ -18,6 +20,7 @@ public:
     float distance = 4.5f;
     float height = 1.8f;  // the pivot above the target's origin
     float shoulder = 0;   // to the right of the pivot, over the target's shoulder
+    float convergeDistance = 20;  // ahead of the pivot, where the view's centre crosses its line; 0: parallel
     float returnSpeed = 6;  // metres a second back out once the way is clear
     float minVerticalAngle = -30;
     float maxVerticalAngle = 70;

@@ -11,8 +11,9 @@
 #include "platform/physics/Rigidbody.h"
 
 namespace {
-constexpr float kProbeStart = 0.5f;       // the ground probe starts this far above the origin
 constexpr float kTurnRoundSpeed = 0.5f;   // m/s: slower than this, pulling back reverses instead of braking
+constexpr float kRightingTilt = 0.5f;     // radians: tipped further than this on the ground, it rights itself
+constexpr int kWheels = 4;
 
 Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 }  // namespace
@@ -27,7 +28,8 @@ void CarController::Publish(Publisher<CarController>& p) {
         .Field("handbrakeInput", &CarController::handbrakeInput)
         .Field("boostInput", &CarController::boostInput)
         .Field("speed", &CarController::speed)
-        .Field("isGrounded", &CarController::isGrounded);
+        .Field("isGrounded", &CarController::isGrounded)
+        .Field("wheelsOnGround", &CarController::wheelsOnGround);
 }
 
 void CarController::Awake() {
@@ -63,16 +65,37 @@ void CarController::ResetInputs() {
     handbrakeInput = boostInput = false;
 }
 
-void CarController::CheckGround() {
-    Vector3 origin = transform().Position() + Vec3::up * kProbeStart;
-    isGrounded = Physics::Raycast(origin, Vec3::down, kProbeStart + groundCheckDistance, groundLayers,
-                                  QueryTriggerInteraction::Ignore);
+// Each wheel is a ray from `suspensionTravel` above where it rests down to
+// `groundCheckDistance` below it. The spring carries the wheel's share of the
+// weight at rest (so the origin stays on the ground) and more the higher the
+// ground pushes the wheel; it never pulls the body down.
+void CarController::Suspend() {
+    Rigidbody& rb = *body;
+    const Transform& t = transform();
+    Vector3 up = t.Up();
+    float weight = -Physics::gravity().y;
+    float share = rb.mass / kWheels;
+    wheelsOnGround = 0;
+    for (float side : {-1.0f, 1.0f})
+        for (float end : {-1.0f, 1.0f}) {
+            Vector3 rest = t.TransformPoint({side * wheelHalfTrack, 0, end * wheelHalfBase});
+            RaycastHit hit;
+            if (!Physics::Raycast(rest + up * suspensionTravel, -up, hit, suspensionTravel + groundCheckDistance,
+                                  groundLayers, QueryTriggerInteraction::Ignore))
+                continue;
+            ++wheelsOnGround;
+            float raised = suspensionTravel - hit.distance;  // above its rest: pushed up by the ground
+            float rising = glm::dot(rb.GetPointVelocity(rest), up);
+            float push = weight + suspensionStiffness * raised - suspensionDamping * rising;
+            if (push > 0) rb.AddForceAtPosition(up * (share * push), rest);
+        }
+    isGrounded = wheelsOnGround > 0;
 }
 
 void CarController::FixedUpdate() {
     Rigidbody* rb = body.get();
     if (!rb || rb->isKinematic) return;
-    CheckGround();
+    Suspend();
     Drive(Time::fixedDeltaTime());
 }
 
@@ -116,6 +139,9 @@ void CarController::Drive(float step) {
     float push = 0.5f * throttleInput;
     if (std::abs(push) > std::abs(roll)) roll = push;
     float yawRate = steerInput * steerRate * roll * Mathf::Deg2Rad;
-    rb.angularVelocity = {righting.x, yawRate, righting.z};
+    // On its wheels the springs hold it level (and tip it up a kerb); only a
+    // body tipped far over is turned back upright.
+    Vector3 spin = tilt > kRightingTilt ? righting : rb.angularVelocity;
+    rb.angularVelocity = {spin.x, yawRate, spin.z};
     speed = along;
 }

@@ -2,10 +2,13 @@
 // axes "Vertical" and "Horizontal" and from its mobile button set; the car
 // drives along its heading, turns with the steering in proportion to its
 // speed, holds its tyres against sliding sideways and rights itself on its
-// wheels. In the air it only falls.
+// wheels. It stands on four ray wheels under the corners of its body, each a
+// spring with a damper, so a wheel rides up a kerb and lifts the body over
+// it. In the air it only falls.
 //
-// Needs a Rigidbody (and a collider for its body) on its object; the object's
-// origin is where the wheels touch the ground. A kinematic body is left alone.
+// Needs a Rigidbody (and a collider for its body, clear of the ground by more
+// than the kerbs it should climb) on its object; the object's origin is where
+// the wheels touch the ground at rest. A kinematic body is left alone.
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/physics/Layers.h"
@@ -33,6 +36,11 @@ public:
     float handbrakeGrip = 1.5f;       // the same with the handbrake held: the tail slides
     float uprightRate = 5;            // how fast it rights itself, per second
     float groundCheckDistance = 0.5f; // how far below the origin still counts as on the wheels
+    float wheelHalfTrack = 0.9f;      // the wheels stand this far either side of the middle
+    float wheelHalfBase = 1.35f;      // and this far ahead and behind it
+    float suspensionTravel = 0.35f;   // how far a wheel rides up above where it rests
+    float suspensionStiffness = 160;  // m/s² per metre a wheel is pushed up, for its share of the mass
+    float suspensionDamping = 14;     // m/s² per m/s the wheel moves up or down
     int groundLayers = VehicleLayers::Ground;
     float boostMultiplier = 1.6f;     // top speed and acceleration while boosting
     Ref<VehicleMobileButtons> mobileButtons;  // the on-screen pedals, when it has a set
@@ -48,6 +56,7 @@ public:
     // Run-time.
     float speed = 0;  // m/s along the heading after the last physics step; negative backward
     bool isGrounded = false;
+    int wheelsOnGround = 0;
     Ref<Rigidbody> body;  // found on the object when created
 
     // Takes the controls into the inputs, as every frame does.
@@ -61,6 +70,7 @@ private:
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
-    void CheckGround();
+    // Casts each wheel and pushes the body up on the wheels that touch the ground.
+    void Suspend();
     void Drive(float step);
 };

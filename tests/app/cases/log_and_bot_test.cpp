@@ -78,7 +78,7 @@ TEST(Bot, AnswersTheScreensThatAskForIt) {
     GameObject* pauseScreen = nullptr;
     w.Build([&] {
         auto& screen = w.Create("CallScreen");
-        accept = &w.Create("Accept", &screen.transform).AddComponent<Button>();
+        accept = &w.Create("AcceptCallButton", &screen.transform).AddComponent<Button>();
         accept->onClick.AddListener([&] { clicks.push_back("accept"); });
         auto& pause = w.Create("PauseScreen");
         w.Create("ResumeButton", &pause.transform).AddComponent<Button>().onClick.AddListener([&] {

@@ -47,14 +47,16 @@ TEST(CombatEndToEnd, AComboAndAGunFiredInTheCity) {
 }
 
 TEST(CombatEndToEnd, TheWholeRunThroughTheFormsABikeAComboAndAGun) {
-    // The forms' run (flying car, car, tiger, robot, a bike ride) from 11 s to 46 s, the fight from 48 s.
+    // The forms' run (flying car, car, tiger, robot, a bike ride) from 11 s to 46 s, the fight from 48 s;
+    // the first quest's call rings at 55 s and is declined.
     CityRun run("whole_run.jsonl", "57");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     ExpectComboAndGun(run);
     EXPECT_EQ(run.events,
               (std::vector<std::string>{"SplashScreen", "Gameplay", "TransformToDrone", "TransformToCar",
                                         "TransformToTigerFromCar", "TransformToRobotrFromTiger",
-                                        "TransformToCar", "TransformToRobot"}))
+                                        "TransformToCar", "TransformToRobot", "Quest1IncomingCall",
+                                        "Quest1CancelCall", "CancelCall"}))
         << "the analytics events in order";
     const nlohmann::json* hub = run.Component("GameManager", "GameManager");
     ASSERT_TRUE(hub);

@@ -5,7 +5,10 @@
 
 #include "forms/BikeInstitate.h"
 #include "forms/RickshawInstitate.h"
+#include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UISystem.h"
 #include "tests/forms/cases/FormsWorld.h"
 
 namespace {
@@ -136,3 +139,32 @@ TEST(Stands, AfterGettingOffThePromptComesBackOnlyWhenTheRobotWalksIn) {
     }
 }
 }  // namespace
+
+// The stand's marker over the world used to draw over the HUD's buttons: it
+// draws first now, under every piece of the HUD.
+TEST(Stands, TheStandMarkersDrawUnderTheHud) {
+    StandWorld s(kStands[0]);
+    ASSERT_TRUE(s.stand);
+    GameObject& robot = s.f.Object(Robot);
+    // 12 m in front of the stand, facing it: its marker is on the screen.
+    Vector3 stand = s.stand->transform.Position();
+    robot.transform.SetPositionAndRotation(stand + Vector3(0, 0.2f, -12), Quat::identity);
+    s.f.hub->RobotCamera->GetComponent<ThirdPersonCamera>()->LockToPlayer();
+    s.f.Step(2);
+
+    auto under = [](const Graphic* g, const Ref<GameObject>& root) {
+        for (const Transform* t = &g->gameObject->transform; t; t = t->Parent())
+            if (t->gameObject == root.get()) return true;
+        return false;
+    };
+    int lastMarker = -1, firstHud = -1, i = 0;
+    for (const UIDrawItem& item : UISystem::Current().DrawList()) {
+        if (under(item.graphic, s.f.hub->IndicatorCanvas)) lastMarker = i;
+        bool hud = under(item.graphic, s.f.hub->AllControls) || under(item.graphic, s.f.hub->PlayerInterface);
+        if (hud && firstHud < 0) firstHud = i;
+        ++i;
+    }
+    ASSERT_GE(lastMarker, 0) << "the stand's marker is drawn";
+    ASSERT_GE(firstHud, 0);
+    EXPECT_LT(lastMarker, firstHud) << "every marker before the first HUD piece";
+}

@@ -6,7 +6,6 @@
 #include "enemies/EnemyHealth.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "population/AggressiveHitDetector.h"
 #include "population/EnemyAI.h"
@@ -43,8 +42,9 @@ struct Mob {
         EnemyAI& g = Gunman(i);
         GameObject& gun = *g.Gun;
         bool drawn = Vec3::Magnitude(gun.transform.LocalPosition() - t.GunDrawTransform->transform.LocalPosition()) < 1e-4f;
-        return t.CollisionDetected && g.Enabled() && !g.PatrolMode && drawn && !t.DangerCanvas->ActiveSelf() &&
-               Gangster(i).GetComponent<NavMeshAgent>()->Enabled();
+        // Its agent carries it to the player, unless the player is already in range.
+        bool chasing = Gangster(i).GetComponent<NavMeshAgent>()->Enabled() || g.Once;
+        return t.CollisionDetected && g.Enabled() && !g.PatrolMode && drawn && !t.DangerCanvas->ActiveSelf() && chasing;
     }
     bool HintShown() {
         return w.hub->InteractableTutorialWindow->ActiveSelf() && w.hub->InteractableTutorialText->text == kMobHint;
@@ -64,16 +64,13 @@ TEST(GangsterMob, ProvokingOneGangsterRousesItsPartner) {
     const Case cases[] = {
         {"first of a pair, hurt", 2, 0, false, {true, true}},
         {"second of a pair, hurt", 2, 1, false, {true, true}},
+        {"first of a pair, bumped", 2, 0, true, {true, true}},
         {"a lone third, its own partner", 3, 2, false, {false, false, true}},
         {"second pair of four", 4, 3, false, {false, false, true, true}},
     };
     for (const Case& c : cases) {
         Mob m(c.size);
         if (c.bump) {
-            // The robot's body is a dynamic one: it pushes into the gangster.
-            auto* body = m.w.player->GetComponent<Rigidbody>();
-            body->isKinematic = false;
-            body->useGravity = false;
             m.w.PutPlayer(m.Gangster(c.provoked).transform.Position() + Vector3(0, 0, 0.5f));
             m.w.Step(3);
         } else {
@@ -169,3 +166,4 @@ TEST(GangsterMob, ARousedMobChasesAndShootsThePlayer) {
     EXPECT_LT(m.w.hub->Health, health) << "shots struck through PlayerDamage";
     EXPECT_FALSE(m.w.test.log.Contains("NOT ON NAVMESH"));
 }
+

@@ -127,20 +127,22 @@ TEST(Gunman, AShotHitsOnlyThePlayerWithinNinetyUnitsOnTheMask) {
         float playerZ;
         float range;     // of the sensing trigger
         bool wall;       // a wall halfway
+        bool trigger;    // the wall is only a trigger volume
         bool maskPlayer; // the shot's mask holds the player's layer
         bool hits;
     };
     const Case cases[] = {
-        {"clear line", 6, 10, false, true, true},
-        {"wall between", 6, 10, true, true, false},
-        {"beyond 90 units", 95, 100, false, true, false},
-        {"just inside 90 units", 88, 100, false, true, true},
-        {"player masked out", 6, 10, false, false, false},
+        {"clear line", 6, 10, false, false, true, true},
+        {"wall between", 6, 10, true, false, true, false},
+        {"a trigger volume between", 6, 10, true, true, true, true},
+        {"beyond 90 units", 95, 100, false, false, true, false},
+        {"just inside 90 units", 88, 100, false, false, true, true},
+        {"player masked out", 6, 10, false, false, false, false},
     };
     for (const Case& c : cases) {
         PopulationWorld w;
         w.PutPlayer({0, 0, c.playerZ});
-        if (c.wall) w.Wall({0, 1.5f, c.playerZ / 2}, {4, 3, 0.5f});
+        if (c.wall) w.Wall({0, 1.5f, c.playerZ / 2}, {4, 3, 0.5f}).GetComponent<BoxCollider>()->isTrigger = c.trigger;
         Gunman g = MakeGunman(w, {0, 0, 0}, c.range, false);
         g.agent->SetEnabled(false);  // stands where it is
         if (!c.maskPlayer) g.ai->layerMask &= ~LayerMask::Of(Layers::Player);

@@ -1,0 +1,245 @@
+// The quests of the city: the call screens and quest banners on the screens
+// canvas, the quest list from the game's data file with its places at the
+// crossings of the generated city, the quest actors and each quest's enemies.
+#include <cmath>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "quests/QuestData.h"
+#include "quests/QuestEnemyHealth.h"
+#include "quests/QuestList.h"
+#include "scenes/CityBuilders.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/characters/CharacterBodies.h"
+#include "scenes/city/CityGenerator.h"
+#include "session/GameManager.h"
+
+using ui::At;
+
+namespace {
+const Color kPanel(0.08f, 0.12f, 0.22f, 0.92f);
+const Color kAccept(0.1f, 0.6f, 0.25f, 0.95f);
+const Color kDecline(0.75f, 0.15f, 0.12f, 0.95f);
+constexpr float kEnemyRing = 5;  // metres from the fight spot to its enemies
+
+Button& HubButton(const std::string& name, Transform& parent, ui::Place place, const std::string& label, GameManager& hub,
+                  const std::string& operation, Color color = Color(0.15f, 0.2f, 0.3f, 0.9f)) {
+    Button& button = ui::PushButton(name, parent, place, label, color);
+    button.onClick.AddListener(hub, operation);
+    return button;
+}
+
+// A voice clip of a line: a soft tone as long as the line takes to say.
+std::shared_ptr<AudioClip> VoiceOf(const std::string& name, const std::string& line, float hertz) {
+    return AudioClip::Tone(name, hertz, QuestList::SpokenSeconds(line), 0.05f);
+}
+
+// The pavement corner of a crossing of the city, a little above the kerb.
+Vector3 CrossingCorner(const CityLayout& city, int crossing) {
+    if (city.spawnPoints.empty()) return city.playerStart;
+    const int n = static_cast<int>(city.spawnPoints.size());
+    Vector3 at = city.spawnPoints[((crossing % n) + n) % n];
+    return at + Vector3{7, 0.2f, 7};
+}
+
+GameObject& Place(const std::string& name, Transform& parent, Vector3 at, float yaw = 0) {
+    GameObject& place = GameObject::Create(name, &parent);
+    place.transform.SetPosition(at);
+    place.transform.SetRotation(Quat::Euler({0, yaw, 0}));
+    return place;
+}
+
+// A figure of the quest: a body with a voice, hidden until the quest shows it.
+GameObject& QuestFigure(const std::string& name, int scheme) {
+    GameObject& figure = GameObject::Create(name);
+    BuildHumanoidBody(figure, BodyKind::Civilian, scheme);
+    auto& voice = figure.AddComponent<AudioSource>();
+    voice.playOnAwake = false;
+    figure.SetActive(false);
+    return figure;
+}
+
+// A quest enemy of the pool: a gangster's body that the guns and blows reach.
+GameObject& QuestEnemy(const std::string& name, Transform& parent, QuestData& quest) {
+    GameObject& enemy = GameObject::Create(name, &parent);
+    enemy.tag = "Enemy";
+    BuildHumanoidBody(enemy, BodyKind::Gangster);
+    auto& body = enemy.AddComponent<CapsuleCollider>();
+    body.center = {0, 0.9f, 0};
+    body.height = 1.8f;
+    body.radius = 0.35f;
+    enemy.AddComponent<questpool::EnemyHealth>().Quest = &quest;
+    // The marker over the first enemy of a fight: its last child.
+    GameObject& marker = GameObject::Create("EnemyMarker", &enemy.transform);
+    marker.transform.SetLocalPosition({0, 2.4f, 0});
+    marker.transform.SetLocalScale({0.3f, 0.3f, 0.3f});
+    marker.AddComponent<Renderer>().shape = PrimitiveShape::Sphere;
+    marker.GetComponent<Renderer>()->color = Color(1, 0.2f, 0.1f, 1);
+    marker.SetActive(false);
+    enemy.SetActive(false);
+    return enemy;
+}
+
+// The item the last enemy of a delivery quest drops: a glowing case.
+Template CollectibleOf(const std::string& itemName) {
+    return {"Collectible", [itemName]() -> GameObject& {
+                GameObject& item = GameObject::Create("Collectible " + itemName);
+                auto& look = item.AddComponent<Renderer>();
+                look.shape = PrimitiveShape::Box;
+                look.color = Color(1, 0.85f, 0.2f, 1);
+                item.transform.SetLocalScale({0.6f, 0.4f, 0.6f});
+                auto& trigger = item.AddComponent<BoxCollider>();
+                trigger.isTrigger = true;
+                return item;
+            }};
+}
+
+QuestData& BuildQuest(const CityLayout& city, const QuestEntry& entry, int number, Transform& root) {
+    const std::string name = "Quest" + std::to_string(number);
+    GameObject& questObject = GameObject::Create(name, &root);
+    QuestData& quest = questObject.AddComponent<QuestData>();
+    const float voice = 180.0f + 40.0f * static_cast<float>(entry.CharacterNumber % 4);
+
+    quest.QuestDescriptionText = entry.QuestDescriptionText;
+    quest.QuestStartInstruction = entry.QuestStartInstruction;
+    quest.QuestDescriptionClip = VoiceOf(name + "Description", entry.QuestDescriptionText, voice);
+    quest.isAgentLocation = entry.isAgentLocation;
+    Vector3 giver = CrossingCorner(city, entry.GiverCrossing);
+    Vector3 fight = CrossingCorner(city, entry.FightCrossing);
+    quest.QuestStarterPosition = &Place(name + "Giver", questObject.transform, giver, 225);
+    quest.QuestLocation = &Place(name + "Fight", questObject.transform, fight);
+    quest.NumberOfDialogs = static_cast<int>(entry.Dialogs.size());
+    quest.Dialogs = entry.Dialogs;
+    for (size_t i = 0; i < entry.Dialogs.size(); ++i)
+        quest.DialogClips.push_back(VoiceOf(name + "Line" + std::to_string(i + 1), entry.Dialogs[i], voice));
+    quest.QuestStartText = entry.QuestStartText;
+    quest.CharacterNumber = entry.CharacterNumber;
+    quest.DeliveryCharacterNumber = entry.DeliveryCharacterNumber;
+    quest.QuestType = entry.QuestType;
+    quest.NumberOfEnemies = entry.NumberOfEnemies;
+    quest.EnemyWaveNumber = entry.EnemyWaveNumber;
+
+    // The enemies stand in a ring round the fight spot, facing it.
+    GameObject& pool = GameObject::Create(name + "Enemies", &questObject.transform);
+    for (int i = 0; i < entry.NumberOfEnemies; ++i) {
+        const float angle = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(entry.NumberOfEnemies);
+        Vector3 at = fight + Vector3{kEnemyRing * std::sin(angle), 0, kEnemyRing * std::cos(angle)};
+        quest.EnemyLocations.push_back(
+            &Place(name + "EnemyPlace" + std::to_string(i + 1), questObject.transform, at, angle * Mathf::Rad2Deg + 180));
+        quest.EnemyPool.push_back(&QuestEnemy(name + "Enemy" + std::to_string(i + 1), pool.transform, quest));
+    }
+
+    quest.QuestReachMessage = entry.QuestReachMessage;
+    quest.QuestReachClip = VoiceOf(name + "Reach", entry.QuestReachMessage, voice);
+    if (entry.QuestType == 1) quest.Collectible = CollectibleOf(entry.CollectibleItemName);
+    quest.CollectibleMessage = entry.CollectibleMessage;
+    quest.DeliveryQuestLocation = &Place(name + "Delivery", questObject.transform, CrossingCorner(city, entry.DeliveryCrossing), 45);
+    quest.ReturnToAgentMessage = entry.ReturnToAgentMessage;
+    quest.CollectibleItemName = entry.CollectibleItemName;
+    quest.QuestEndMessage = entry.QuestEndMessage;
+    quest.QuestEndClip = VoiceOf(name + "End", entry.QuestEndMessage, voice);
+    quest.QuestVideoText = entry.QuestVideoText;
+    quest.isCutscene = entry.isCutscene;
+    quest.CutSceneIndex = entry.CutSceneIndex;
+    return quest;
+}
+}  // namespace
+
+void BuildCityCallScreens(GameManager& hub, Transform& canvas) {
+    // The countdown and instruction banner at the top of the screen.
+    // It keeps to the top edge, clear of the full screens' titles.
+    Image& banner = ui::Picture("QuestInstructionBox", canvas, At(0.5f, 1, 0, -8, 1100, 88), kPanel, "Panel");
+    hub.QuestIncomingText = &ui::Label("QuestIncomingText", banner.transform(), At(0, 0.5f, 40, 0, 760, 80), "", 40);
+    hub.QuestIncomingTimeText = &ui::Label("QuestIncomingTimeText", banner.transform(), At(1, 0.5f, -40, 0, 200, 80), "", 56,
+                                           Color(1, 0.85f, 0.2f, 1));
+    hub.QuestInstructionText = &ui::Label("QuestInstructionText", banner.transform(), At(0.5f, 0.5f, 0, 0, 1060, 80), "", 40);
+    banner.gameObject->SetActive(false);
+    hub.QuestInstructionBox = banner.gameObject;
+    Button& resume = HubButton("CallResumeButton", canvas, At(1, 1, -160, -300, 260, 110), "PHONE", hub, "ResumeCall", kAccept);
+    resume.gameObject->SetActive(false);
+    hub.CallResumeButton = resume.gameObject;
+
+    // The kill counter and the item box.
+    Image& kills = ui::Picture("QuestKillBox", canvas, At(1, 1, -170, -420, 300, 110), kPanel, "Panel");
+    hub.CurrentQuestKillsText = &ui::Label("CurrentQuestKillsText", kills.transform(), At(0.5f, 0.5f, -60, 0, 100, 90), "0", 56);
+    ui::Label("QuestKillsSlash", kills.transform(), At(0.5f, 0.5f, 0, 0, 40, 90), "/", 56);
+    hub.MaximumQuestKillsText = &ui::Label("MaximumQuestKillsText", kills.transform(), At(0.5f, 0.5f, 60, 0, 100, 90), "0", 56);
+    kills.gameObject->SetActive(false);
+    hub.QuestKillBox = kills.gameObject;
+    Image& item = ui::Picture("QuestCollectibleItemBox", canvas, At(1, 1, -220, -540, 400, 100), kPanel, "Panel");
+    hub.QuestCollectibleItemBoxText = &ui::Label("QuestCollectibleItemBoxText", item.transform(), At(0.5f, 0.5f, 0, 0, 380, 90), "", 40);
+    item.gameObject->SetActive(false);
+    hub.QuestCollectibleItemBox = item.gameObject;
+
+    // The call screen: the ringing phone, and the two dialog screens the answer opens.
+    GameObject& call = ui::Layer("CallScreen", canvas, false);
+    hub.CallScreen = &call;
+    Image& phone = ui::Picture("PhoneCallPopup", call.transform, At(0.5f, 0.5f, 0, 0, 620, 820), Color(0.05f, 0.06f, 0.1f, 0.96f), "Panel");
+    ui::Label("CallerName", phone.transform(), At(0.5f, 1, 0, -160, 560, 90), "Incoming call", 56);
+    ui::Label("CallerNumber", phone.transform(), At(0.5f, 1, 0, -260, 560, 70), "Robo City HQ", 40, Color(0.7f, 0.8f, 1, 1));
+    HubButton("AcceptCallButton", phone.transform(), At(0.5f, 0, -140, 140, 220, 120), "ANSWER", hub, "NextCallScreen", kAccept);
+    HubButton("DeclineCallButton", phone.transform(), At(0.5f, 0, 140, 140, 220, 120), "DECLINE", hub, "CancelCallScreen", kDecline);
+    hub.PhoneCallPopup = phone.gameObject;
+
+    Image& agent = ui::Picture("AgentCallDialogScreen", call.transform, At(0.5f, 0, 0, 230, 1500, 380), kPanel, "Panel");
+    ui::Label("AgentCallCaller", agent.transform(), At(0, 1, 200, -50, 360, 70), "Agent", 40, Color(1, 0.85f, 0.2f, 1));
+    hub.CallManagerText = &ui::Label("CallManagerText", agent.transform(), At(0.5f, 0.5f, 0, 10, 1400, 220), "", 40);
+    Button& agentContinue = HubButton("ContinueButton", agent.transform(), At(1, 0, -170, 60, 280, 90), "CONTINUE", hub,
+                                      "ActivateQuest", kAccept);
+    agentContinue.gameObject->SetActive(false);
+    agent.gameObject->SetActive(false);
+    hub.AgentCallDialogScreen = agent.gameObject;
+
+    Image& live = ui::Picture("AgentLiveCallDialogScreen", call.transform, At(0.5f, 0, 0, 230, 1500, 380), kPanel, "Panel");
+    ui::Label("LiveCallCaller", live.transform(), At(0, 1, 200, -50, 360, 70), "On the line", 40, Color(1, 0.85f, 0.2f, 1));
+    hub.LiveCallDescription = &ui::Label("LiveCallDescription", live.transform(), At(0.5f, 0.5f, 0, 10, 1400, 220), "", 44);
+    // The live call's end hands over to the giver, who sends the player to the fight.
+    Button& liveContinue = HubButton("LiveCallContinueButton", live.transform(), At(1, 0, -170, 60, 280, 90), "CONTINUE", hub,
+                                     "DeactivateAgentLiveCallScreen", kAccept);
+    liveContinue.onClick.AddListener(hub, "StartQuest");
+    liveContinue.gameObject->SetActive(false);
+    live.gameObject->SetActive(false);
+    hub.AgentLiveCallDialogScreen = live.gameObject;
+    hub.LiveCallContinueButton = liveContinue.gameObject;
+    hub.QuestVideoTextField = &ui::Label("QuestVideoTextField", live.transform(), At(0.5f, 1, 0, 30, 1400, 50), "", 30,
+                                         Color(0.7f, 0.8f, 1, 1));
+
+    hub.NextQuestComingClip = AudioClip::Tone("NextQuestComing", 660, 1.5f, 0.2f);
+    hub.CallScreenFirstTimeActive = true;
+    hub.CallScreenTimeActive = false;
+}
+
+void BuildCityQuests(GameManager& hub, const CityLayout& city) {
+    GameObject& root = GameObject::Create("Quests");
+    auto& holder = GameObject::Create("QuestDataHolder").AddComponent<QuestContainer>();
+    hub.QuestDataHolder = &holder;
+
+    // The actors the quests move about: the giver, the fight marker and the receiver.
+    hub.QuestStarterObject = &QuestFigure("QuestStarter", 1);
+    GameObject& marker = GameObject::Create("QuestObject");
+    auto& ring = marker.AddComponent<Renderer>();
+    ring.shape = PrimitiveShape::Cylinder;
+    ring.color = Color(1, 0.3f, 0.1f, 0.6f);
+    marker.transform.SetLocalScale({3, 0.05f, 3});
+    ParticleBurst("LocationParticles", marker.transform, {0, 1, 0}, Color(1, 0.4f, 0.1f, 1));
+    marker.SetActive(false);
+    hub.QuestObject = &marker;
+    hub.QuestDeliveryObject = &QuestFigure("QuestDelivery", 3);
+
+    QuestList list = QuestList::Load();
+    Transform* found = hub.AgentCallDialogScreen ? hub.AgentCallDialogScreen->transform.Find("ContinueButton") : nullptr;
+    Ref<GameObject> continueButton = found ? found->gameObject : nullptr;
+    int number = 0;
+    for (const QuestEntry& entry : list.Quests) {
+        QuestData& quest = BuildQuest(city, entry, ++number, root.transform);
+        quest.ContinueButton = continueButton;
+        holder.QuestDataContainer.push_back(&quest);
+    }
+}
