@@ -13,6 +13,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/ui/Text.h"
 #include "quests/QuestData.h"
+#include "quests/QuestStarter.h"
 #include "session/GameManager.h"
 #include "session/SceneRefs.h"
 
@@ -157,6 +158,17 @@ void GameManager::InitializePreQuestData() {
         QuestStarterObject->transform.SetRotation(quest.QuestStarterPosition->transform.Rotation());
     }
     TurningTransform = QuestStarterObject;
+    if (auto* giver = QuestStarterObject->GetComponent<QuestStarter>()) {
+        giver->NumberOfDialogs = quest.NumberOfDialogs;
+        giver->Dialogs = quest.Dialogs;
+        giver->DialogClips = quest.DialogClips;
+        giver->NextDialogButton = quest.NextDialogButton;
+        giver->QuestLocation = quest.QuestLocation;
+        giver->CharacterNumber = quest.CharacterNumber;
+        giver->CutSceneIndex = quest.CutSceneIndex;
+        giver->isCutscene = quest.isCutscene;
+        giver->isAgentLocation = quest.isAgentLocation;
+    }
     SetText(QuestVideoTextField, quest.QuestVideoText);
 }
 

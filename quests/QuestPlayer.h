@@ -1,4 +1,6 @@
-// A quest actor in the city: the giver, the fight and the delivery.
+// The fight location marker: reached by the player, it starts the fight,
+// wakes the quest's enemies and switches to the fight music. In a vehicle form
+// the scene may route the arrival through a transformation back to the robot.
 #pragma once
 #include <memory>
 #include <string>
@@ -6,11 +8,40 @@
 #include "platform/engine/Component.h"
 
 class AudioClip;
+class AudioSource;
+class Text;
 
 class QuestPlayer : public Component {
 public:
-    // The instruction popup of a collectable; it comes with the quest actors subject.
-    void EnableCollectablePopup(const std::string& Instruction, std::shared_ptr<AudioClip> VoiceOver);
+    Ref<GameObject> UserInterface;
+    Ref<GameObject> RobotCanvas, CarCanvas, FlyingCarCanvas;  // not used
+    Ref<GameObject> ContinueButton;
+    Ref<GameObject> CarToRobotTransfrom, FlyingToRobotTransform;  // transformation buttons
+    Ref<GameObject> InstructionPopup;
+    Ref<Text> InstructionText;
+    Ref<AudioSource> VoiceOverAudioSource;
+    std::shared_ptr<AudioClip> CarToRobotClip, FlyingToRobotClip;  // not played
+    Ref<GameObject> CarFrontCamera, FlyingCarFrontCamera;
+    Ref<GameObject> LocationParticles;
+    bool Once = false;  // the player has arrived; cleared when disabled
 
-    static void Publish(Publisher<QuestPlayer>& p) {}
+    void EnableTransformButton();
+    void StartQuestAfterTransform();
+    void StartQuest();
+    void PlayQuest();
+    void EnableContinueButton();
+    void EnableCollectablePopup(const std::string& Instruction, std::shared_ptr<AudioClip> VoiceOver);
+    void DisableCollectablePopup();
+    void ChangeRigidBodyKinematicState(bool state);
+
+    static void Publish(Publisher<QuestPlayer>& p);
+
+protected:
+    void OnDisable() override { Once = false; }
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    Coroutine WaitForLanding();
+    // Makes the continue button run one operation of this marker, and only that.
+    void RouteContinueButton(const std::string& operation);
 };

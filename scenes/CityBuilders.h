@@ -32,6 +32,9 @@ void BuildCityHud(GameManager& hub, Transform& canvas);
 // The screens above the HUD: hurt flash, pause, death, failed and passed
 // screens, the start popup, the power-up window, the call screen and the hint box.
 void BuildCityScreens(GameManager& hub, Transform& canvas);
+// The quest giver, the fight location marker and the receiver, and the road
+// path with its lines and the path-assist button (CityQuestActors.cpp).
+void BuildCityQuestActors(GameManager& hub, Transform& hud, Transform& screens);
 // The call screen with its answer and decline buttons, the agent and live call
 // dialog panels, the quest banner, the kill counter and the item box (CityQuests.cpp).
 void BuildCityCallScreens(GameManager& hub, Transform& canvas);

@@ -22,5 +22,6 @@ CityCore BuildCityCore(const CityLayout& city, const CityCoreOptions& options) {
     BuildCityScreens(hub, screens.transform);
     BuildCityCallScreens(hub, screens.transform);
     BuildCityEnvironment(hub, city);
+    BuildCityQuestActors(hub, hud.transform, screens.transform);
     return {hub, hud.transform, screens.transform};
 }

@@ -9,6 +9,7 @@
 #include "platform/input/TouchButton.h"
 #include "platform/input/TouchPad.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "scenes/CityBuilders.h"
 #include "scenes/UiBuilder.h"
@@ -132,5 +133,10 @@ void BuildCityHud(GameManager& hub, Transform& canvas) {
     hub.MiniMap = ui::Picture("MiniMap", navigation.transform, At(0, 1, 40, -140, 260, 260),
                               Color(0.1f, 0.15f, 0.1f, 0.7f), "MiniMap").gameObject;
     GameObject& bigMap = ui::Layer("BigMap", navigation.transform, false);
+    // The big map draws over the HUD and takes the touches on it first, under
+    // the screens (pause, calls) above.
+    auto& mapCanvas = bigMap.AddComponent<Canvas>();
+    mapCanvas.overrideSorting = true;
+    mapCanvas.sortingOrder = 5;
     hub.BigMap = &bigMap;
 }

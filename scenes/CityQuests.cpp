@@ -12,9 +12,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "quests/CollectibleQuestItem.h"
 #include "quests/QuestData.h"
 #include "quests/QuestEnemyHealth.h"
 #include "quests/QuestList.h"
+#include "quests/QuestStarter.h"
 #include "scenes/CityBuilders.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/characters/CharacterBodies.h"
@@ -56,16 +58,6 @@ GameObject& Place(const std::string& name, Transform& parent, Vector3 at, float 
     return place;
 }
 
-// A figure of the quest: a body with a voice, hidden until the quest shows it.
-GameObject& QuestFigure(const std::string& name, int scheme) {
-    GameObject& figure = GameObject::Create(name);
-    BuildHumanoidBody(figure, BodyKind::Civilian, scheme);
-    auto& voice = figure.AddComponent<AudioSource>();
-    voice.playOnAwake = false;
-    figure.SetActive(false);
-    return figure;
-}
-
 // A quest enemy of the pool: a gangster's body that the guns and blows reach.
 GameObject& QuestEnemy(const std::string& name, Transform& parent, QuestData& quest) {
     GameObject& enemy = GameObject::Create(name, &parent);
@@ -97,6 +89,7 @@ Template CollectibleOf(const std::string& itemName) {
                 item.transform.SetLocalScale({0.6f, 0.4f, 0.6f});
                 auto& trigger = item.AddComponent<BoxCollider>();
                 trigger.isTrigger = true;
+                item.AddComponent<CollectibleQuestItem>().DeliverItem = true;
                 return item;
             }};
 }
@@ -189,8 +182,8 @@ void BuildCityCallScreens(GameManager& hub, Transform& canvas) {
     hub.PhoneCallPopup = phone.gameObject;
 
     Image& agent = ui::Picture("AgentCallDialogScreen", call.transform, At(0.5f, 0, 0, 230, 1500, 380), kPanel, "Panel");
-    ui::Label("AgentCallCaller", agent.transform(), At(0, 1, 200, -50, 360, 70), "Agent", 40, Color(1, 0.85f, 0.2f, 1));
-    hub.CallManagerText = &ui::Label("CallManagerText", agent.transform(), At(0.5f, 0.5f, 0, 10, 1400, 220), "", 40);
+    ui::Label("AgentCallCaller", agent.transform(), At(0, 1, 40, -16, 360, 64), "Agent", 40, Color(1, 0.85f, 0.2f, 1));
+    hub.CallManagerText = &ui::Label("CallManagerText", agent.transform(), At(0.5f, 0.5f, 0, -20, 1400, 200), "", 40);
     Button& agentContinue = HubButton("ContinueButton", agent.transform(), At(1, 0, -170, 60, 280, 90), "CONTINUE", hub,
                                       "ActivateQuest", kAccept);
     agentContinue.gameObject->SetActive(false);
@@ -198,8 +191,8 @@ void BuildCityCallScreens(GameManager& hub, Transform& canvas) {
     hub.AgentCallDialogScreen = agent.gameObject;
 
     Image& live = ui::Picture("AgentLiveCallDialogScreen", call.transform, At(0.5f, 0, 0, 230, 1500, 380), kPanel, "Panel");
-    ui::Label("LiveCallCaller", live.transform(), At(0, 1, 200, -50, 360, 70), "On the line", 40, Color(1, 0.85f, 0.2f, 1));
-    hub.LiveCallDescription = &ui::Label("LiveCallDescription", live.transform(), At(0.5f, 0.5f, 0, 10, 1400, 220), "", 44);
+    ui::Label("LiveCallCaller", live.transform(), At(0, 1, 40, -16, 360, 64), "On the line", 40, Color(1, 0.85f, 0.2f, 1));
+    hub.LiveCallDescription = &ui::Label("LiveCallDescription", live.transform(), At(0.5f, 0.5f, 0, -20, 1400, 200), "", 44);
     // The live call's end hands over to the giver, who sends the player to the fight.
     Button& liveContinue = HubButton("LiveCallContinueButton", live.transform(), At(1, 0, -170, 60, 280, 90), "CONTINUE", hub,
                                      "DeactivateAgentLiveCallScreen", kAccept);
@@ -221,17 +214,10 @@ void BuildCityQuests(GameManager& hub, const CityLayout& city) {
     auto& holder = GameObject::Create("QuestDataHolder").AddComponent<QuestContainer>();
     hub.QuestDataHolder = &holder;
 
-    // The actors the quests move about: the giver, the fight marker and the receiver.
-    hub.QuestStarterObject = &QuestFigure("QuestStarter", 1);
-    GameObject& marker = GameObject::Create("QuestObject");
-    auto& ring = marker.AddComponent<Renderer>();
-    ring.shape = PrimitiveShape::Cylinder;
-    ring.color = Color(1, 0.3f, 0.1f, 0.6f);
-    marker.transform.SetLocalScale({3, 0.05f, 3});
-    ParticleBurst("LocationParticles", marker.transform, {0, 1, 0}, Color(1, 0.4f, 0.1f, 1));
-    marker.SetActive(false);
-    hub.QuestObject = &marker;
-    hub.QuestDeliveryObject = &QuestFigure("QuestDelivery", 3);
+    // The actors the quests move about (the giver, the fight marker, the
+    // receiver) come with the city core; the giver's dialog button ends each quest's talk.
+    QuestStarter* giver = hub.QuestStarterObject ? hub.QuestStarterObject->GetComponent<QuestStarter>() : nullptr;
+    Ref<GameObject> nextDialogButton = giver ? giver->NextDialogButton : nullptr;
 
     QuestList list = QuestList::Load();
     Transform* found = hub.AgentCallDialogScreen ? hub.AgentCallDialogScreen->transform.Find("ContinueButton") : nullptr;
@@ -240,6 +226,7 @@ void BuildCityQuests(GameManager& hub, const CityLayout& city) {
     for (const QuestEntry& entry : list.Quests) {
         QuestData& quest = BuildQuest(city, entry, ++number, root.transform);
         quest.ContinueButton = continueButton;
+        quest.NextDialogButton = nextDialogButton;
         holder.QuestDataContainer.push_back(&quest);
     }
 }

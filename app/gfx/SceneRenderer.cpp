@@ -72,6 +72,7 @@ void SceneRenderer::Draw(World& world, int width, int height) {
     stats_ = {};
     glEnable(GL_SCISSOR_TEST);
     std::vector<Camera*> cameras = Camera::allCameras();
+    std::erase_if(cameras, [](const Camera* c) { return c->drawsOverUi; });
     if (cameras.empty()) {
         // No camera: the sky alone, so a scene without one still shows what it is.
         Color sky = RenderSystem::Current().settings.SkyColor();
@@ -81,6 +82,12 @@ void SceneRenderer::Draw(World& world, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (Camera* camera : cameras) DrawCamera(world, *camera, width, height);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::DrawOverUi(World& world, Camera& camera, int width, int height) {
+    glEnable(GL_SCISSOR_TEST);
+    DrawCamera(world, camera, width, height);
     glDisable(GL_SCISSOR_TEST);
 }
 

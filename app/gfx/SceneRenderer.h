@@ -22,7 +22,10 @@ public:
     explicit SceneRenderer(std::string& error);
     bool Valid() const { return lit_ && lit_->Valid() && flat_ && flat_->Valid(); }
 
+    // Every camera that draws under the UI.
     void Draw(World& world, int width, int height);
+    // One camera that draws over the UI, added to the frame's figures.
+    void DrawOverUi(World& world, Camera& camera, int width, int height);
     const DrawStats& Stats() const { return stats_; }
 
 private:

@@ -246,9 +246,9 @@ std::vector<std::string> UiRenderer::WrapText(const std::string& text, float wid
     return lines;
 }
 
-void UiRenderer::Draw(World& world, int width, int height) {
+void UiRenderer::Draw(World& world, int width, int height, int fromOrder, int toOrder) {
     triangles_->Clear();
-    for (const UIDrawItem& item : UISystem::Current().DrawList()) {
+    for (const UIDrawItem& item : UISystem::Current().DrawList(fromOrder, toOrder)) {
         if (auto* text = dynamic_cast<const Text*>(item.graphic))
             AddOutlinedText(*triangles_, *text, item.rect, item.color);
         else if (auto* image = dynamic_cast<const Image*>(item.graphic))

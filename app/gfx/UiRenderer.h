@@ -20,7 +20,8 @@ public:
     explicit UiRenderer(std::string& error);
     bool Valid() const { return shader_ && shader_->Valid(); }
 
-    void Draw(World& world, int width, int height);
+    // The canvases whose sortingOrder lies in [fromOrder, toOrder).
+    void Draw(World& world, int width, int height, int fromOrder, int toOrder);
 
     // Adds a text's quads to `out`, wrapped to and laid out in `rect` (screen pixels, y up).
     static void AddText(ColorTriangles& out, const std::string& text, int fontSize, int alignment,

@@ -21,12 +21,19 @@ void Component::LateUpdate() {
     ++ClassInfo::skipMarks;
 }
 
+void Component::OnTriggerEnter(Collider&) { class_->MarkSkipped(ContactCallback::TriggerEnter); }
+void Component::OnTriggerStay(Collider&) { class_->MarkSkipped(ContactCallback::TriggerStay); }
+void Component::OnTriggerExit(Collider&) { class_->MarkSkipped(ContactCallback::TriggerExit); }
+void Component::OnCollisionEnter(const Collision&) { class_->MarkSkipped(ContactCallback::CollisionEnter); }
+void Component::OnCollisionStay(const Collision&) { class_->MarkSkipped(ContactCallback::CollisionStay); }
+void Component::OnCollisionExit(const Collision&) { class_->MarkSkipped(ContactCallback::CollisionExit); }
+
 bool Component::CompareTag(std::string_view tag) const { return gameObject->CompareTag(tag); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!awoken_ || destroyed_ || !gameObject->ActiveInHierarchy()) return;
+    if (!Awoken(life_) || !gameObject->ActiveInHierarchy()) return;
     World& w = gameObject->world();
     if (enabled)
         w.Activate(*this);
@@ -54,30 +61,17 @@ void Component::InvokeRepeating(const std::string& operation, float delay, float
         Debug::LogError("InvokeRepeating: " + class_->name + "." + operation + " needs an interval above 0");
         return;
     }
-    World& w = gameObject->world();
-    w.delayed_.push_back({this, operation, Time::timeAsDouble() + delay, interval});
+    gameObject->world().scheduler_.Schedule(*this, operation, Time::timeAsDouble() + delay, interval);
 }
 
-void Component::CancelInvoke() {
-    for (auto& d : gameObject->world().delayed_)
-        if (d.owner == this) d.cancelled = true;
-}
+void Component::CancelInvoke() { gameObject->world().scheduler_.Cancel(*this); }
 
-void Component::CancelInvoke(const std::string& operation) {
-    for (auto& d : gameObject->world().delayed_)
-        if (d.owner == this && d.operation == operation) d.cancelled = true;
-}
+void Component::CancelInvoke(const std::string& operation) { gameObject->world().scheduler_.Cancel(*this, operation); }
 
-bool Component::IsInvoking() const {
-    for (auto& d : gameObject->world().delayed_)
-        if (d.owner == this && !d.cancelled) return true;
-    return false;
-}
+bool Component::IsInvoking() const { return gameObject->world().scheduler_.IsInvoking(*this); }
 
 bool Component::IsInvoking(const std::string& operation) const {
-    for (auto& d : gameObject->world().delayed_)
-        if (d.owner == this && !d.cancelled && d.operation == operation) return true;
-    return false;
+    return gameObject->world().scheduler_.IsInvoking(*this, operation);
 }
 
 CoroutineHandle Component::StartCoroutine(Coroutine routine) {
@@ -87,8 +81,7 @@ CoroutineHandle Component::StartCoroutine(Coroutine routine) {
 void Component::StopCoroutine(const CoroutineHandle& handle) {
     auto run = handle.Run();
     if (!run || run->owner != this || run->stopped) return;
-    run->stopped = true;
-    if (!run->running) gameObject->world().Collect(run);
+    gameObject->world().scheduler_.Stop(run);
 }
 
-void Component::StopAllCoroutines() { gameObject->world().StopCoroutines(*this); }
+void Component::StopAllCoroutines() { gameObject->world().scheduler_.StopAll(*this); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Coroutine.h"
+#include "platform/engine/LifeState.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Reflection.h"
 
@@ -28,7 +29,9 @@ public:
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const { return activeAndEnabled_; }
+    bool IsActiveAndEnabled() const { return ActiveAndEnabled(life_); }
+    LifeState Life() const { return life_; }
+    bool Destroyed() const { return life_ == LifeState::Destroyed; }
     const ClassInfo& Class() const { return *class_; }
     const std::string& ClassName() const { return class_->name; }
 
@@ -70,30 +73,30 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    virtual void OnTriggerEnter(Collider& other) {}
-    virtual void OnTriggerStay(Collider& other) {}
-    virtual void OnTriggerExit(Collider& other) {}
-    virtual void OnCollisionEnter(const Collision& collision) {}
-    virtual void OnCollisionStay(const Collision& collision) {}
-    virtual void OnCollisionExit(const Collision& collision) {}
+    // Reached only when the class does not define them: the class is marked, and physics
+    // sends it no more contacts of that kind.
+    virtual void OnTriggerEnter(Collider& other);
+    virtual void OnTriggerStay(Collider& other);
+    virtual void OnTriggerExit(Collider& other);
+    virtual void OnCollisionEnter(const Collision& collision);
+    virtual void OnCollisionStay(const Collision& collision);
+    virtual void OnCollisionExit(const Collision& collision);
 
 private:
     friend class World;
     friend class GameObject;
+    friend class FramePasses;
     friend struct ContactDispatch;
 
     const ClassInfo* class_ = nullptr;
-    bool enabled_ = true;
-    bool activeAndEnabled_ = false;  // between OnEnable and OnDisable
-    bool awoken_ = false;
-    bool started_ = false;
-    bool destroyRequested_ = false;
-    bool destroyed_ = false;
-    bool ticking_ = false;  // started, enabled on an active object and not destroyed: the frame passes call it
+    bool enabled_ = true;  // what the component asks for; its life state says whether it runs
+    LifeState life_ = LifeState::Created;
 };
 
 // How the physics layer hands contacts to components.
 struct ContactDispatch {
+    // False once the component's class showed it does not define that callback.
+    static bool Handles(const Component& c, ContactCallback k) { return !c.class_->Skips(k); }
     static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
     static void TriggerStay(Component& c, Collider& other) { c.OnTriggerStay(other); }
     static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }

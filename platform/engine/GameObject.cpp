@@ -25,7 +25,7 @@ bool GameObject::SendMessage(const std::string& operation, const OpArg& arg) {
     // Copy the pointers: an operation may add components.
     std::vector<Component*> targets;
     for (auto& c : components_)
-        if (!c->destroyed_) targets.push_back(c.get());
+        if (!c->Destroyed()) targets.push_back(c.get());
     for (Component* c : targets)
         if (c->Class().FindOperation(operation)) any = c->CallOperation(operation, arg) || any;
     return any;

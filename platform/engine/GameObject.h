@@ -40,7 +40,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (!c->destroyed_)
+            if (!c->Destroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
@@ -48,7 +48,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (!c->destroyed_)
+            if (!c->Destroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
@@ -88,6 +88,7 @@ public:
 
 private:
     friend class World;
+    friend class ObjectStore;
     friend class Transform;
     void Attach(std::unique_ptr<Component> c, const ClassInfo& info);
     template <class T>
@@ -104,6 +105,7 @@ private:
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroyRequested_ = false;
+    size_t index_ = 0;  // in the world's objects_
 };
 
 template <class T>

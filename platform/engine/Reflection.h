@@ -9,6 +9,7 @@
 // A class that derives from a publishing class starts with p.Inherit<Base>().
 #pragma once
 #include <nlohmann/json.hpp>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -41,6 +42,9 @@ struct FieldInfo {
     std::function<bool(Component&, const nlohmann::json&)> set;
 };
 
+// The contact callbacks, for the class's record of the ones it does not define.
+enum class ContactCallback : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+
 struct ClassInfo {
     std::string name;
     std::unordered_map<std::string, OperationInfo> operations;
@@ -49,6 +53,11 @@ struct ClassInfo {
     // frame loop stops calling callbacks that the class does not define.
     mutable bool skipFixedUpdate = false, skipUpdate = false, skipLateUpdate = false;
     static inline unsigned skipMarks = 0;  // counts the flags set, so a pass knows when to prune
+    // The same for the contact callbacks: physics stops building and sending contacts the
+    // class does not handle. One bit per ContactCallback.
+    mutable uint8_t contactSkips = 0;
+    bool Skips(ContactCallback k) const { return contactSkips & (1u << static_cast<unsigned>(k)); }
+    void MarkSkipped(ContactCallback k) const { contactSkips |= static_cast<uint8_t>(1u << static_cast<unsigned>(k)); }
 
     const OperationInfo* FindOperation(const std::string& op) const;
     const FieldInfo* FindField(const std::string& field) const;

@@ -20,6 +20,7 @@ public:
 
 private:
     friend class World;
+    friend class Scheduler;
     struct State {
         double time = 0, unscaledTime = 0, fixedTime = 0;
         float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;

@@ -1,20 +1,45 @@
 // The world: every object, the frame loop and the scheduler of delayed calls
-// and coroutines. One world is current at a time; the shortcuts (GameObject::Find,
-// SceneManager, Time) reach it.
+// and coroutines. One world is current at a time; the shortcuts reach it.
+//
+// One way to do each thing (the world's members below are what these reach; a
+// test or a tool holding a world that is not current calls them directly):
+//   make      GameObject::Create(name, parent), then AddComponent<T>()
+//   build     World::Build(fn): objects made inside wake together when it returns
+//   copy      Instantiate(template, position, rotation, parent)
+//   destroy   Destroy(object or component, delay): at the end of the frame, or later
+//   keep      DontDestroyOnLoad(object): its root survives scene loads
+//   find      GameObject::Find / FindWithTag / FindGameObjectsWithTag,
+//             FindObjectOfType<T> / FindObjectsOfType<T>
+//   load      SceneManager::LoadScene / LoadSceneAsync (Scenes.h)
+//
+// The world is composed of small units, each in its own file, called in
+// Frame() (World.cpp) in the contract's order:
+//   ObjectStore   objects and components, and the freeing of destroyed ones
+//   LifeCycle     the queues of waking, starting and destruction (LifeCycle.cpp
+//                 moves components through their LifeState)
+//   FramePasses   the callers of FixedUpdate, Update and LateUpdate
+//   Scheduler     delayed calls and coroutines
+//   ModuleList    the engine services, in the order of ModuleOrder.h
+//   SceneLoads    the scene registry and the loads asked for
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
+#include "platform/engine/FramePasses.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LifeCycle.h"
 #include "platform/engine/Module.h"
+#include "platform/engine/ModuleList.h"
 #include "platform/engine/ModuleOrder.h"
 #include "platform/engine/Notification.h"
+#include "platform/engine/ObjectStore.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SceneLoads.h"
 #include "platform/engine/Scenes.h"
+#include "platform/engine/Scheduler.h"
 #include "platform/engine/Time.h"
 
 // A reusable piece (a civilian, a police car): a factory that builds the object.
@@ -51,54 +76,53 @@ public:
     void Build(const std::function<void()>& build);
     bool Building() const { return batchDepth_ > 0; }
 
-    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
-    GameObject* Find(std::string_view name) const;
-    GameObject* FindWithTag(std::string_view tag) const;
-    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return store_.Objects(); }
+    GameObject* Find(std::string_view name) const { return store_.Find(name); }
+    GameObject* FindWithTag(std::string_view tag) const { return store_.FindWithTag(tag); }
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const { return store_.FindAllWithTag(tag); }
     // The first component of the type on an active object (or any, if asked).
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (!c->destroyed_ && (includeInactive || c->gameObject->ActiveInHierarchy()))
+        for (Component* c : store_.Components())
+            if (!c->Destroyed() && (includeInactive || c->gameObject->ActiveInHierarchy()))
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (!c->destroyed_ && (includeInactive || c->gameObject->ActiveInHierarchy()))
+        for (Component* c : store_.Components())
+            if (!c->Destroyed() && (includeInactive || c->gameObject->ActiveInHierarchy()))
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
     // The first active component whose class has this name.
-    Component* FindComponentByClass(std::string_view className) const;
-    size_t ComponentCount() const { return components_.size(); }
+    Component* FindComponentByClass(std::string_view className) const { return store_.FindByClass(className); }
+    size_t ComponentCount() const { return store_.ComponentCount(); }
 
     // The engine service of a kind, created on first use. The world calls its
     // modules in the order declared in ModuleOrder.h, not the order they were made in.
     template <class M>
     M& GetModule() {
-        auto it = moduleIndex_.find(std::type_index(typeid(M)));
-        if (it != moduleIndex_.end()) return static_cast<M&>(*it->second);
+        if (Module* found = modules_.Find(std::type_index(typeid(M)))) return static_cast<M&>(*found);
         auto made = std::make_unique<M>();
         M& module = *made;
-        AddModule(std::move(made), kModuleRank<M>);
-        moduleIndex_[std::type_index(typeid(M))] = &module;
+        modules_.Add(std::type_index(typeid(M)), std::move(made), kModuleRank<M>);
         return module;
     }
     template <class M>
     M* FindModule() const {
-        auto it = moduleIndex_.find(std::type_index(typeid(M)));
-        return it == moduleIndex_.end() ? nullptr : static_cast<M*>(it->second);
+        return static_cast<M*>(modules_.Find(std::type_index(typeid(M))));
     }
 
     // Scenes (SceneManager's shortcuts land here).
-    void RegisterScene(int buildIndex, const std::string& name, SceneManager::Builder builder);
-    int SceneIndexOf(const std::string& name) const;
-    bool HasScene(int buildIndex) const { return scenes_.count(buildIndex) > 0; }
-    bool RequestLoad(int buildIndex);
-    std::shared_ptr<AsyncOperation> RequestLoadAsync(int buildIndex);
+    void RegisterScene(int buildIndex, const std::string& name, SceneManager::Builder builder) {
+        scenes_.Register(buildIndex, name, std::move(builder));
+    }
+    int SceneIndexOf(const std::string& name) const { return scenes_.IndexOf(name); }
+    bool HasScene(int buildIndex) const { return scenes_.Has(buildIndex); }
+    bool RequestLoad(int buildIndex) { return scenes_.Request(buildIndex); }
+    std::shared_ptr<AsyncOperation> RequestLoadAsync(int buildIndex) { return scenes_.RequestAsync(buildIndex); }
     std::string activeSceneName;
     int activeSceneIndex = -1;
     Notification sceneLoaded;
@@ -108,54 +132,23 @@ private:
     friend class GameObject;
     friend class Transform;
 
-    struct DelayedCall {
-        Component* owner;
-        std::string operation;
-        double due;
-        float interval;  // 0: once
-        bool cancelled = false;
-    };
-    struct DelayedDestroy {
-        Ref<Object> target;
-        bool isObject;
-        double due;
-    };
-    struct SceneEntry {
-        std::string name;
-        SceneManager::Builder builder;
-    };
+    // The frame's steps (World.cpp).
+    void RunFixedSteps();
+    void ForEachModule(void (Module::*call)());
+    void LoadScene(const SceneLoads::Due& due);
+    void Compact(bool everything = false);
 
-    // Life cycle.
+    // Life cycle (LifeCycle.cpp).
+    void OnAttached(Component& c);
     void Wake(Component& c);
     void Activate(Component& c);
     void Deactivate(Component& c);
-    void OnAttached(Component& c);
     void RefreshActive(GameObject& object);
-    static std::vector<Component*> ComponentsOf(const GameObject& object);
     void RunStarts();
-    void RunFixedSteps();
-    void RunPerFrame();
-    void RunDelayedCalls();
-    void ResumeCoroutines(bool endOfFrame);
-    void RunLateUpdate();
-    template <bool ClassInfo::*Skip, void (Component::*Callback)()>
-    void RunPass(std::vector<Component*>& callers);
     void RunDestruction();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
-    void Compact();
-    struct LoadRequest {
-        int buildIndex;
-        std::shared_ptr<AsyncOperation> op;  // null: a load at the end of this frame
-    };
-    void LoadRequestedScene();
-    void LoadScene(int buildIndex, const std::vector<LoadRequest>& met);
-
-    // Scheduler.
     CoroutineHandle StartCoroutine(Component& owner, Coroutine routine);
-    void Resume(CoroutineRun& run);
-    void StopCoroutines(Component& owner);
-    void Collect(std::shared_ptr<CoroutineRun>& run);
 
     // Makes `world` (or none) current: the shortcuts, Time and Random read it.
     static void MakeCurrent(World* world);
@@ -163,27 +156,13 @@ private:
     static World* current_;
     Time::State clock_;
     Random::Generator random_;
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
-    // The callers of each per-frame pass; a class's entries leave once it shows it has no such callback.
-    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
-    std::vector<Component*> pendingStart_;
-    std::vector<Component*> pendingWake_;
-    std::vector<DelayedCall> delayed_;
-    std::vector<DelayedDestroy> delayedDestroy_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
-    std::vector<std::shared_ptr<CoroutineRun>> coroutines_;
-    // Kept in declared order (rank, then first asked for among equals).
-    void AddModule(std::unique_ptr<Module> module, int rank);
-    std::vector<Module*> ModulesNow() const;
-    std::vector<std::unique_ptr<Module>> modules_;
-    std::vector<int> moduleRanks_;
-    std::map<std::type_index, Module*> moduleIndex_;
-    std::map<int, SceneEntry> scenes_;
-    std::vector<LoadRequest> loadRequests_;  // in the order asked for
+    ObjectStore store_;
+    LifeCycleQueues queues_;
+    FramePasses passes_;
+    Scheduler scheduler_;
+    ModuleList modules_;
+    SceneLoads scenes_;
     int batchDepth_ = 0;
-    bool needsCompact_ = false;
     bool shuttingDown_ = false;
     double fixedAccumulator_ = 0;
 };

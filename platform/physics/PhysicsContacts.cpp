@@ -42,7 +42,17 @@ void ReceiversOf(const Collider& c, std::vector<Component*>& out) {
     if (rb && rb->gameObject != c.gameObject) add(*rb->gameObject);
 }
 
-bool Hears(const Component* c) { return c->IsAlive() && c->IsActiveAndEnabled(); }
+ContactCallback CallbackOf(Phase phase, bool trigger) {
+    static constexpr ContactCallback kinds[2][3] = {
+        {ContactCallback::CollisionEnter, ContactCallback::CollisionStay, ContactCallback::CollisionExit},
+        {ContactCallback::TriggerEnter, ContactCallback::TriggerStay, ContactCallback::TriggerExit}};
+    return kinds[trigger][static_cast<int>(phase)];
+}
+
+// Alive, enabled on an active object, and its class handles this kind of contact.
+bool Hears(const Component* c, ContactCallback kind) {
+    return c->IsAlive() && c->IsActiveAndEnabled() && ContactDispatch::Handles(*c, kind);
+}
 
 struct RawSample {
     PairKey key;
@@ -142,10 +152,11 @@ void PhysicsWorld::Impl::Deliver(const std::vector<TouchingPair>& touching) {
             Collider* other = isA ? pair->b.get() : pair->a.get();
             if (!self || !other || !Registered(self, isA ? pair->idA : pair->idB)) continue;  // switched off: hears nothing
             bool trigger = pair->trigger;
+            const ContactCallback kind = CallbackOf(ev.phase, trigger);
             ReceiversOf(*self, receivers);
             if (trigger) {
                 for (Component* c : receivers) {
-                    if (!Hears(c)) continue;
+                    if (!Hears(c, kind)) continue;
                     switch (ev.phase) {
                         case Phase::Enter: ContactDispatch::TriggerEnter(*c, *other); break;
                         case Phase::Stay: ContactDispatch::TriggerStay(*c, *other); break;
@@ -154,10 +165,11 @@ void PhysicsWorld::Impl::Deliver(const std::vector<TouchingPair>& touching) {
                 }
                 continue;
             }
-            if (!std::any_of(receivers.begin(), receivers.end(), Hears)) continue;
+            auto hears = [kind](const Component* c) { return Hears(c, kind); };
+            if (!std::any_of(receivers.begin(), receivers.end(), hears)) continue;
             Collision col = MakeCollision(*self, *other, ev.touch >= 0 ? &touching[ev.touch] : nullptr, isA);
             for (Component* c : receivers) {
-                if (!Hears(c)) continue;
+                if (!hears(c)) continue;
                 switch (ev.phase) {
                     case Phase::Enter: ContactDispatch::CollisionEnter(*c, col); break;
                     case Phase::Stay: ContactDispatch::CollisionStay(*c, col); break;

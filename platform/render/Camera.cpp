@@ -100,5 +100,7 @@ void Camera::Publish(Publisher<Camera>& p) {
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
-        .Field("depth", &Camera::depth);
+        .Field("depth", &Camera::depth)
+        .Field("drawsOverUi", &Camera::drawsOverUi)
+        .Field("uiSortingOrder", &Camera::uiSortingOrder);
 }

@@ -23,6 +23,11 @@ public:
     int cullingMask = -1;
     // The part of the screen it draws to, in viewport units.
     float rectX = 0, rectY = 0, rectWidth = 1, rectHeight = 1;
+    // Cameras draw under the UI; one that draws over it comes after the
+    // canvases sorted below uiSortingOrder and under the rest (a big map over
+    // the HUD, under the pause screen).
+    bool drawsOverUi = false;
+    int uiSortingOrder = 0;
 
     // Width over height: set, or else the screen's (RenderSystem) share of it.
     float aspect() const;

@@ -4,4 +4,4 @@
 
 Canvas* Canvas::Of(const GameObject& element) { return element.GetComponentInParent<Canvas>(); }
 
-void Canvas::Publish(Publisher<Canvas>& p) { p.Field("sortingOrder", &Canvas::sortingOrder); }
+void Canvas::Publish(Publisher<Canvas>& p) { p.Field("sortingOrder", &Canvas::sortingOrder).Field("overrideSorting", &Canvas::overrideSorting); }

@@ -1,6 +1,7 @@
 #include "platform/ui/UISystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -9,13 +10,16 @@
 #include "platform/ui/Graphic.h"
 
 namespace {
-// The root canvases, in drawing order: rising sortingOrder, then creation order.
+bool SortsOnItsOwn(const Canvas* c) { return c && c->overrideSorting; }
+
+// The canvases that draw on their own (the roots and the nested ones that
+// override the sorting), in drawing order: rising sortingOrder, then creation order.
 std::vector<Canvas*> RootCanvases() {
     std::vector<Canvas*> roots;
     for (Canvas* c : World::Current()->FindObjectsOfType<Canvas>()) {
         if (!c->IsActiveAndEnabled()) continue;
         Transform* parent = c->transform().Parent();
-        if (parent && parent->gameObject->GetComponentInParent<Canvas>()) continue;
+        if (parent && parent->gameObject->GetComponentInParent<Canvas>() && !SortsOnItsOwn(c)) continue;
         roots.push_back(c);
     }
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -23,17 +27,21 @@ std::vector<Canvas*> RootCanvases() {
 }
 
 // Every enabled graphic on an active object below a transform, parents before
-// children, earlier siblings before later ones: back to front.
-void Collect(const Transform& t, std::vector<Graphic*>& out) {
+// children, earlier siblings before later ones: back to front. A nested
+// canvas that sorts on its own is left for its own turn.
+void Collect(const Transform& t, std::vector<Graphic*>& out, bool top = true) {
     if (!t.gameObject->ActiveInHierarchy()) return;
+    if (!top && SortsOnItsOwn(t.gameObject->GetComponent<Canvas>())) return;
     for (Graphic* g : t.gameObject->GetComponents<Graphic>())
         if (g->IsActiveAndEnabled() && g->rectTransform()) out.push_back(g);
-    for (Transform* child : t.Children()) Collect(*child, out);
+    for (Transform* child : t.Children()) Collect(*child, out, false);
 }
 
-std::vector<Graphic*> BackToFront() {
+std::vector<Graphic*> BackToFront(int fromOrder = std::numeric_limits<int>::min(),
+                                  int toOrder = std::numeric_limits<int>::max()) {
     std::vector<Graphic*> out;
-    for (Canvas* c : RootCanvases()) Collect(c->transform(), out);
+    for (Canvas* c : RootCanvases())
+        if (c->sortingOrder >= fromOrder && c->sortingOrder < toOrder) Collect(c->transform(), out);
     return out;
 }
 
@@ -58,9 +66,9 @@ Graphic* UISystem::RaycastAt(Vector2 screenPosition) const {
     return nullptr;
 }
 
-std::vector<UIDrawItem> UISystem::DrawList() const {
+std::vector<UIDrawItem> UISystem::DrawList(int fromOrder, int toOrder) const {
     std::vector<UIDrawItem> out;
-    for (Graphic* g : BackToFront()) {
+    for (Graphic* g : BackToFront(fromOrder, toOrder)) {
         Color c = g->DrawColor();
         if (c.a <= 0) continue;
         out.push_back({g, g->rectTransform()->ScreenRect(), c});

@@ -2,6 +2,7 @@
 // element that takes touches, and lists what the app draws, back to front.
 // Pointers reach it from the input module each frame, or from a test.
 #pragma once
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -37,8 +38,10 @@ public:
     // Whether a pointer at this point would land on the UI (so the world ignores it).
     bool IsPointerOverUI(Vector2 screenPosition) const { return RaycastAt(screenPosition) != nullptr; }
 
-    // Every drawn graphic, back to front.
-    std::vector<UIDrawItem> DrawList() const;
+    // Every drawn graphic, back to front; with an order range, only those of
+    // the canvases whose sortingOrder lies in [fromOrder, toOrder).
+    std::vector<UIDrawItem> DrawList(int fromOrder = std::numeric_limits<int>::min(),
+                                     int toOrder = std::numeric_limits<int>::max()) const;
 
     void SceneUnloading() override { pressed_.clear(); }
 

@@ -3,6 +3,7 @@
 #include "platform/physics/Layers.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "quests/MapPointer.h"
 #include "scenes/characters/CharacterAnimators.h"
 #include "scenes/characters/CharacterBodies.h"
 #include "scenes/forms/FormPieces.h"
@@ -126,6 +127,7 @@ GameObject& TransformationBurst() {
 GameObject& MapMarker() {
     GameObject& marker = GameObject::Create("MapMarker");
     marker.layer = Layers::MiniMap;
+    marker.AddComponent<MapPointer>();  // where the road path starts
     Shape("Arrow", marker.transform, PrimitiveShape::Box, {0, 0, 1}, {2.5f, 0.5f, 6}, Color(1, 0.85f, 0.1f, 1));
     Shape("Head", marker.transform, PrimitiveShape::Box, {0, 0, 4}, {5, 0.5f, 1.5f}, Color(1, 0.85f, 0.1f, 1));
     return marker;

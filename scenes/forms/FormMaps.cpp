@@ -21,6 +21,9 @@ namespace formscene {
 namespace {
 // The HUD's minimap frame (At(0, 1, 40, -140, 260, 260) on the 1920x1080 canvas) as a viewport rectangle.
 constexpr float kMiniMapViewport[4] = {40 / 1920.0f, 680 / 1080.0f, 260 / 1920.0f, 260 / 1080.0f};
+// The big map, in canvas pixels from the bottom left: under the HUD's top
+// row (the bars, coins, Day and pause stay in sight above it).
+constexpr float kBigMapX = 210, kBigMapY = 60, kBigMapWidth = 1500, kBigMapHeight = 800;
 
 void BuildMap(GameManager& hub) {
     Transform* maps = hub.NavigationInterface ? &hub.NavigationInterface->transform : nullptr;
@@ -38,6 +41,9 @@ void BuildMap(GameManager& hub) {
     view.bigMapRoot = hub.BigMap;
     view.marker = &MapMarker();
     std::copy(std::begin(kMiniMapViewport), std::end(kMiniMapViewport), view.miniMapRect);
+    const float bigMap[4] = {kBigMapX / 1920, kBigMapY / 1080, kBigMapWidth / 1920, kBigMapHeight / 1080};
+    std::copy(std::begin(bigMap), std::end(bigMap), view.bigMapRect);
+    view.bigMapSize = 150;  // the blocks round the player fill the map, not the haze beyond the city
     view.player = hub.RobotPlayer;
     view.playerCamera = hub.RobotCamera;
     hub.MapUI = &view;
@@ -47,9 +53,15 @@ void BuildMap(GameManager& hub) {
         if (auto* tint = frame->GetComponent<Image>()) tint->color = Color(0.1f, 0.2f, 0.1f, 0.15f);
         frame->AddComponent<Button>().onClick.AddListener(view, "SwitchBigMap", true);
     }
-    if (GameObject* bigMap = hub.BigMap.get())
-        ui::PushButton("CloseBigMap", bigMap->transform, At(1, 1, -60, -60, 140, 100), "CLOSE")
+    if (GameObject* bigMap = hub.BigMap.get()) {
+        // Clear, over the map: the touches on the map go to no HUD control under it.
+        ui::Picture("BigMapFrame", bigMap->transform, At(0, 0, kBigMapX, kBigMapY, kBigMapWidth, kBigMapHeight),
+                    Color(0, 0, 0, 0));
+        // In the map's top right corner, below the HUD's Day and pause buttons.
+        ui::PushButton("CloseBigMap", bigMap->transform,
+                       At(0, 0, kBigMapX + kBigMapWidth - 180, kBigMapY + kBigMapHeight - 100, 160, 80), "CLOSE")
             .onClick.AddListener(hub, "HideBigMap");
+    }
 }
 
 void BuildTargetIndicator(GameManager& hub) {

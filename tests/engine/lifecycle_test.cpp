@@ -195,3 +195,59 @@ TEST_F(Journal, ComponentsAddedWhileTheirObjectIsDestroyedGoWithIt) {
     }
 }
 }  // namespace
+
+namespace {
+class Ticker : public Component {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+// Destroyed objects and components leave every list, however many go at once and wherever
+// they stand: the survivors keep their order and their frame calls.
+TEST(Destruction, SurvivorsKeepTheirOrderAndTheirCalls) {
+    struct Case {
+        const char* name;
+        std::vector<int> destroyed;  // of 1000 objects, by creation order
+    };
+    std::vector<int> most;
+    for (int i = 0; i < 1000; i += 3) most.push_back(i);
+    for (const Case& c : {Case{"the newest", {999, 998}}, Case{"the oldest", {0}}, Case{"one in the middle", {500}},
+                          Case{"a third of them", most}}) {
+        SCOPED_TRACE(c.name);
+        TestWorld w;
+        std::vector<Ticker*> tickers;
+        for (int i = 0; i < 1000; ++i) {
+            GameObject& o = w.Create("o" + std::to_string(i));
+            tickers.push_back(&o.AddComponent<Ticker>());
+            o.AddComponent<Ticker>();  // a second one, destroyed alone below
+        }
+        w.Step();
+        for (int i : c.destroyed) Destroy(*tickers[i]->gameObject);
+        GameObject& kept = *tickers[1]->gameObject;
+        Destroy(*kept.Components()[1]);
+        w.Step();
+        std::vector<std::string> names;
+        for (auto& o : w.world.Objects()) names.push_back(o->name);
+        std::vector<std::string> expected;
+        std::vector<Ticker*> survivors;
+        for (int i = 0; i < 1000; ++i)
+            if (std::find(c.destroyed.begin(), c.destroyed.end(), i) == c.destroyed.end()) {
+                expected.push_back("o" + std::to_string(i));
+                survivors.push_back(tickers[i]);
+            }
+        EXPECT_EQ(names, expected);
+        const bool keptLives = kept.IsAlive();
+        EXPECT_EQ(w.world.ComponentCount(), 2 * survivors.size() - (keptLives ? 1 : 0));
+        if (keptLives) {
+            EXPECT_EQ(kept.GetComponents<Ticker>().size(), 1u);
+        }
+        auto found = w.world.FindObjectsOfType<Ticker>();
+        EXPECT_EQ(found.size(), w.world.ComponentCount());
+        for (Ticker* t : survivors) t->updates = 0;
+        w.Step(3);
+        for (Ticker* t : survivors) ASSERT_EQ(t->updates, 3);
+        EXPECT_TRUE(found.empty() || found.front() == survivors.front());
+    }
+}
+}  // namespace

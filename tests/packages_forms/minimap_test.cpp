@@ -2,6 +2,7 @@
 
 #include "platform/packages/minimap/MinimapView.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -100,4 +101,23 @@ TEST(MinimapView, ANewPlayerIsFollowedAtOnce) {
     EXPECT_EQ(f.view->player.get(), car);
 }
 
+}  // namespace
+
+namespace {
+// The big map on a canvas of its own draws over the UI below it; the minimap
+// stays under the HUD's frame; a big map without a canvas stays under the UI.
+TEST(MinimapView, TheBigMapDrawsOverTheUiBelowItsCanvas) {
+    MapFixture f;
+    f.big->AddComponent<Canvas>().sortingOrder = 5;
+    EXPECT_FALSE(f.mapCamera->drawsOverUi) << "the minimap";
+    f.view->SwitchBigMap(true);
+    EXPECT_TRUE(f.mapCamera->drawsOverUi);
+    EXPECT_EQ(f.mapCamera->uiSortingOrder, 5);
+    f.view->ShowMiniMap();
+    EXPECT_FALSE(f.mapCamera->drawsOverUi) << "back to the minimap";
+
+    MapFixture plain;
+    plain.view->SwitchBigMap(true);
+    EXPECT_FALSE(plain.mapCamera->drawsOverUi);
+}
 }  // namespace

@@ -204,3 +204,35 @@ TEST_F(Screen, ButtonTintsItsGraphicByState) {
     w.Step();
     EXPECT_EQ(image->DrawColor(), Color::red());
 }
+
+// A canvas inside the HUD that overrides the sorting (a big map) draws over
+// the HUD, later siblings too, and under a canvas sorted above it; it takes
+// the touches before the HUD; and it shows only while its parents do.
+TEST_F(Screen, ANestedCanvasThatOverridesTheSortingDrawsAndTakesTouchesInItsOwnOrder) {
+    GameObject& map = w.Create("Map", &canvas->transform);
+    map.AddComponent<RectTransform>().Stretch();
+    auto& mapCanvas = map.AddComponent<Canvas>();
+    mapCanvas.overrideSorting = true;
+    mapCanvas.sortingOrder = 5;
+    MakeButton("Close", {100, 100}, &map);
+    Element("Joystick", {100, 100});  // a later sibling of the map, on the HUD
+    GameObject& screens = w.Create("Screens");
+    screens.AddComponent<RectTransform>().Stretch();
+    screens.AddComponent<Canvas>().sortingOrder = 10;
+    Element("Pause", {300, 300}, &screens);
+
+    auto names = [](const std::vector<UIDrawItem>& items) {
+        std::vector<std::string> out;
+        for (const UIDrawItem& item : items) out.push_back(item.graphic->gameObject->name);
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(UISystem::Current().DrawList()), (Names{"Joystick", "Close", "Pause"}));
+    EXPECT_EQ(names(UISystem::Current().DrawList(0, 5)), (Names{"Joystick"})) << "the canvases below the map";
+    EXPECT_EQ(names(UISystem::Current().DrawList(5, 100)), (Names{"Close", "Pause"}));
+    Tap({100, 100});
+    EXPECT_EQ(menu->pauses, 1) << "the map's button, not the HUD's joystick over it in the hierarchy";
+
+    canvas->SetActive(false);
+    EXPECT_EQ(names(UISystem::Current().DrawList()), (Names{"Pause"})) << "hidden with the HUD";
+}

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 void Show(const Ref<GameObject>& object, bool shown) {
@@ -46,12 +47,16 @@ void MinimapView::SwitchBigMap(bool show) {
 }
 
 // The map camera draws the current map's size into its part of the screen.
+// The big map draws over the UI below its own canvas (the HUD), when it has one.
 void MinimapView::FrameCamera() {
     Camera* camera = mapCamera.get();
     if (!camera) return;
     camera->orthographic = true;
     camera->orthographicSize = bigMapShown ? bigMapSize : miniMapSize;
     SetRect(*camera, bigMapShown ? bigMapRect : miniMapRect);
+    Canvas* canvas = bigMapRoot ? bigMapRoot->GetComponent<Canvas>() : nullptr;
+    camera->drawsOverUi = bigMapShown && canvas;
+    if (canvas) camera->uiSortingOrder = canvas->sortingOrder;
 }
 
 void MinimapView::OnEnable() {

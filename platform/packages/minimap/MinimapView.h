@@ -17,7 +17,7 @@ public:
     // Set in the scene.
     Ref<Camera> mapCamera;
     Ref<GameObject> miniMapRoot;  // the minimap's frame on the HUD
-    Ref<GameObject> bigMapRoot;   // the big map's frame and buttons
+    Ref<GameObject> bigMapRoot;   // the big map's frame and buttons; with a canvas, the map draws over the UI below it
     Ref<GameObject> marker;       // the player's arrow, on a layer only the map camera draws
     float height = 150;           // of the map camera above the player
     float markerHeight = 100;     // of the marker above the player

@@ -5,6 +5,12 @@
 #include "platform/packages/drone/DroneFollowCamera.h"
 #include "platform/packages/minimap/MinimapView.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
 #include "tests/forms/cases/FormsWorld.h"
 
 namespace {
@@ -86,6 +92,45 @@ TEST(HideBigMap, ClosesTheBigMapAndShowsTheMinimap) {
     f.Call("HideBigMap");
     EXPECT_FALSE(f.Shown(f.hub->BigMap));
     EXPECT_TRUE(f.Shown(f.hub->MiniMap));
+}
+
+// The HUD used to draw over the big map, and its CLOSE button sat on Day and
+// pause: the map draws over the HUD, takes the touches on it, and its button
+// stands inside it, clear of the HUD's top row.
+TEST(BigMap, DrawsOverTheHudWithItsCloseButtonClearOfDayAndPause) {
+    FormsWorld f;
+    ASSERT_TRUE(Button::Click("MiniMap")) << "the minimap opens the big map";
+    f.Step();
+    ASSERT_TRUE(f.hub->MapUI->bigMapShown);
+    Camera& map = *f.hub->MapUI->mapCamera;
+    EXPECT_TRUE(map.drawsOverUi);
+    EXPECT_GT(map.uiSortingOrder, 0) << "over the HUD's canvas";
+    EXPECT_LT(map.uiSortingOrder, 10) << "under the screens' canvas";
+
+    auto rectOf = [](const char* name) { return GameObject::Find(name)->GetComponent<RectTransform>()->ScreenRect(); };
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const Rect close = rectOf("CloseBigMap");
+    EXPECT_FALSE(overlap(close, rectOf("SkyboxButton")));
+    EXPECT_FALSE(overlap(close, rectOf("Skyboxtext")));
+    EXPECT_FALSE(overlap(close, rectOf("PauseButton")));
+    const Rect view{map.rectX * Screen::width(), map.rectY * Screen::height(), map.rectWidth * Screen::width(),
+                    map.rectHeight * Screen::height()};
+    EXPECT_TRUE(view.Contains(close.min()) && view.Contains(close.max())) << "on the map";
+    EXPECT_FALSE(overlap(view, rectOf("SkyboxButton")) || overlap(view, rectOf("PauseButton")))
+        << "Day and pause stay in sight";
+
+    // A touch on the map where the HUD's SMASH button lies under it reaches the map, not the button.
+    const Rect smash = rectOf("GroundSmashButton");
+    ASSERT_TRUE(overlap(view, smash));
+    Graphic* touched = UISystem::Current().RaycastAt(smash.center());
+    ASSERT_TRUE(touched);
+    EXPECT_EQ(touched->gameObject->name, "BigMapFrame");
+
+    ASSERT_TRUE(Button::Click("CloseBigMap"));
+    EXPECT_FALSE(f.hub->MapUI->bigMapShown);
+    EXPECT_FALSE(map.drawsOverUi);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/quests/QuestWorld.h"
+#include "tests/quests/cases/QuestWorld.h"
 
 #include <gtest/gtest.h>
 

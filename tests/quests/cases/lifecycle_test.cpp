@@ -10,7 +10,7 @@
 #include "platform/ui/Text.h"
 #include "quests/QuestList.h"
 #include "session/PrefKeys.h"
-#include "tests/quests/QuestWorld.h"
+#include "tests/quests/cases/QuestWorld.h"
 
 namespace {
 std::vector<std::string> QuestEvents(QuestWorld& q) {

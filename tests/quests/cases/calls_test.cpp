@@ -4,7 +4,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/ui/Text.h"
-#include "tests/quests/QuestWorld.h"
+#include "tests/quests/cases/QuestWorld.h"
 
 namespace {
 std::string Line(QuestWorld& q) { return q.hub->LiveCallDescription->text; }
