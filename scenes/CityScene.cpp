@@ -12,6 +12,7 @@
 #include "scenes/forms/FormScene.h"
 #include "scenes/police/PoliceUnits.h"
 #include "scenes/population/MobPieces.h"
+#include "scenes/population/PopulationScene.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
 
@@ -50,6 +51,7 @@ void BuildCityScene() {
     GameObject& bots = GameObject::Create("BotsSpawner");
     bots.SetActive(false);
     hub.BotsSpawner = &bots;
+    BuildCityPopulation(city, bots.transform, {.membersPerDistrict = CitySceneSettings().civiliansPerDistrict});
 
     Loading& loader = MakeLoader(GameScenes::City, false);
     hub.Loader = loader.gameObject;

@@ -21,6 +21,7 @@ void RegisterGameScenes();
 struct CitySceneOptions {
     int blocksAcross = 4;
     int blocksAlong = 4;
+    int civiliansPerDistrict = 8;  // a district a block
 };
 CitySceneOptions& CitySceneSettings();
 
