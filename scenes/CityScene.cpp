@@ -11,6 +11,7 @@
 #include "scenes/combat/CombatParts.h"
 #include "scenes/forms/FormScene.h"
 #include "scenes/police/PoliceUnits.h"
+#include "scenes/secretmode/SecretModeScene.h"
 #include "scenes/population/MobPieces.h"
 #include "scenes/population/PopulationScene.h"
 #include "session/GameManager.h"
@@ -25,6 +26,7 @@ void BuildCityScene() {
     // Started directly (a test, the headless runner), the city brings the
     // remote data's scene values itself.
     if (!QuorvaneDataManager::Instance) MakeRemoteDataManager();
+    MakeGlobalTimer();
     GameObject::Create("DisableSplashBGM").AddComponent<DisableSplashBGM>();
 
     CityOptions cityOptions;
