@@ -116,15 +116,6 @@ GameObject& MakeDroid(const std::string& name, float health, float damage, float
     return droid;
 }
 
-TouchButton& TouchControl(const std::string& name, Transform& parent, ui::Place place, const std::string& button,
-                          const std::string& label, Color color) {
-    Image& picture = ui::Picture(name, parent, place, color, "RoundButton");
-    ui::Label(name + "Label", picture.transform(), At(0.5f, 0.5f, 0, 0, place.size.x, place.size.y), label, 28);
-    auto& touch = picture.gameObject->AddComponent<TouchButton>();
-    touch.buttonName = button;
-    return touch;
-}
-
 // The fight's HUD: the hero's bar, the wave, the boss's bar, pause and the controls.
 GameObject& BuildHud(BrawlerLevel& level) {
     GameObject& canvas = ui::Canvas("SecretModeHUD", 10);
@@ -150,8 +141,8 @@ GameObject& BuildHud(BrawlerLevel& level) {
     swipe.gameObject->AddComponent<TouchPad>();
     Image& pad = ui::Picture("Joystick", c, At(0, 0, 80, 80, 320, 320), Color(1, 1, 1, 0.15f), "JoystickPad");
     pad.gameObject->AddComponent<Joystick>().MovementRange = 120;
-    TouchControl("MeleeButton", c, At(1, 0, -60, 60, 190, 190), "MeeleButton", "PUNCH", Color(0.9f, 0.55f, 0.15f, 0.85f));
-    TouchControl("JumpButton", c, At(1, 0, -280, 60, 150, 150), "Jump", "JUMP", Color(0.3f, 0.5f, 0.9f, 0.85f));
+    ui::TouchControl("MeleeButton", c, At(1, 0, -60, 60, 190, 190), "MeeleButton", "PUNCH", Color(0.9f, 0.55f, 0.15f, 0.85f));
+    ui::TouchControl("JumpButton", c, At(1, 0, -280, 60, 150, 150), "Jump", "JUMP", Color(0.3f, 0.5f, 0.9f, 0.85f));
 
     Image& fader = ui::Backdrop("ScreenFader", c, Color(0, 0, 0, 0), false);
     fader.raycastTarget = false;
