@@ -9,8 +9,7 @@
 void RegisterGameScenes() {
     SceneManager::Register(GameScenes::Start, "Start", BuildStartScene);
     SceneManager::Register(GameScenes::Splash, "Splash", BuildSplashScene);
-    // The intro hands straight on until its own scene is built.
-    SceneManager::Register(GameScenes::Intro, "Intro", [] { BuildStandInScene("Robo City", GameScenes::MainMenu); });
+    SceneManager::Register(GameScenes::Intro, "Intro", BuildIntroScene);
     SceneManager::Register(GameScenes::MainMenu, "MainMenu", BuildMainMenuScene);
     SceneManager::Register(GameScenes::Tutorial, "Tutorial", BuildTutorialScene);
     SceneManager::Register(GameScenes::City, "City", BuildCityScene);
