@@ -1,0 +1,18 @@
+// The pedestrian variants of the city: navigation-mesh walkers that fall as
+// ragdolls when the player runs into them, and bystanders driven by the
+// creature brain that flee or fight back when hurt.
+#pragma once
+#include <vector>
+
+#include "platform/engine/World.h"
+
+class GameObject;
+
+// A navigation-mesh pedestrian in a colour scheme, with its ragdoll hidden.
+GameObject& MakeNavCivilian(int scheme, float height = 1);
+// The ragdoll under `owner`: the civilian body's joints, each a body of its
+// own with a collider from its look, hung from its parent joint's body.
+// Returns its "Model" child (hidden).
+GameObject& BuildRagdoll(GameObject& owner, int scheme);
+// The navigation-mesh pedestrians the districts mix in with their walkers.
+std::vector<Template> NavCivilianTemplates();
