@@ -1,5 +1,6 @@
 #include "environment/ManualLightBehavior.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Light.h"
 

@@ -1,5 +1,6 @@
 #include "environment/SkyBoxes.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/PlayerPrefs.h"
 #include "session/PrefKeys.h"

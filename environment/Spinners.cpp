@@ -1,5 +1,6 @@
 #include "environment/Spinners.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 

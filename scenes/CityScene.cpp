@@ -13,6 +13,7 @@
 #include "scenes/police/PoliceUnits.h"
 #include "scenes/population/MobPieces.h"
 #include "scenes/population/PopulationScene.h"
+#include "scenes/population/VariantPieces.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
 
@@ -45,6 +46,7 @@ void BuildCityScene() {
     BuildCityEconomy(hub, city);
     BuildCarRadio(hub);
     mobs::BuildCityMobs(hub, city);
+    BuildCityBystanders(hub, city);
 
     // The quests, and the population root, which the master user interface switches on.
     BuildCityQuests(hub, city);

@@ -16,8 +16,12 @@
 #include "population/WayPointNavigator.h"
 #include "population/variants/CivilianAI.h"
 #include "population/variants/CivilianHitDetection.h"
+#include "population/variants/CreatureBystander.h"
+#include "population/variants/NPC.h"
 #include "scenes/characters/CharacterBodies.h"
+#include "scenes/city/CityGenerator.h"
 #include "scenes/population/PopulationScene.h"
+#include "session/GameManager.h"
 
 namespace {
 constexpr float kHeight = 1.75f, kRadius = 0.3f;
@@ -143,4 +147,55 @@ std::vector<Template> NavCivilianTemplates() {
     for (int scheme : {1, 2})
         templates.push_back({"NavCivilian", [scheme]() -> GameObject& { return MakeNavCivilian(scheme); }});
     return templates;
+}
+
+GameObject& MakeBystander(int attackType, int scheme, GameObject* player) {
+    GameObject& bystander = GameObject::Create("Bystander");
+    bystander.tag = "Enemy";  // the player's strikes reach its creature brain
+    bystander.layer = Layers::NPC;
+    auto& agent = bystander.AddComponent<NavMeshAgent>();
+    agent.radius = kRadius;
+    agent.height = kHeight;
+    agent.angularSpeed = 300;
+    auto& animator = bystander.AddComponent<Animator>();
+    static const auto controller = MakeCivilianAnimatorController();
+    animator.runtimeAnimatorController = controller;
+    bystander.AddComponent<MoveSpeedParameter>().parameter = "Speed";
+    auto& body = bystander.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    auto& capsule = bystander.AddComponent<CapsuleCollider>();
+    capsule.radius = kRadius;
+    capsule.height = kHeight;
+    capsule.center = {0, kHeight * 0.5f, 0};
+    BuildHumanoidBody(bystander, BodyKind::Civilian, scheme);
+
+    auto& brain = bystander.AddComponent<CreatureBystander>();
+    brain.health = 80;
+    brain.attackDamage = attackType == 1 ? 4 : 6;
+    brain.attackRange = attackType == 1 ? 9 : 1.6f;  // a shooter strikes from afar
+    auto& npc = bystander.AddComponent<NPC>();
+    npc.attackType = attackType;
+    npc.waitBeforeNextAttack = attackType == 1 ? 1.5f : 2;
+    npc.player = player;
+    npc.data.npcType = NPC_Type::CIVILIAN;
+    return bystander;
+}
+
+void BuildCityBystanders(GameManager& hub, const CityLayout& city) {
+    // The sidewalk points 8 to 40 m from the start, nearest first.
+    std::vector<Vector3> near;
+    for (Vector3 p : city.sidewalkWaypoints) {
+        float d = Vec3::Distance(p, city.playerStart);
+        if (d > 8 && d < 40) near.push_back(p);
+    }
+    std::sort(near.begin(), near.end(), [&](Vector3 a, Vector3 b) {
+        return Vec3::Distance(a, city.playerStart) < Vec3::Distance(b, city.playerStart);
+    });
+    GameObject* player = hub.RobotPlayer.get();
+    GameObject& group = GameObject::Create("Bystanders");
+    for (int kind = 0; kind < 3 && kind * 3 < static_cast<int>(near.size()); ++kind) {
+        GameObject& bystander = MakeBystander(kind, kind, player);
+        bystander.transform.SetParent(&group.transform);
+        bystander.transform.SetPosition(near[kind * 3]);
+    }
 }

@@ -6,7 +6,10 @@
 
 #include "platform/engine/World.h"
 
+class GameManager;
 class GameObject;
+class Transform;
+struct CityLayout;
 
 // A navigation-mesh pedestrian in a colour scheme, with its ragdoll hidden.
 GameObject& MakeNavCivilian(int scheme, float height = 1);
@@ -16,3 +19,8 @@ GameObject& MakeNavCivilian(int scheme, float height = 1);
 GameObject& BuildRagdoll(GameObject& owner, int scheme);
 // The navigation-mesh pedestrians the districts mix in with their walkers.
 std::vector<Template> NavCivilianTemplates();
+// A bystander with the creature brain: hurt, it closes in (attackType 0),
+// draws on the player (1) or runs (2). `player`: what it turns on.
+GameObject& MakeBystander(int attackType, int scheme, GameObject* player);
+// Three bystanders, one of each kind, on the sidewalks near the player's start.
+void BuildCityBystanders(GameManager& hub, const CityLayout& city);

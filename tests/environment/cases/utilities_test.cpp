@@ -18,7 +18,7 @@ class LocalKeeper : public SingletonInternal<LocalKeeper> {};
 int CountObjects(const std::string& name) {
     int n = 0;
     for (const auto& o : World::Current()->Objects())
-        if (o->name == name && !o->Destroyed()) ++n;
+        if (o->name == name) ++n;
     return n;
 }
 }  // namespace

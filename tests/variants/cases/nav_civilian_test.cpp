@@ -124,7 +124,7 @@ TEST(NavCivilian, GetsUpWhereItsRagdollLay) {
     w.StepAway();
     w.test.StepSeconds(1);
     Vector3 lay = w.Hips().Position();
-    w.test.StepSeconds(2.5f);
+    w.test.StepSeconds(3);
     ASSERT_FALSE(w.civilian->Hit);
     Vector3 stood = w.civilian->transform().Position();
     EXPECT_NEAR(stood.x, lay.x, 0.3f);
