@@ -46,7 +46,6 @@ void BuildCityScene() {
     BuildCityEconomy(hub, city);
     BuildCarRadio(hub);
     mobs::BuildCityMobs(hub, city);
-    BuildCityBystanders(hub, city);
 
     // The quests, and the population root, which the master user interface switches on.
     BuildCityQuests(hub, city);
@@ -54,6 +53,7 @@ void BuildCityScene() {
     bots.SetActive(false);
     hub.BotsSpawner = &bots;
     BuildCityPopulation(city, bots.transform, {.membersPerDistrict = CitySceneSettings().civiliansPerDistrict});
+    BuildCityStreetLife(hub, city);
 
     Loading& loader = MakeLoader(GameScenes::City, false);
     hub.Loader = loader.gameObject;

@@ -1,7 +1,8 @@
 #include "population/variants/CreatureBystander.h"
 
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "session/GameManager.h"
@@ -13,7 +14,10 @@ constexpr float kFleeDistance = 12;  // how far it runs from the player each tim
 
 void CreatureBystander::Awake() { agent_ = GetComponent<NavMeshAgent>(); }
 
-void CreatureBystander::Start() { home_ = transform().Position(); }
+void CreatureBystander::Start() {
+    home_ = transform().Position();
+    rng_.seed(static_cast<unsigned>(std::abs(home_.x * 73 + home_.z * 131)) + 1);
+}
 
 void CreatureBystander::TakeDamage(float damageAmount, bool) {
     if (dead) return;
@@ -45,10 +49,13 @@ void CreatureBystander::Update() {
 
 void CreatureBystander::Wander(NavMeshAgent& agent, float now) {
     if (now < nextWander_ && agent.hasPath()) return;
-    nextWander_ = now + Random::Range(3.0f, 7.0f);
+    nextWander_ = now + Draw(3, 7);
     Vector3 around = wanderType == CreatureWanderType::Destination ? transform().Position() : home_;
-    agent.SetDestination(around + Vector3(Random::Range(-wanderRadius, wanderRadius), 0,
-                                          Random::Range(-wanderRadius, wanderRadius)));
+    agent.SetDestination(around + Vector3(Draw(-wanderRadius, wanderRadius), 0, Draw(-wanderRadius, wanderRadius)));
+}
+
+float CreatureBystander::Draw(float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(rng_);
 }
 
 void CreatureBystander::Flee(NavMeshAgent& agent, Vector3 from) {

@@ -4,6 +4,8 @@
 // it chases its target and strikes it every waitBetweenAttacks seconds. It
 // keeps its own health and raises its damage and death notifications.
 #pragma once
+#include <random>
+
 #include "combat/DamageTargets.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Mathf.h"
@@ -51,4 +53,8 @@ private:
     Ref<NavMeshAgent> agent_;
     Vector3 home_{0};
     float nextWander_ = 0, nextStrike_ = 0, nextPath_ = 0;
+    // Its own draws: a bystander's wandering leaves the world's sequence (the
+    // spawners' picks) as it would be without it.
+    std::minstd_rand rng_{7};
+    float Draw(float low, float high);
 };

@@ -12,7 +12,6 @@
 #include "population/WayPoint.h"
 #include "scenes/city/CityGenerator.h"
 #include "scenes/population/PopulationScene.h"
-#include "scenes/population/VariantPieces.h"
 
 namespace {
 // The loop's points, each segment cut into equal parts so the district has a
@@ -65,9 +64,7 @@ void BuildDistrict(int index, const WaypointChain& chain, Transform& parent, con
 void BuildCityPopulation(const CityLayout& city, Transform& parent, const PopulationOptions& options) {
     // People on the sidewalk pass one another: a crowd of them costs no contacts among themselves.
     Physics::IgnoreLayerCollision(Layers::NPC, Layers::NPC);
-    std::vector<Template> templates = CivilianTemplates();
-    // A few navigation-mesh pedestrians walk among them.
-    for (Template& t : NavCivilianTemplates()) templates.push_back(std::move(t));
+    const std::vector<Template> templates = CivilianTemplates();
     for (size_t i = 0; i < city.sidewalkChains.size(); ++i)
         if (!city.sidewalkChains[i].points.empty())
             BuildDistrict(static_cast<int>(i), city.sidewalkChains[i], parent, options, templates);

@@ -13,6 +13,7 @@
 #include "platform/physics/Layers.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
+#include "population/WayPoint.h"
 #include "population/WayPointNavigator.h"
 #include "population/variants/CivilianAI.h"
 #include "population/variants/CivilianHitDetection.h"
@@ -142,12 +143,6 @@ GameObject& MakeNavCivilian(int scheme, float height) {
     return civilian;
 }
 
-std::vector<Template> NavCivilianTemplates() {
-    std::vector<Template> templates;
-    for (int scheme : {1, 2})
-        templates.push_back({"NavCivilian", [scheme]() -> GameObject& { return MakeNavCivilian(scheme); }});
-    return templates;
-}
 
 GameObject& MakeBystander(int attackType, int scheme, GameObject* player) {
     GameObject& bystander = GameObject::Create("Bystander");
@@ -181,7 +176,7 @@ GameObject& MakeBystander(int attackType, int scheme, GameObject* player) {
     return bystander;
 }
 
-void BuildCityBystanders(GameManager& hub, const CityLayout& city) {
+void BuildCityStreetLife(GameManager& hub, const CityLayout& city) {
     // The sidewalk points 8 to 40 m from the start, nearest first.
     std::vector<Vector3> near;
     for (Vector3 p : city.sidewalkWaypoints) {
@@ -192,10 +187,33 @@ void BuildCityBystanders(GameManager& hub, const CityLayout& city) {
         return Vec3::Distance(a, city.playerStart) < Vec3::Distance(b, city.playerStart);
     });
     GameObject* player = hub.RobotPlayer.get();
-    GameObject& group = GameObject::Create("Bystanders");
+    // They come out with the rest of the population, when the master user interface opens.
+    Transform* population = hub.BotsSpawner ? &hub.BotsSpawner->transform : nullptr;
+    GameObject& group = GameObject::Create("Bystanders", population);
     for (int kind = 0; kind < 3 && kind * 3 < static_cast<int>(near.size()); ++kind) {
         GameObject& bystander = MakeBystander(kind, kind, player);
         bystander.transform.SetParent(&group.transform);
         bystander.transform.SetPosition(near[kind * 3]);
+    }
+
+    // The pedestrians start on the nearest waypoints of the districts' loops and walk them.
+    std::vector<WayPoint*> stops;
+    for (WayPoint* stop : World::Current()->FindObjectsOfType<WayPoint>(true)) {
+        float d = Vec3::Distance(stop->transform().Position(), city.playerStart);
+        if (d > 6 && d < 45) stops.push_back(stop);
+    }
+    std::sort(stops.begin(), stops.end(), [&](WayPoint* a, WayPoint* b) {
+        return Vec3::Distance(a->transform().Position(), city.playerStart) <
+               Vec3::Distance(b->transform().Position(), city.playerStart);
+    });
+    GameObject& walkers = GameObject::Create("NavCivilians", population);
+    for (int i = 0; i < 4 && i * 2 < static_cast<int>(stops.size()); ++i) {
+        WayPoint& start = *stops[i * 2];
+        GameObject& walker = MakeNavCivilian(i % 3, 0.95f + 0.04f * i);
+        walker.transform.SetParent(&walkers.transform);
+        walker.transform.SetPositionAndRotation(start.transform().Position(), start.transform().Rotation());
+        auto* navigator = walker.GetComponent<WayPointNavigator>();
+        navigator->CurrentWayPoint = &start;
+        navigator->Direction = i % 2;
     }
 }

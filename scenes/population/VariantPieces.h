@@ -17,10 +17,9 @@ GameObject& MakeNavCivilian(int scheme, float height = 1);
 // own with a collider from its look, hung from its parent joint's body.
 // Returns its "Model" child (hidden).
 GameObject& BuildRagdoll(GameObject& owner, int scheme);
-// The navigation-mesh pedestrians the districts mix in with their walkers.
-std::vector<Template> NavCivilianTemplates();
 // A bystander with the creature brain: hurt, it closes in (attackType 0),
 // draws on the player (1) or runs (2). `player`: what it turns on.
 GameObject& MakeBystander(int attackType, int scheme, GameObject* player);
-// Three bystanders, one of each kind, on the sidewalks near the player's start.
-void BuildCityBystanders(GameManager& hub, const CityLayout& city);
+// Near the player's start: four navigation-mesh pedestrians on the districts'
+// waypoints (built before this) and three bystanders, one of each kind.
+void BuildCityStreetLife(GameManager& hub, const CityLayout& city);
