@@ -1,12 +1,14 @@
 // The form objects beside the robot: the car, the flying car, the tiger, the
 // bike and the rickshaw, each hidden until a transformation brings it out,
 // with its follow camera and its front camera.
-#include "forms/JoystickMover.h"
+#include "cameras/FrontCamera.h"
+#include "forms/animals/BullController.h"
+#include "forms/flying/DroneCamera.h"
+#include "forms/flying/DronePropelers.h"
+#include "forms/flying/MobileDroneMovement.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/packages/drone/DroneFollowCamera.h"
 #include "platform/packages/drone/DroneMovement.h"
-#include "platform/packages/drone/DronePropellers.h"
 #include "platform/packages/vehicle/CarController.h"
 #include "platform/packages/vehicle/VehicleCamera.h"
 #include "platform/physics/Layers.h"
@@ -44,6 +46,7 @@ GameObject& MakeCar(GameManager& hub) {
     EngineSound(car, 70);
     hub.CarCamera = &FollowCamera("CarCamera", car, 6.5f, 2.2f);
     hub.CarFrontCamera = &FrontCamera("CarFrontCamera", car, {0, 1.4f, 5});
+    ArmCar(car, hub.CarCamera);
     return car;
 }
 
@@ -53,14 +56,16 @@ GameObject& MakeFlyingCar(GameManager& hub) {
     std::vector<Ref<GameObject>> rotors;
     GameObject& model = FlyingCarModel(flyer, hub, rotors);
     flyer.AddComponent<DroneMovement>().tiltModel = &model;
-    flyer.AddComponent<DronePropellers>().propellers = rotors;
+    flyer.AddComponent<MobileDroneMovement>();  // the on-screen keys fly it
+    flyer.AddComponent<DronePropelers>().propellers = rotors;
+    AddTailRotor(flyer);
     EngineSound(flyer, 140);
 
     // The flying car's Camera sits on its camera object itself.
     GameObject& camera = GameObject::Create("FlyingCarCamera");
     camera.tag = "MainCamera";
     camera.AddComponent<Camera>().farClipPlane = kFarClip;
-    camera.AddComponent<DroneFollowCamera>().drone = &flyer;
+    camera.AddComponent<DroneCamera>().drone = &flyer;
     camera.SetActive(false);
     hub.FlyingCarCamera = &camera;
     hub.FlyingFrontCamera = &FrontCamera("FlyingFrontCamera", flyer, {0, 1.4f, 5});
@@ -74,10 +79,11 @@ GameObject& MakeTiger(GameManager& hub) {
     auto& run = tiger.AddComponent<AudioSource>();
     run.playOnAwake = false;
     run.loop = true;
-    auto& mover = tiger.AddComponent<JoystickMover>();
+    auto& mover = tiger.AddComponent<BullController>();
     mover.speed = 9;
     mover.turnSpeed = 1.2f;  // 120 degrees a second at a full sideways push
     mover.RunningClip = AudioClip::Tone("TigerRun", 110, 1.2f, 0.1f);
+    ArmTiger(tiger, mover);
     hub.TigerCamera = &FollowCamera("TigerCamera", tiger, 5.5f, 2.4f);
     hub.AnimalFrontCamera = &FrontCamera("AnimalFrontCamera", tiger, {0, 1.4f, 4});
     return tiger;
@@ -145,6 +151,7 @@ GameObject& FrontCamera(const std::string& name, GameObject& form, Vector3 local
     o.transform.SetLocalPosition(localPosition);
     o.transform.SetLocalEulerAngles({8, 180, 0});
     o.AddComponent<Camera>().depth = 1;
+    o.AddComponent<::FrontCamera>();
     o.SetActive(false);
     return o;
 }
