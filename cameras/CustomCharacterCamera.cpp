@@ -42,6 +42,14 @@ void CustomCharacterCamera::Awake() {
     transform().SetLocalRotation(Quat::Euler(OrbitAngles.x, OrbitAngles.y, 0));
 }
 
+// A form's camera shown at a transformation looks along the new form's heading, not the old view's.
+void CustomCharacterCamera::OnEnable() {
+    if (!StartBehindFocus || !Focus) return;
+    FocusPoint = Focus->transform.Position();
+    OrbitAngles.y = Mathf::Repeat(Focus->transform.EulerAngles().y, 360);
+    transform().SetLocalRotation(Quat::Euler(OrbitAngles.x, OrbitAngles.y, 0));
+}
+
 void CustomCharacterCamera::LateUpdate() {
     if (!Focus) return;
     UpdateFocusPoint();

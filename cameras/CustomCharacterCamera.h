@@ -24,6 +24,7 @@ public:
     float AlignmentSmoothingRange = 45;  // degrees within which the automatic turn slows down
     Ref<GameObject> PlayerInputSpace;  // not read
     int ObstructionMask = Physics::AllLayers;
+    bool StartBehindFocus = false;     // set: each time it is shown it starts behind the focus's heading
 
     // Run-time.
     Ref<Camera> RegularCamera;  // on this object, found when created
@@ -40,6 +41,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void LateUpdate() override;
 
 private:

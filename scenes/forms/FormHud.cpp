@@ -75,7 +75,7 @@ void CarWeaponButtons(GameObject& controls, const Ref<GameObject>& car) {
         ui::PushButton("ShootMissile", t, At(1, 0, -440, 250, 170, 100), "MISSILE", Color(0.6f, 0.15f, 0.15f, 0.9f))
             .onClick.AddListener(*weapons, "ShootMissile");
     if (auto* attack = vehicle->GetComponent<CarAttack>())
-        ui::PushButton("CarSharkButton", t, At(1, 0, -630, 60, 170, 100), "SHARK", Color(0.1f, 0.35f, 0.75f, 0.9f))
+        ui::PushButton("CarSharkButton", t, At(1, 0, -440, 390, 170, 100), "SHARK", Color(0.1f, 0.35f, 0.75f, 0.9f))
             .onClick.AddListener(*attack, "PlaySharkEffect");
     if (auto* nitro = vehicle->GetComponent<CarNosSystem>()) {
         auto& binding = controls.AddComponent<ButtonHoldBinding>();

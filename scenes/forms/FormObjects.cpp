@@ -1,6 +1,7 @@
 // The form objects beside the robot: the car, the flying car, the tiger, the
 // bike and the rickshaw, each hidden until a transformation brings it out,
 // with its follow camera and its front camera.
+#include "cameras/CustomCharacterCamera.h"
 #include "cameras/FrontCamera.h"
 #include "forms/animals/BullController.h"
 #include "forms/flying/DroneCamera.h"
@@ -72,6 +73,29 @@ GameObject& MakeFlyingCar(GameManager& hub) {
     return flyer;
 }
 
+// The tiger's orbit camera: the camera stick turns it, and it swings round
+// behind the running tiger by itself once the stick has been left for a while.
+// Its Camera sits on a child "Camera" of the object the transformations show.
+GameObject& OrbitCamera(const std::string& name, GameObject& animal) {
+    GameObject& focus = GameObject::Create("CameraFocus", &animal.transform);
+    focus.transform.SetLocalPosition({0, 1.3f, 0});
+    GameObject& rig = GameObject::Create(name);
+    GameObject& o = GameObject::Create("Camera", &rig.transform);
+    o.tag = "MainCamera";
+    auto& view = o.AddComponent<Camera>();
+    view.farClipPlane = kFarClip;
+    view.nearClipPlane = 0.2f;
+    auto& orbit = o.AddComponent<CustomCharacterCamera>();
+    orbit.Focus = &focus;
+    orbit.Distance = 6;
+    orbit.OrbitAngles = {15, 0};
+    orbit.MinVerticalAngle = -10;
+    orbit.StartBehindFocus = true;
+    orbit.ObstructionMask = ~(LayerMask::Of(Layers::Player) | LayerMask::Of(Layers::IgnoreRaycast));
+    rig.SetActive(false);
+    return rig;
+}
+
 GameObject& MakeTiger(GameManager& hub) {
     GameObject& tiger = FormObject("TigerPlayer");
     AddAnimalBody(tiger, 220, 0.45f, 2.2f, 0.45f);
@@ -84,7 +108,7 @@ GameObject& MakeTiger(GameManager& hub) {
     mover.turnSpeed = 1.2f;  // 120 degrees a second at a full sideways push
     mover.RunningClip = AudioClip::Tone("TigerRun", 110, 1.2f, 0.1f);
     ArmTiger(tiger, mover);
-    hub.TigerCamera = &FollowCamera("TigerCamera", tiger, 5.5f, 2.4f);
+    hub.TigerCamera = &OrbitCamera("TigerCamera", tiger);
     hub.AnimalFrontCamera = &FrontCamera("AnimalFrontCamera", tiger, {0, 1.4f, 4});
     return tiger;
 }

@@ -142,3 +142,19 @@ TEST(OrbitCamera, AZeroDistanceCastLeavesTheCameraOnItsFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OrbitCamera, ShownAgainItStartsBehindItsFocusWhenToldTo) {
+    for (bool startBehind : {true, false}) {
+        OrbitFixture f({20, 0});
+        f.orbit->StartBehindFocus = startBehind;
+        f.focus->transform.SetEulerAngles({0, 130, 0});
+        f.orbit->gameObject->SetActive(false);
+        f.orbit->gameObject->SetActive(true);
+        f.w.Step();
+        EXPECT_NEAR(f.Yaw(), startBehind ? 130 : 0, 0.01f) << "start behind: " << startBehind;
+    }
+}
+
+}  // namespace
