@@ -3,10 +3,9 @@
 #include "platform/engine/Random.h"
 #include "platform/packages/launchers/LauncherProjectile.h"
 #include "platform/packages/thirdperson/HitRecord.h"
+#include "platform/packages/thirdperson/ShotLook.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/render/ParticleSystem.h"
 
 namespace {
 constexpr int kSparksPerHit = 10;
@@ -39,11 +38,7 @@ void WeaponLauncher::Fire() {
     GameObject& flying = Instantiate(projectile, from, Quat::LookRotation(direction));
     if (auto* p = flying.GetComponent<LauncherProjectile>()) p->shooter = by;
     lastProjectile = &flying;
-    if (GameObject* flash = muzzleFlash.get()) {
-        flash->SetActive(true);
-        CancelInvoke("HideShotEffects");
-        Invoke("HideShotEffects", effectTime);
-    }
+    ShowShot(from, from, false);  // the flash of the launch
 }
 
 void WeaponLauncher::ShootInstant(Vector3 from, Vector3 direction) {
@@ -58,24 +53,11 @@ void WeaponLauncher::ShootInstant(Vector3 from, Vector3 direction) {
 }
 
 void WeaponLauncher::ShowShot(Vector3 from, Vector3 to, bool struck) {
-    if (GameObject* spark = impactSpark.get(); spark && struck) {
-        spark->transform.SetPosition(to);
-        spark->SetActive(true);
-        if (auto* burst = spark->GetComponent<ParticleSystem>()) burst->Emit(kSparksPerHit);
-    }
-    if (!tracer && !muzzleFlash) return;
-    if (LineRenderer* line = tracer.get()) {
-        line->SetPositions({from, to});
-        line->SetEnabled(true);
-    }
-    if (GameObject* flash = muzzleFlash.get()) flash->SetActive(true);
+    if (!ShowShotLook(tracer.get(), muzzleFlash.get(), impactSpark.get(), from, to, struck, kSparksPerHit)) return;
     CancelInvoke("HideShotEffects");
     Invoke("HideShotEffects", effectTime);
 }
 
-void WeaponLauncher::HideShotEffects() {
-    if (LineRenderer* line = tracer.get()) line->SetEnabled(false);
-    if (GameObject* flash = muzzleFlash.get()) flash->SetActive(false);
-}
+void WeaponLauncher::HideShotEffects() { HideShotLook(tracer.get(), muzzleFlash.get()); }
 
 void WeaponLauncher::OnDisable() { HideShotEffects(); }
