@@ -14,6 +14,7 @@
 #include "scenes/secretmode/SecretModeScene.h"
 #include "scenes/population/MobPieces.h"
 #include "scenes/population/PopulationScene.h"
+#include "scenes/population/VariantPieces.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
 
@@ -54,6 +55,7 @@ void BuildCityScene() {
     bots.SetActive(false);
     hub.BotsSpawner = &bots;
     BuildCityPopulation(city, bots.transform, {.membersPerDistrict = CitySceneSettings().civiliansPerDistrict});
+    BuildCityStreetLife(hub, city);
 
     Loading& loader = MakeLoader(GameScenes::City, false);
     hub.Loader = loader.gameObject;
