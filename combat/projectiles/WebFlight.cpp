@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Physics.h"
+#include "session/SceneRefs.h"
 
 void WebFlight::Start() {
     RaycastHit hit;
@@ -19,6 +20,7 @@ void WebFlight::Update() {
     travelled += step;
     transform().SetPosition(transform().Position() + transform().Forward() * step);
     stuck = travelled >= stopAt;
+    if (stuck) SetActive(splat, true);
 }
 
 void WebFlight::Publish(Publisher<WebFlight>& p) {

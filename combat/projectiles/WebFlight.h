@@ -8,6 +8,7 @@ public:
     float speed = 60;  // m/s
     float reach = 40;  // m
     int layerMask = ~0;  // what it sticks to
+    Ref<GameObject> splat;  // shown where it sticks; may be empty
 
     // Run-time.
     float travelled = 0;

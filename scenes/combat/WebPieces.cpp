@@ -21,10 +21,14 @@ constexpr float kReach = 40;
 GameObject& Web() {
     GameObject& web = GameObject::Create("Web");
     web.tag = "Bullet";
-    formscene::Shape("Strand", web.transform, PrimitiveShape::Cylinder, {0, 0, -1.2f}, {0.04f, 1.2f, 0.04f},
+    formscene::Shape("Strand", web.transform, PrimitiveShape::Cylinder, {0, 0, -2.5f}, {0.07f, 2.5f, 0.07f},
                      Color(0.96f, 0.96f, 1, 1))
         .transform.SetLocalEulerAngles({90, 0, 0});
-    formscene::Shape("Blob", web.transform, PrimitiveShape::Sphere, Vec3::zero, {0.45f, 0.45f, 0.2f}, Color::white());
+    formscene::Shape("Blob", web.transform, PrimitiveShape::Sphere, Vec3::zero, {0.7f, 0.7f, 0.3f}, Color::white());
+    GameObject& splat = formscene::Shape("Splat", web.transform, PrimitiveShape::Cylinder, Vec3::zero,
+                                         {2.2f, 0.02f, 2.2f}, Color(0.95f, 0.95f, 1, 1));
+    splat.transform.SetLocalEulerAngles({90, 0, 0});  // flat across the way it flew
+    splat.SetActive(false);
     auto& box = web.AddComponent<BoxCollider>();
     box.isTrigger = true;
     box.size = {0.4f, 0.4f, 0.4f};
@@ -32,6 +36,7 @@ GameObject& Web() {
     web.AddComponent<AnimationEventReciever>();
     auto& flight = web.AddComponent<WebFlight>();
     flight.reach = kReach;
+    flight.splat = &splat;
     flight.layerMask = ~LayerMask::Of(Layers::Player) & ~LayerMask::Of(Layers::IgnoreRaycast);
     web.AddComponent<AutoDestroy>().DestroyTime = 1.5f;
     return web;
