@@ -115,6 +115,12 @@ TEST(NavCivilian, FallsAsARagdollAndGetsUpAfterTheContactEnds) {
     EXPECT_FALSE(w.civilian->RagDoll->ActiveSelf());
     EXPECT_TRUE(w.Agent().Enabled());
     EXPECT_TRUE(w.civilian->GetComponent<Rigidbody>()->isKinematic);
+
+    // Up again, it walks on to a new destination.
+    Vector3 stood = w.civilian->transform().Position();
+    w.civilian->SetDestination(stood + Vector3(6, 0, 0));
+    w.test.StepSeconds(2);
+    EXPECT_GT(Vec3::Distance(w.civilian->transform().Position(), stood), 1.5f) << "walking again";
 }
 
 TEST(NavCivilian, GetsUpWhereItsRagdollLay) {
