@@ -127,14 +127,14 @@ TEST(NavCivilian, GetsUpWhereItsRagdollLay) {
     StreetWorld w;
     w.LeanIn(1.5f);
     ASSERT_TRUE(w.civilian->Hit);
+    const Vector3 fellAt = w.civilian->transform().Position();
     w.StepAway();
-    w.test.StepSeconds(1);
-    Vector3 lay = w.Hips().Position();
-    w.test.StepSeconds(3);
-    ASSERT_FALSE(w.civilian->Hit);
-    Vector3 stood = w.civilian->transform().Position();
-    EXPECT_NEAR(stood.x, lay.x, 0.3f);
-    EXPECT_NEAR(stood.z, lay.z, 0.3f);
+    ASSERT_TRUE(w.test.StepUntil([&] { return !w.civilian->Hit; }, 60 * 8));
+    // The hidden ragdoll keeps the pose it came to rest in.
+    const Vector3 lay = w.Hips().Position(), stood = w.civilian->transform().Position();
+    EXPECT_NEAR(stood.x, lay.x, 1e-3f);
+    EXPECT_NEAR(stood.z, lay.z, 1e-3f);
+    EXPECT_NEAR(stood.y, fellAt.y, 0.05f) << "on its feet, not at the height of its hips";
 }
 
 TEST(NavCivilian, HitFreezeHappensOnceAndGivesBackTheWalking) {
