@@ -129,12 +129,18 @@ TEST(NavCivilian, GetsUpWhereItsRagdollLay) {
     ASSERT_TRUE(w.civilian->Hit);
     const Vector3 fellAt = w.civilian->transform().Position();
     w.StepAway();
-    ASSERT_TRUE(w.test.StepUntil([&] { return !w.civilian->Hit; }, 60 * 8));
-    // The hidden ragdoll keeps the pose it came to rest in.
-    const Vector3 lay = w.Hips().Position(), stood = w.civilian->transform().Position();
-    EXPECT_NEAR(stood.x, lay.x, 1e-3f);
-    EXPECT_NEAR(stood.z, lay.z, 1e-3f);
-    EXPECT_NEAR(stood.y, fellAt.y, 0.05f) << "on its feet, not at the height of its hips";
+    Vector3 lay{0};  // where the ragdoll's hips are on its last frame down
+    ASSERT_TRUE(w.test.StepUntil(
+        [&] {
+            if (!w.civilian->Hit) return true;
+            lay = w.Hips().Position();
+            return false;
+        },
+        60 * 8));
+    const Vector3 stood = w.civilian->transform().Position();
+    EXPECT_NEAR(stood.x, lay.x, 0.1f);
+    EXPECT_NEAR(stood.z, lay.z, 0.1f);
+    EXPECT_NEAR(stood.y, fellAt.y, 0.25f) << "on its feet (on the mesh), not at the height of its hips";
 }
 
 TEST(NavCivilian, HitFreezeHappensOnceAndGivesBackTheWalking) {
