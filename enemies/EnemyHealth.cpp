@@ -1,5 +1,7 @@
 #include "enemies/EnemyHealth.h"
 
+#include <algorithm>
+
 #include "audio/SoundManager.h"
 #include "combat/AmmoCounter.h"
 #include "common/Saturating.h"
@@ -29,12 +31,6 @@ void Show(const Ref<GameObject>& object, bool shown) {
 template <class T>
 void EnableOn(GameObject& o, bool enabled) {
     if (T* c = o.GetComponent<T>()) c->SetEnabled(enabled);
-}
-
-// The hub's operations of subjects that publish them by name (the wanted
-// level, quest kills, the animal pickups): a hub without one skips the step.
-void HubCall(const std::string& operation, const OpArg& arg = {}) {
-    if (GameManager* hub = GameManager::Instance.get()) hub->CallOperation(operation, arg);
 }
 
 MobInteractable* MobOf(GameObject& enemy) {
@@ -77,8 +73,9 @@ void EnemyHealth::SwitchBody(bool alive) {
 
 void EnemyHealth::Die() {
     if (Dead) return;
+    GameManager* hub = GameManager::Instance.get();
     if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayDieSound();
-    HubCall("RegisterEnemyKill", DeathPoints);
+    if (hub) hub->RegisterEnemyKill(DeathPoints);
     if (GameObject* effect = DeathEffect.get())
         effect->transform.SetPositionAndRotation(transform().Position(), transform().Rotation());
     SwitchBody(false);
@@ -89,25 +86,49 @@ void EnemyHealth::Die() {
     }
     Show(DeathDoll, true);
     Show(DeathEffect, true);
-    HubCall("IncreaseWantedLevel", LifeValue);
-    if (!PoolableEnemy) Destroy(*gameObject, RemoveDelay);
-    if (QuestEnemy) HubCall("RegisterQuestEnemyKill", gameObject);
+    if (hub) hub->IncreaseWantedLevel(LifeValue);
+    if (!PoolableEnemy)
+        Destroy(*gameObject, RemoveDelay);
+    else if (PoliceEnemy && hub)
+        std::erase_if(hub->PolicePoolListE, [this](const Ref<GameObject>& unit) { return unit == gameObject; });
+    if (QuestEnemy && hub) hub->RegisterQuestEnemyKill(&transform());
+    if (PoliceRobotEnemy) FreeDispatchSlot();
     if (PoolableEnemy) Invoke("Reset", ResetDelay);
     DropPickup();
     Dead = true;
 }
 
 void EnemyHealth::DropPickup() {
-    switch (Random::Range(0, 6)) {
-        case 0: HubCall("ActivateHealthPickUp", gameObject); break;
-        case 1:
-            if (AmmoCounter* ammo = AmmoCounter::Instance.get()) ammo->ActivateAmmoPickUp(transform());
-            break;
-        case 2: HubCall("ActivateGoatPickUp", gameObject); break;
-        case 3: HubCall("ActivateSwanPickUp", gameObject); break;
-        case 4: HubCall("ActivateDeerPickUp", gameObject); break;
-        default: HubCall("ActivateChickenPickUp", gameObject); break;
+    const int drop = Random::Range(0, 6);
+    if (drop == 1) {
+        if (AmmoCounter* ammo = AmmoCounter::Instance.get()) ammo->ActivateAmmoPickUp(transform());
+        return;
     }
+    GameManager* hub = GameManager::Instance.get();
+    if (!hub) return;
+    switch (drop) {
+        case 0: hub->ActivateHealthPickUp(transform()); break;
+        case 2: hub->ActivateGoatPickUp(transform()); break;
+        case 3: hub->ActivateSwanPickUp(transform()); break;
+        case 4: hub->ActivateDeerPickUp(transform()); break;
+        default: hub->ActivateChickenPickUp(transform()); break;
+    }
+}
+
+void EnemyHealth::DeadWithoutFight() {
+    if (Dead) return;
+    Dead = true;
+    if (!PoolableEnemy) {
+        Destroy(*gameObject);
+        return;
+    }
+    Reset();
+}
+
+void EnemyHealth::FreeDispatchSlot() {
+    if (!Dispatched) return;
+    Dispatched = false;
+    if (GameManager* hub = GameManager::Instance.get()) hub->FreePoliceSlot();
 }
 
 void EnemyHealth::Reset() {
@@ -116,10 +137,14 @@ void EnemyHealth::Reset() {
     Show(DeathDoll, false);
     Show(DeathEffect, false);
     Health = _Health;
+    GameManager* hub = GameManager::Instance.get();
+    const bool backInPolicePool = PoliceEnemy && hub;
+    if (backInPolicePool && std::find(hub->PolicePoolListE.begin(), hub->PolicePoolListE.end(), Ref<GameObject>(gameObject)) ==
+                                hub->PolicePoolListE.end())
+        hub->PolicePoolListE.push_back(gameObject);
     Dead = false;
     if (PoolableEnemy) {
         if (QuestEnemy) {
-            GameManager* hub = GameManager::Instance.get();
             if (QuestData* quest = hub ? hub->CurrentQuestData.get() : nullptr) quest->EnemyPool.push_back(gameObject);
         } else if (MobsterEnemy) {
             if (auto* detector = GetComponent<AggressiveHitDetector>()) {
@@ -135,11 +160,14 @@ void EnemyHealth::Reset() {
     }
     if (auto* waiting = GetComponent<ActivateEnemyAI>()) waiting->ActivateAI(false);
     gameObject->SetActive(false);
+    // Hidden before the slot is freed: the dispatch that follows may send this very unit out again.
+    if (PoliceEnemy) FreeDispatchSlot();
 }
 
 void EnemyHealth::Publish(Publisher<EnemyHealth>& p) {
     p.Op("DealDamage", &EnemyHealth::DealDamage)
         .Op("Die", &EnemyHealth::Die)
+        .Op("DeadWithoutFight", &EnemyHealth::DeadWithoutFight)
         .Op("Reset", &EnemyHealth::Reset)
         .Field("Health", &EnemyHealth::Health)
         .Field("LifeValue", &EnemyHealth::LifeValue)
@@ -158,5 +186,6 @@ void EnemyHealth::Publish(Publisher<EnemyHealth>& p) {
         .Field("MobsterEnemy", &EnemyHealth::MobsterEnemy)
         .Field("EnemyRangeSphere", &EnemyHealth::EnemyRangeSphere)
         .Field("Hit", &EnemyHealth::Hit)
-        .Field("HealthBar", &EnemyHealth::HealthBar);
+        .Field("HealthBar", &EnemyHealth::HealthBar)
+        .Field("Dispatched", &EnemyHealth::Dispatched);
 }
