@@ -145,7 +145,10 @@ void EnemyHealth::Reset() {
     Dead = false;
     if (PoolableEnemy) {
         if (QuestEnemy) {
-            if (QuestData* quest = hub ? hub->CurrentQuestData.get() : nullptr) quest->EnemyPool.push_back(gameObject);
+            // Back to the quest it fought for: by now the next quest may be the current one.
+            QuestData* quest = GetComponentInParent<QuestData>();
+            if (!quest && hub) quest = hub->CurrentQuestData.get();
+            if (quest) quest->EnemyPool.push_back(gameObject);
         } else if (MobsterEnemy) {
             if (auto* detector = GetComponent<AggressiveHitDetector>()) {
                 detector->CollisionDetected = false;
