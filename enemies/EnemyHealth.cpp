@@ -6,6 +6,7 @@
 #include "combat/AmmoCounter.h"
 #include "common/Saturating.h"
 #include "platform/animation/Animator.h"
+#include "enemies/EnemyParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
@@ -22,16 +23,10 @@
 #include "population/ParentPool.h"
 #include "quests/QuestData.h"
 #include "session/GameManager.h"
+#include "session/SceneRefs.h"
 
 namespace {
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->SetActive(shown);
-}
-
-template <class T>
-void EnableOn(GameObject& o, bool enabled) {
-    if (T* c = o.GetComponent<T>()) c->SetEnabled(enabled);
-}
+using enemyparts::EnableOn;
 
 MobInteractable* MobOf(GameObject& enemy) {
     ParentPool* pool = enemy.GetComponent<ParentPool>();
@@ -43,7 +38,7 @@ void EnemyHealth::Start() { _Health = Health; }
 
 void EnemyHealth::DealDamage(int Damage) {
     Health = SaturatingSub(Health, Damage);
-    Show(specialAttackImpactParticles, true);
+    SetActive(specialAttackImpactParticles, true);
     if (Image* bar = HealthBar.get(); bar && _Health != 0)
         bar->SetFillAmount(static_cast<float>(Health) / static_cast<float>(_Health));
     if (Health <= 0) Die();
@@ -80,12 +75,12 @@ void EnemyHealth::Die() {
         effect->transform.SetPositionAndRotation(transform().Position(), transform().Rotation());
     SwitchBody(false);
     if (EnemyAI* gunman = EnemyArtificialIntelligence.get()) {
-        Show(gunman->GunMuzzle, false);
+        SetActive(gunman->GunMuzzle, false);
         if (LineRenderer* line = gunman->TargetLine.get()) line->gameObject->SetActive(false);
-        Show(gunman->Gun, false);
+        SetActive(gunman->Gun, false);
     }
-    Show(DeathDoll, true);
-    Show(DeathEffect, true);
+    SetActive(DeathDoll, true);
+    SetActive(DeathEffect, true);
     if (hub) hub->IncreaseWantedLevel(LifeValue);
     if (!PoolableEnemy)
         Destroy(*gameObject, RemoveDelay);
@@ -133,9 +128,9 @@ void EnemyHealth::FreeDispatchSlot() {
 
 void EnemyHealth::Reset() {
     SwitchBody(true);
-    if (EnemyAI* gunman = EnemyArtificialIntelligence.get()) Show(gunman->Gun, true);
-    Show(DeathDoll, false);
-    Show(DeathEffect, false);
+    if (EnemyAI* gunman = EnemyArtificialIntelligence.get()) SetActive(gunman->Gun, true);
+    SetActive(DeathDoll, false);
+    SetActive(DeathEffect, false);
     Health = _Health;
     GameManager* hub = GameManager::Instance.get();
     const bool backInPolicePool = PoliceEnemy && hub;
@@ -153,8 +148,8 @@ void EnemyHealth::Reset() {
             if (auto* detector = GetComponent<AggressiveHitDetector>()) {
                 detector->CollisionDetected = false;
                 detector->SupportEnemy = false;
-                Show(detector->DangerCanvas, true);
-                Show(detector->CrossHair, false);
+                SetActive(detector->DangerCanvas, true);
+                SetActive(detector->CrossHair, false);
             }
             if (MobInteractable* mob = MobOf(*gameObject)) mob->RegisterPoolDeath();
             if (EnemyAI* gunman = EnemyArtificialIntelligence.get()) gunman->PatrolMode = true;

@@ -7,22 +7,17 @@
 #include "common/Saturating.h"
 #include "enemies/hunters/FlyingEnemyAI.h"
 #include "platform/audio/AudioSource.h"
+#include "enemies/EnemyParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
 #include "session/GameManager.h"
+#include "session/SceneRefs.h"
 
 namespace {
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->SetActive(shown);
-}
-
-template <class T>
-void EnableOn(GameObject& o, bool enabled) {
-    if (T* c = o.GetComponent<T>()) c->SetEnabled(enabled);
-}
+using enemyparts::EnableOn;
 
 void CountOut(GameManager* hub) {
     if (hub) hub->ActiveFlyingEnemies = std::max(0, hub->ActiveFlyingEnemies - 1);
@@ -61,7 +56,7 @@ void FlyingTankHealth::SwitchParts(bool on) {
 
 void FlyingTankHealth::Dead() {
     if (IsDead) return;
-    Show(DeathExplosion, true);
+    SetActive(DeathExplosion, true);
     if (auto* body = GetComponent<Rigidbody>())
         body->AddExplosionForce(ExplosionForce, transform().Position(), ExplosionRadius);
     if (MeshRenderer* body = BodyMesh.get(); body && DeathMaterial) body->SetSharedMaterial(DeathMaterial);
@@ -79,7 +74,7 @@ void FlyingTankHealth::Avenge() {
 
 void FlyingTankHealth::ResetCar() {
     if (MeshRenderer* body = BodyMesh.get(); body && OriginalBodyMaterial) body->SetSharedMaterial(OriginalBodyMaterial);
-    Show(DeathExplosion, false);
+    SetActive(DeathExplosion, false);
     Health = _Health;
     SwitchParts(true);
     EnableOn<AudioSource>(*gameObject, true);

@@ -4,13 +4,10 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/LineRenderer.h"
 #include "session/GameManager.h"
+#include "session/SceneRefs.h"
 
 namespace {
 constexpr const char* kPlayerTag = "Player";
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->SetActive(shown);
-}
 }  // namespace
 
 GameObject* HuntedPlayer() {
@@ -49,7 +46,7 @@ bool EnemyGun::HitPlayer() const {
 }
 
 void EnemyGun::DirectShot() {
-    Show(GunMuzzle, true);
+    SetActive(GunMuzzle, true);
     if (GunHit) Destroy(Instantiate(GunHit, hit.point, Quat::identity), ImpactSeconds);
     if (GameManager* hub = GameManager::Instance.get()) hub->PlayerDamage(ShootDamage);
     if (LineRenderer* line = TargetLine.get()) {
@@ -62,16 +59,16 @@ void EnemyGun::DirectShot() {
 }
 
 void EnemyGun::LaunchMissile(const Template& missile) {
-    Show(GunMuzzle, true);
+    SetActive(GunMuzzle, true);
     if (GameObject* muzzle = GunBulletSpawner.get(); muzzle && missile)
         Instantiate(missile, muzzle->transform.Position(), muzzle->transform.Rotation());
     Invoke("DeactivateGunMuzzle", FlashSeconds);
 }
 
-void EnemyGun::ActivateGunMuzzle() { Show(GunMuzzle, true); }
+void EnemyGun::ActivateGunMuzzle() { SetActive(GunMuzzle, true); }
 
 void EnemyGun::DeactivateGunMuzzle() {
-    Show(GunMuzzle, false);
+    SetActive(GunMuzzle, false);
     if (LineRenderer* line = TargetLine.get()) line->gameObject->SetActive(false);
 }
 

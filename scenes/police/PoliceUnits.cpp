@@ -40,7 +40,7 @@ constexpr Color kTankGreen{0.16f, 0.22f, 0.2f};
 constexpr float kHelicopterHeight = 23;  // over the mesh: the top level's units come in at 25.79
 constexpr float kHelicopterRange = 42;   // it stops and fires with the player this near, below it
 constexpr float kTankRange = 28;
-constexpr int kTankShotDamage = 6, kTankMissileDamage = 15, kHelicopterMissileDamage = 15;
+constexpr int kTankShotDamage = 4, kTankMissileDamage = 10, kHelicopterMissileDamage = 10;
 constexpr float kMissileSpeed = 30;
 
 std::shared_ptr<AnimatorController> PoliceCarController() {
@@ -112,27 +112,44 @@ void CarLook(GameObject& car, PoliceCarHealth& health, bool transformer) {
     health.Doors = &doors;
 }
 
+// A pooled unit's root: its tag, layer, body and hull box.
+GameObject& UnitRoot(const std::string& name, int layer, float mass, Vector3 hullSize, Vector3 hullCenter) {
+    GameObject& unit = GameObject::Create(name);
+    unit.tag = "Police";
+    unit.layer = layer;
+    auto& body = unit.AddComponent<Rigidbody>();
+    body.mass = mass;
+    body.isKinematic = true;  // the agent moves it until it parks or is wrecked
+    auto& hull = unit.AddComponent<BoxCollider>();
+    hull.size = hullSize;
+    hull.center = hullCenter;
+    return unit;
+}
+
+struct Drive {
+    float speed, acceleration, angularSpeed, radius, height, stoppingDistance, baseOffset = 0;
+};
+NavMeshAgent& AddDriver(GameObject& unit, const Drive& d) {
+    auto& agent = unit.AddComponent<NavMeshAgent>();
+    agent.speed = d.speed;
+    agent.acceleration = d.acceleration;
+    agent.angularSpeed = d.angularSpeed;
+    agent.radius = d.radius;
+    agent.height = d.height;
+    agent.stoppingDistance = d.stoppingDistance;
+    agent.baseOffset = d.baseOffset;
+    return agent;
+}
+
 }  // namespace
 
 GameObject& PatrolCar(const std::string& name, int pool, PatrolCrew crew) {
     const bool transformer = crew == PatrolCrew::Transformer;
-    GameObject& car = GameObject::Create(name);
-    car.tag = "Police";
-    auto& body = car.AddComponent<Rigidbody>();
-    body.mass = 1200;
-    body.isKinematic = true;  // the agent drives it until it parks or is wrecked
+    GameObject& car = UnitRoot(name, Layers::Default, 1200, {2.0f, 1.6f, 4.4f}, {0, 0.8f, 0});
+    auto& body = *car.GetComponent<Rigidbody>();
     body.angularDrag = 1;
     body.constraints = RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
-    auto& hull = car.AddComponent<BoxCollider>();
-    hull.size = {2.0f, 1.6f, 4.4f};
-    hull.center = {0, 0.8f, 0};
-    auto& agent = car.AddComponent<NavMeshAgent>();
-    agent.speed = 13;
-    agent.acceleration = 18;
-    agent.angularSpeed = 270;
-    agent.radius = 1.3f;
-    agent.height = 1.8f;
-    agent.stoppingDistance = 3;
+    AddDriver(car, {13, 18, 270, 1.3f, 1.8f, 3});
     auto& siren = car.AddComponent<AudioSource>();
     siren.loop = true;
     car.AddComponent<Animator>().runtimeAnimatorController = PoliceCarController();
@@ -162,27 +179,13 @@ GameObject& PatrolCar(const std::string& name, int pool, PatrolCrew crew) {
 }
 
 GameObject& PoliceHelicopter(const std::string& name, int pool) {
-    GameObject& heli = GameObject::Create(name);
-    heli.tag = "Police";
-    heli.layer = Layers::Enemy;
-    auto& body = heli.AddComponent<Rigidbody>();
-    body.mass = 2000;
+    GameObject& heli = UnitRoot(name, Layers::Enemy, 2000, {2.4f, 2.2f, 6.0f}, {0, 1.1f, -0.8f});
+    auto& body = *heli.GetComponent<Rigidbody>();
     body.useGravity = false;
-    body.isKinematic = true;  // the agent flies it until it is wrecked
     body.angularDrag = 2;
     body.constraints = RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezePositionX;
-    auto& hull = heli.AddComponent<BoxCollider>();
-    hull.size = {2.4f, 2.2f, 6.0f};
-    hull.center = {0, 1.1f, -0.8f};
     // It follows the streets' mesh, high above them.
-    auto& agent = heli.AddComponent<NavMeshAgent>();
-    agent.baseOffset = kHelicopterHeight;
-    agent.speed = 11;
-    agent.acceleration = 8;
-    agent.angularSpeed = 120;
-    agent.radius = 1.5f;
-    agent.height = 2.5f;
-    agent.stoppingDistance = 6;
+    AddDriver(heli, {11, 8, 120, 1.5f, 2.5f, 6, kHelicopterHeight});
     heli.AddComponent<PoliceVehicle>();
     auto& health = heli.AddComponent<PoliceCarHealth>();
     health.Health = 300;
@@ -219,24 +222,11 @@ GameObject& PoliceHelicopter(const std::string& name, int pool) {
 }
 
 GameObject& PoliceTank(const std::string& name, int pool) {
-    GameObject& tank = GameObject::Create(name);
-    tank.tag = "Police";
-    tank.layer = Layers::Enemy;
-    auto& body = tank.AddComponent<Rigidbody>();
-    body.mass = 8000;
-    body.isKinematic = true;  // the agent drives it until it is wrecked
+    GameObject& tank = UnitRoot(name, Layers::Enemy, 8000, {3.2f, 1.6f, 5.6f}, {0, 0.8f, 0});
+    auto& body = *tank.GetComponent<Rigidbody>();
     body.angularDrag = 2;
     body.constraints = RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
-    auto& hull = tank.AddComponent<BoxCollider>();
-    hull.size = {3.2f, 1.6f, 5.6f};
-    hull.center = {0, 0.8f, 0};
-    auto& agent = tank.AddComponent<NavMeshAgent>();
-    agent.speed = 7;
-    agent.acceleration = 6;
-    agent.angularSpeed = 90;
-    agent.radius = 1.8f;
-    agent.height = 2.4f;
-    agent.stoppingDistance = 6;
+    AddDriver(tank, {7, 6, 90, 1.8f, 2.4f, 6});
     tank.AddComponent<PoliceVehicle>();
     auto& health = tank.AddComponent<PoliceCarHealth>();
     health.Health = 400;

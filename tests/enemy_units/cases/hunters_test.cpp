@@ -22,7 +22,8 @@ template <class Hunter>
 struct Unit {
     GameObject* o = nullptr;
     Hunter* ai = nullptr;
-    int missiles = 0;  // made by its gun
+    int missiles = 0;       // made by its gun
+    int missileDamage = 0;  // what the last one carries
 
     Unit(const Unit&) = delete;  // its gun's missile counts into this very record
     Unit(EnemyUnitsWorld& w, GameObject& (*make)(const std::string&, int), Vector3 at) {
@@ -31,7 +32,9 @@ struct Unit {
         Template missile = ai->Missile;
         ai->Missile = {missile.name, [this, missile]() -> GameObject& {
                            ++missiles;
-                           return missile.build();
+                           GameObject& made = missile.build();
+                           missileDamage = made.GetComponent<EnemyMissile>()->Damage;
+                           return made;
                        }};
         o->transform.SetPosition(at);
         o->transform.LookAt(Vector3(0, at.y, 0));
@@ -86,7 +89,8 @@ TEST(Tank, ADirectHitHurtsAtOnceAndTheMissileOnImpact) {
     ASSERT_EQ(Shots(w, tank, 1), "M");
     EXPECT_EQ(w.hub->Health, health - tank.ai->ShootDamage) << "the missile is still on its way";
     w.StepSeconds(1);
-    EXPECT_EQ(w.hub->Health, health - tank.ai->ShootDamage - 15);
+    ASSERT_GT(tank.missileDamage, 0);
+    EXPECT_EQ(w.hub->Health, health - tank.ai->ShootDamage - tank.missileDamage);
     EXPECT_TRUE(FindObjectsOfType<EnemyMissile>().empty());
 }
 
