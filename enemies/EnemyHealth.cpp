@@ -94,14 +94,14 @@ void EnemyHealth::Die() {
 }
 
 void EnemyHealth::DropPickup() {
-    const int drop = Random::Range(0, 6);
-    if (drop == 1) {
+    int pick = Random::Range(0, 6);
+    if (pick == 1) {
         if (AmmoCounter* ammo = AmmoCounter::Instance.get()) ammo->ActivateAmmoPickUp(transform());
         return;
     }
     GameManager* hub = GameManager::Instance.get();
     if (!hub) return;
-    switch (drop) {
+    switch (pick) {
         case 0: hub->ActivateHealthPickUp(transform()); break;
         case 2: hub->ActivateGoatPickUp(transform()); break;
         case 3: hub->ActivateSwanPickUp(transform()); break;
