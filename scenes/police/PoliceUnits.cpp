@@ -39,7 +39,7 @@ constexpr int kRobotHealth = 220, kRobotShotDamage = 4;
 constexpr Color kTankGreen{0.16f, 0.22f, 0.2f};
 constexpr float kHelicopterHeight = 23;  // over the mesh: the top level's units come in at 25.79
 constexpr float kHelicopterRange = 42;   // it stops and fires with the player this near, below it
-constexpr float kTankRange = 28;
+constexpr float kTankRange = 18;
 constexpr int kTankShotDamage = 4, kTankMissileDamage = 10, kHelicopterMissileDamage = 10;
 constexpr float kMissileSpeed = 30;
 

@@ -55,7 +55,9 @@ TEST(EnemyUnitsEndToEnd, AFiveStarChaseBringsHelicoptersAndTanksThatShoot) {
     const auto& heli = (*run.Object("PoliceHelicopter5a"))["components"]["EnemyHelicopterAI"];
     EXPECT_TRUE(heli["Once"].get<bool>()) << "it has found the player";
     EXPECT_GT((*run.Object("PoliceHelicopter5a"))["position"][1].get<float>(), 15) << "it flies";
-    EXPECT_GE(run.Count("Player Found"), 1) << "the tank (or a flier) struck the player";
+    // The tank's rays meet the player or whoever stands in the way; the player is hurt.
+    EXPECT_GE(run.Count("Did Hit"), 1) << "the tank fires";
+    EXPECT_LT(manager["Health"].get<int>(), 100) << "below the city's starting health";
     EXPECT_EQ(run.Count("NOT ON NAVMESH"), 0);
 
     auto store = PreferenceStore::Open(std::filesystem::path(run.data) / "prefs.sqlite");
