@@ -27,14 +27,7 @@ GameObject& Notice(const std::string& name, Transform& parent, ui::Place place, 
     return *label.gameObject;
 }
 
-TouchButton& TouchControl(const std::string& name, Transform& parent, ui::Place place, const std::string& button,
-                          const std::string& label, Color color) {
-    Image& picture = ui::Picture(name, parent, place, color, "RoundButton");
-    ui::Label(name + "Label", picture.transform(), At(0.5f, 0.5f, 0, 0, place.size.x, place.size.y), label, 28);
-    auto& touch = picture.gameObject->AddComponent<TouchButton>();
-    touch.buttonName = button;
-    return touch;
-}
+using ui::TouchControl;
 
 void BuildPlayerInterface(GameManager& hub, Transform& parent) {
     GameObject& player = ui::Layer("PlayerInterface", parent);

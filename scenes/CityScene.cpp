@@ -9,8 +9,10 @@
 #include "scenes/UiBuilder.h"
 #include "scenes/city/CityGenerator.h"
 #include "scenes/combat/CombatParts.h"
+#include "scenes/enemies/HunterPieces.h"
 #include "scenes/forms/FormScene.h"
 #include "scenes/police/PoliceUnits.h"
+#include "scenes/secretmode/SecretModeScene.h"
 #include "scenes/population/MobPieces.h"
 #include "scenes/population/PopulationScene.h"
 #include "scenes/population/VariantPieces.h"
@@ -26,6 +28,7 @@ void BuildCityScene() {
     // Started directly (a test, the headless runner), the city brings the
     // remote data's scene values itself.
     if (!QuorvaneDataManager::Instance) MakeRemoteDataManager();
+    MakeGlobalTimer();
     GameObject::Create("DisableSplashBGM").AddComponent<DisableSplashBGM>();
 
     CityOptions cityOptions;
@@ -46,6 +49,7 @@ void BuildCityScene() {
     BuildCityEconomy(hub, city);
     BuildCarRadio(hub);
     mobs::BuildCityMobs(hub, city);
+    BuildCityEnemyUnits(hub, city);
 
     // The quests, and the population root, which the master user interface switches on.
     BuildCityQuests(hub, city);
