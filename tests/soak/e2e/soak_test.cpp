@@ -2,6 +2,9 @@
 // sanitizer build, any report ends it with a failure), the world's object count
 // and the process's resident memory stay flat from the second game minute on
 // (the "Run:" lines of the log), and what the player earned is in the store.
+// Ten game minutes by default; ROBOCITY_SOAK_SECONDS asks for more or less (at
+// least three): the sanitizer preset soaks three, where a game minute costs
+// half a minute of the machine, and scripts/soak.sh an hour.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -48,7 +51,7 @@ TEST(Soak, TheBotPlaysTheCityWithoutGrowingOrLosingWhatItEarned) {
     ChildResult run = RunChild(ROBOCITY_EXE,
                                {"--headless", "--scene", "5", "--bot", "--seed", "7", "--step", "0.05", "--seconds",
                                 std::to_string(seconds), "--data-dir", data, "--state", state},
-                               env);
+                               env, seconds * 2 + 60);
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     std::vector<Minute> minutes = Minutes(ReadText(data + "/log.txt"));
