@@ -38,6 +38,7 @@ constexpr int kOfficerLifeValue = 50;  // wanted points for an officer shot down
 constexpr int kRobotHealth = 220, kRobotShotDamage = 4;
 constexpr Color kTankGrey{0.42f, 0.47f, 0.55f};
 constexpr float kHelicopterHeight = 23;  // over the mesh: the top level's units come in at 25.79
+constexpr float kHelicopterScale = 1.4f;
 constexpr float kHelicopterRange = 42;   // it stops and fires with the player this near, below it
 constexpr float kTankRange = 18;
 constexpr int kTankShotDamage = 3, kTankMissileDamage = 6, kHelicopterMissileDamage = 5;
@@ -179,7 +180,8 @@ GameObject& PatrolCar(const std::string& name, int pool, PatrolCrew crew) {
 }
 
 GameObject& PoliceHelicopter(const std::string& name, int pool) {
-    GameObject& heli = UnitRoot(name, Layers::Enemy, 2000, {2.4f, 2.2f, 6.0f}, {0, 1.1f, -0.8f});
+    GameObject& heli = UnitRoot(name, Layers::Enemy, 2000, Vector3(2.4f, 2.2f, 6.0f) * kHelicopterScale,
+                                Vector3(0, 1.1f, -0.8f) * kHelicopterScale);
     auto& body = *heli.GetComponent<Rigidbody>();
     body.useGravity = false;
     body.angularDrag = 2;
@@ -194,6 +196,7 @@ GameObject& PoliceHelicopter(const std::string& name, int pool) {
     health.PoolNumber = pool;
 
     GameObject& model = Child("Model", heli, Vec3::zero);
+    model.transform.SetLocalScale(Vector3(kHelicopterScale));  // big enough to tell apart high over the streets
     GameObject& cabin = Child("Body", model, {0, 1.1f, 0});
     cabin.transform.SetLocalScale({2.2f, 2.0f, 3.2f});
     auto& paint = cabin.AddComponent<MeshRenderer>();
@@ -215,7 +218,7 @@ GameObject& PoliceHelicopter(const std::string& name, int pool) {
     auto& hunter = heli.AddComponent<EnemyHelicopterAI>();
     hunter.PoliceEnemy = true;
     // Above its axis: looking at the player's feet, the missile meets the body.
-    hunters::ArmGun(hunter, heli.transform, {0, 0.9f, 2.6f}, kSirenRed, 0);
+    hunters::ArmGun(hunter, heli.transform, Vector3(0, 0.9f, 2.6f) * kHelicopterScale, kSirenRed, 0);
     hunter.Missile = hunters::Missile("PoliceHelicopterMissile", kHelicopterMissileDamage, kMissileSpeed, kPoliceWhite);
     heli.SetActive(false);
     return heli;
