@@ -52,6 +52,7 @@ void BuildCityScene() {
     bots.SetActive(false);
     hub.BotsSpawner = &bots;
     BuildCityPopulation(city, bots.transform, {.membersPerDistrict = CitySceneSettings().civiliansPerDistrict});
+    BuildCityDroids(hub, city);
 
     Loading& loader = MakeLoader(GameScenes::City, false);
     hub.Loader = loader.gameObject;
