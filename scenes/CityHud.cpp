@@ -42,9 +42,9 @@ void BuildPlayerInterface(GameManager& hub, Transform& parent) {
     Transform& p = player.transform;
 
     ui::Label("HealthLabel", p, At(0, 1, 40, -30, 80, 40), "HP", 30, Color::white(), TextAnchor::MiddleLeft);
-    hub.HealthFiller = &ui::Bar("HealthFiller", p, At(0, 1, 110, -30, 520, 40), Color(0.2f, 0.85f, 0.3f, 1));
+    hub.HealthFiller = &ui::Bar("HealthFiller", p, At(0, 1, 110, -30, 400, 40), Color(0.2f, 0.85f, 0.3f, 1));
     ui::Label("EnergyLabel", p, At(0, 1, 40, -82, 80, 30), "EN", 26, Color::white(), TextAnchor::MiddleLeft);
-    hub.EnergyFiller = &ui::Bar("EnergyFiller", p, At(0, 1, 110, -82, 520, 30), Color(0.2f, 0.6f, 1.0f, 1));
+    hub.EnergyFiller = &ui::Bar("EnergyFiller", p, At(0, 1, 110, -82, 400, 30), Color(0.2f, 0.6f, 1.0f, 1));
 
     // Top right: the coins and experience beside their marks, then the sky and pause buttons.
     const Color coins(1, 0.85f, 0.2f, 1), xp(0.6f, 0.9f, 1, 1);

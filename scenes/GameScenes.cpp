@@ -8,8 +8,8 @@
 void RegisterGameScenes() {
     SceneManager::Register(GameScenes::Start, "Start", BuildStartScene);
     SceneManager::Register(GameScenes::Splash, "Splash", BuildSplashScene);
-    // The intro and the secret mode hand straight on until their own scenes are built.
-    SceneManager::Register(GameScenes::Intro, "Intro", [] { BuildStandInScene("Robo City", GameScenes::MainMenu); });
+    // The secret mode hands straight on until its own scene is built.
+    SceneManager::Register(GameScenes::Intro, "Intro", BuildIntroScene);
     SceneManager::Register(GameScenes::MainMenu, "MainMenu", BuildMainMenuScene);
     SceneManager::Register(GameScenes::Tutorial, "Tutorial", BuildTutorialScene);
     SceneManager::Register(GameScenes::City, "City", BuildCityScene);
