@@ -15,6 +15,7 @@
 #include "scenes/combat/CombatPieces.h"
 #include "scenes/forms/FormPieces.h"
 #include "scenes/forms/FormScene.h"
+#include "scenes/secretmode/SecretModeScene.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
 #include "tutorial/TrainingTarget.h"
@@ -61,6 +62,7 @@ std::vector<Ref<TrainingTarget>> BuildTrainingGround() {
 
 void BuildTutorialScene() {
     if (!QuorvaneDataManager::Instance) MakeRemoteDataManager();
+    MakeGlobalTimer();
     CityLayout layout;
     layout.size = {kGroundSize, 20, kGroundSize};
     layout.playerStart = {0, 0, -10};
