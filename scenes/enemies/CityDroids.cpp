@@ -1,6 +1,5 @@
 // The city's creature droids: their template (a thin metal humanoid with a
-// health bar and a body that falls apart), the ground spawner near the player,
-// and the spawn points the flying enemies come from.
+// health bar and a body that falls apart) and the ground spawner near the player.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -188,13 +187,4 @@ void BuildCityDroids(GameManager& hub, const CityLayout& city) {
             {"Droid", [scheme]() -> GameObject& { return droids::MakeDroid("Droid" + std::to_string(scheme + 1), nullptr, scheme); }});
     spawn.maximumAIToSpawn = droids::kHeadCount;
     spawn.Container = &container;
-
-    GameObject& points = GameObject::Create("FlyingSpawnPoints");
-    for (size_t i = 0; i < city.spawnPoints.size(); ++i) {
-        GameObject& point = GameObject::Create("FlyingSpawnPoint" + std::to_string(i + 1), &points.transform);
-        point.transform.SetPosition(city.spawnPoints[i] + Vector3(0, droids::kFlierSpawnHeight, 0));
-    }
-    hub.FlyingSpawnPoints = &points;
-    hub.DistanceToFlyingSpawnPoints.assign(city.spawnPoints.size(), 0);
-    hub.MaximumNumberOfFlyingEnemies = droids::kMaximumFliers;
 }

@@ -11,8 +11,6 @@ inline constexpr int kHeadCount = 5;          // droids kept around the player
 inline constexpr int kDroidHealth = 60;
 inline constexpr int kStrikeDamage = 1;
 inline constexpr float kPiecesLifeTime = 6;   // seconds a cut-apart droid lies in pieces
-inline constexpr int kMaximumFliers = 3;
-inline constexpr float kFlierSpawnHeight = 28;  // above the crossings
 
 // A creature droid under `parent` (its pieces ride with it, hidden), in colour scheme `scheme`:
 // a CreatureAI chasing the player, a CutMeshOnDeath with its health bar and cut-apart body,

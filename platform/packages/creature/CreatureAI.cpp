@@ -70,10 +70,10 @@ void CreatureAI::Update() {
 
 void CreatureAI::Chase(GameObject& chased, float now) {
     const Vector3 goal = chased.transform.Position();
-    const Vector3 here = transform().Position();
-    const float flat = Vec3::Distance(Vector3(goal.x, here.y, goal.z), here);
+    // In three dimensions: a target flying overhead is out of reach, however near on the map.
+    const float distance = Vec3::Distance(goal, transform().Position());
     NavMeshAgent* agent = agent_.get();
-    if (flat > attackRange) {
+    if (distance > attackRange) {
         if (agent && agent->IsActiveAndEnabled()) {
             agent->isStopped = false;
             // A new destination now and then: the target moves, and a path costs a search.
