@@ -65,7 +65,7 @@ void TrafficCarHealth::Dead() {
         body->AddExplosionForce(kExplosionForce, transform().Position(), kExplosionRadius);
     IsDead = true;
     // The wanted level answers when it is in the scene.
-    if (GameManager* hub = GameManager::Instance.get()) hub->CallOperation("IncreaseWantedLevel", LifeValue);
+    if (GameManager* hub = GameManager::Instance.get()) hub->IncreaseWantedLevel(LifeValue);
     ForceCollision = false;
     Invoke("RemoveCar", kRemoveAfter);
 }
