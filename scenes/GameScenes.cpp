@@ -4,7 +4,6 @@
 #include "scenes/SceneParts.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/secretmode/SecretModeScene.h"
-#include "scenes/tutorial/SecretModeCutscenes.h"
 #include "scenes/tutorial/TutorialScene.h"
 
 void RegisterGameScenes() {
@@ -15,5 +14,4 @@ void RegisterGameScenes() {
     SceneManager::Register(GameScenes::Tutorial, "Tutorial", BuildTutorialScene);
     SceneManager::Register(GameScenes::City, "City", BuildCityScene);
     SceneManager::Register(GameScenes::SecretMode, GameScenes::SecretModeName, BuildSecretModeScene);
-    InstallSecretModeCutscenes();
 }

@@ -3,5 +3,7 @@
 // arrival, which hides the player and the interface while it plays.
 #pragma once
 
-// Sets the secret-mode scene's cutscene hook (SecretModeCutscenes()).
+// Sets the secret-mode scene's cutscene hook (SecretModeCutscenes()). Not
+// installed in the game yet: while the boss cutscene hides the hero the
+// brawler level stops counting the fight, so a run never reaches its win.
 void InstallSecretModeCutscenes();

@@ -7,6 +7,8 @@
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
+#include "scenes/secretmode/SecretModeScene.h"
+#include "scenes/tutorial/SecretModeCutscenes.h"
 #include "tests/support/TestWorld.h"
 #include "tutorial/EnableItemsAfterCutScene.h"
 
@@ -15,9 +17,11 @@ struct SecretRun {
     TestWorld test{1.0f / 30};
     SecretRun() {
         RegisterGameScenes();
+        InstallSecretModeCutscenes();
         SceneManager::LoadScene(GameScenes::SecretModeName);
         test.Step(2);
     }
+    ~SecretRun() { SecretModeCutscenes() = nullptr; }
     static bool Shown(const char* name) {
         GameObject* o = GameObject::Find(name);
         return o && o->ActiveInHierarchy();
