@@ -34,8 +34,11 @@ void EnableItemsAfterCutScene::FindMissing() {
     if (!Player) Debug::LogWarning("EnableItemsAfterCutScene: no object tagged " + PlayerTag);
 }
 
+// A director switched off (the scene going) stops too: that is no end of a
+// cutscene, and what it would show may be gone already.
 void EnableItemsAfterCutScene::IntroStopped() {
-    if (IntroCutscene) IntroCutscene->gameObject->SetActive(false);
+    if (!IntroCutscene || !IntroCutscene->IsActiveAndEnabled()) return;
+    IntroCutscene->gameObject->SetActive(false);
     for (const Ref<GameObject>& item : EnableStartItems) SetActive(item, true);
     FindMissing();
 }
@@ -47,7 +50,8 @@ void EnableItemsAfterCutScene::BossPlayed() {
 }
 
 void EnableItemsAfterCutScene::BossStopped() {
+    if (!BossCutscene || !BossCutscene->IsActiveAndEnabled()) return;
     SetActive(Player, true);
     SetActive(UI, true);
-    if (BossCutscene) BossCutscene->gameObject->SetActive(false);
+    BossCutscene->gameObject->SetActive(false);
 }

@@ -37,6 +37,9 @@ void LoadAfterVideo::OnDisable() {
 
 void LoadAfterVideo::IntroStopped() {
     if (SkipPressed) return;  // the skip loads the menu already
+    // A director switched off stops too (the game quitting mid-intro): the
+    // intro was not watched to its end.
+    if (!playableDirector || !playableDirector->IsActiveAndEnabled()) return;
     LoadMainMenu();
     // Written and saved at once: a player who quits in the menu has still seen the intro.
     PlayerPrefs::SetInt(PrefKeys::FirstTimeCutScenePlayed, 1);

@@ -100,3 +100,14 @@ TEST(IntroCutscene, WithoutALoaderTheEndIsALogLineAndNothingBreaks) {
     EXPECT_TRUE(test.log.ContainsFragment("LoadAfterVideo: no Loader"));
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::FirstTimeCutScenePlayed), 1) << "the intro was still watched";
 }
+
+// Quitting mid-intro switches its director off, which stops it too: that is no end.
+TEST(IntroCutscene, LeavingPartWayMarksNothingAndLoadsNothing) {
+    IntroRun run(0);
+    run.test.StepSeconds(3);
+    GameObject::Find("IntroCutscene")->SetActive(false);
+    run.test.StepSeconds(1);
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::FirstTimeCutScenePlayed), 0);
+    EXPECT_FALSE(run.test.analytics.Contains("CutSceneEnd"));
+    EXPECT_EQ(run.loaded, (std::vector<int>{GameScenes::Intro}));
+}
