@@ -13,15 +13,13 @@ constexpr float kFlyingSpawnHeight = 30;  // over the crossings, clear of the ro
 }  // namespace
 
 void BuildCityEnemyUnits(GameManager& hub, const CityLayout& city) {
-    if (!hub.FlyingSpawnPoints) {
-        GameObject& points = GameObject::Create("FlyingSpawnPoints");
-        for (size_t i = 0; i < city.spawnPoints.size(); ++i) {
-            GameObject& point = GameObject::Create("FlyingSpawnPoint" + std::to_string(i + 1), &points.transform);
-            point.transform.SetPosition(city.spawnPoints[i] + Vector3(0, kFlyingSpawnHeight, 0));
-        }
-        hub.FlyingSpawnPoints = &points;
-        hub.DistanceToFlyingSpawnPoints.assign(city.spawnPoints.size(), 0);
+    GameObject& points = GameObject::Create("FlyingSpawnPoints");
+    for (size_t i = 0; i < city.spawnPoints.size(); ++i) {
+        GameObject& point = GameObject::Create("FlyingSpawnPoint" + std::to_string(i + 1), &points.transform);
+        point.transform.SetPosition(city.spawnPoints[i] + Vector3(0, kFlyingSpawnHeight, 0));
     }
+    hub.FlyingSpawnPoints = &points;
+    hub.DistanceToFlyingSpawnPoints.assign(city.spawnPoints.size(), 0);
     const int fliers = hub.MaximumNumberOfFlyingEnemies + kSpareFliers;
     for (int i = 0; i < fliers; ++i) hub.FlyingEnemyPool.push_back(&hunters::FlyingEnemy("FlyingEnemy" + std::to_string(i + 1)));
 }

@@ -32,7 +32,7 @@ namespace {
 constexpr Color kFlierHull{0.32f, 0.05f, 0.08f}, kFlierWing{0.12f, 0.12f, 0.14f}, kFlierEye{1, 0.3f, 0.1f};
 constexpr Color kShot{1, 0.35f, 0.2f}, kFire{1, 0.45f, 0.1f};
 constexpr int kFlierHealth = 60;
-constexpr int kFlierShotDamage = 4;
+constexpr int kFlierShotDamage = 2;
 constexpr float kFlierRange = 45;  // it opens fire this near
 constexpr float kMissileRadius = 0.35f;
 
