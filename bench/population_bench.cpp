@@ -6,7 +6,9 @@
 // the fastest of several repetitions (the machine is shared). The output ends
 // with one line a figure, for scripts to read.
 //
-//   bench_population [--repeats R] [--frames N]
+//   bench_population [--repeats R] [--frames N] [--only S]
+//
+// --only S measures one scale (1, 4 or 16) and prints its lines, for profiling.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -66,14 +68,16 @@ Figures Measure(int civiliansPerDistrict, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int repeats = 3, frames = 600;
+    int repeats = 3, frames = 600, only = 0;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--repeats") && i + 1 < argc) repeats = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = std::atoi(argv[++i]);
         else repeats = 0;
     }
-    if (repeats < 1 || frames < 1) {
-        std::fprintf(stderr, "bench_population: --repeats R and --frames N take positive numbers\n");
+    if (repeats < 1 || frames < 1 || (only != 0 && only != 1 && only != 4 && only != 16)) {
+        std::fprintf(stderr,
+                     "bench_population: --repeats R and --frames N take positive numbers, --only takes 1, 4 or 16\n");
         return 2;
     }
     Console::SetEcho(false);
@@ -81,6 +85,7 @@ int main(int argc, char** argv) {
     double frameMs[3] = {};
     const int scales[3] = {1, 4, 16};
     for (int s = 0; s < 3; ++s) {
+        if (only && scales[s] != only) continue;
         Figures best;
         best.frameMs = 1e300;
         for (int r = 0; r < repeats; ++r) {
@@ -93,7 +98,7 @@ int main(int argc, char** argv) {
                     scales[s], base * scales[s], best.members, best.walking, best.frameMs, best.frameMs * 60,
                     PeakMemoryMB());
     }
-    std::printf("population-1x-frame-ms %.3f\n", frameMs[0]);
-    std::printf("population-16x-frame-ratio %.3f\n", frameMs[2] / frameMs[0]);
+    if (!only || only == 1) std::printf("population-1x-frame-ms %.3f\n", frameMs[0]);
+    if (!only) std::printf("population-16x-frame-ratio %.3f\n", frameMs[2] / frameMs[0]);
     return 0;
 }

@@ -219,7 +219,7 @@ void BuildSecretModeScene() {
                    }};
     level.waves = {{kFirstWave, droid, false}, {kSecondWave, droid, false}, {1, {}, true}};
 
-    GameObject& boss = MakeDroid("DroidBoss", kBossHealth, kBossDamage, 1.5f, 2);
+    GameObject& boss = MakeDroid("DroidBoss", kBossHealth, kBossDamage, 1.8f, 2);
     boss.transform.SetPosition(arena.bossStart);
     boss.GetComponent<BrawlerEnemy>()->runs = true;
     boss.AddComponent<HideUIWhenEnable>();  // reports the boss's arrival when it comes on
