@@ -43,13 +43,15 @@ void CarWeaponSystem::Update() {
     }
 }
 
-void CarWeaponSystem::ShootBullets() { StartCoroutine(FiringSequence()); }
+// A vehicle's sequence fires at once, so it runs as a call: no sequence a frame to start and end.
+void CarWeaponSystem::ShootBullets() {
+    if (isVehicleWeapon)
+        FireBothGuns();
+    else
+        StartCoroutine(FiringSequence());
+}
 
 Coroutine CarWeaponSystem::FiringSequence() {
-    if (isVehicleWeapon) {
-        FireBothGuns();
-        co_return;
-    }
     if (ThirdPersonInput* input = Controller.get()) {
         if (CharacterMotor* motor = Motor.get()) {
             motor->SetBodyTarget(input->bodyTargetInput, kCarriedBodyTurnSpeed);
