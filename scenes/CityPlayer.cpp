@@ -30,6 +30,7 @@ void BuildCityPlayer(GameManager& hub, const CityLayout& city) {
     hub.ActivePlayer = &robot;
     hub.RobotCamera = &camera;
     hub.TPI = robot.GetComponent<ThirdPersonInput>();
+    BuildRobotAddOns(hub, robot);
 
     hub.RobotBodyMaterial->SetColor(Color::white());  // the parts keep their own paint
     hub.RobotHeadMaterial->SetColor(Color::white());

@@ -13,6 +13,7 @@
 #include "scenes/police/PoliceUnits.h"
 #include "scenes/population/MobPieces.h"
 #include "scenes/population/PopulationScene.h"
+#include "scenes/traffic/TrafficScene.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
 
@@ -52,6 +53,7 @@ void BuildCityScene() {
     bots.SetActive(false);
     hub.BotsSpawner = &bots;
     BuildCityPopulation(city, bots.transform, {.membersPerDistrict = CitySceneSettings().civiliansPerDistrict});
+    BuildCityTraffic(hub, city, bots.transform, {.carsPerDistrict = CitySceneSettings().carsPerDistrict});
 
     Loading& loader = MakeLoader(GameScenes::City, false);
     hub.Loader = loader.gameObject;

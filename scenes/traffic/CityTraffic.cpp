@@ -1,0 +1,115 @@
+// The traffic districts, one a block: each spawner's children are the
+// waypoints of the lane ringing its block (clockwise seen from above, the
+// block on the driver's right) and, last, the container its cars drive in;
+// and the traffic robot, hidden until a hostile car turns into it.
+#include <string>
+
+#include "enemies/EnemyHealth.h"
+#include "platform/animation/Animator.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/Physics.h"
+#include "population/AggressiveHitDetector.h"
+#include "population/EnemyAI.h"
+#include "population/LifeSpawner.h"
+#include "population/WayPoint.h"
+#include "scenes/characters/CharacterBodies.h"
+#include "scenes/city/CityChains.h"
+#include "scenes/city/CityGenerator.h"
+#include "scenes/population/MobPieces.h"
+#include "scenes/traffic/TrafficScene.h"
+#include "session/GameManager.h"
+#include "session/SceneRefs.h"
+#include "traffic/TrafficRobot.h"
+
+namespace {
+// The generator's lane runs mid-lane; the traffic keeps a little nearer the
+// centre line, clear of the cars parked at the kerb.
+constexpr float kOffKerb = 0.7f;
+constexpr float kLaneWidth = 0.4f;  // the spread of the cars across the lane
+constexpr int kRobotHealth = 400, kRobotLifeValue = 60, kRobotDeathPoints = 250;
+constexpr float kRobotScale = 1.3f;
+
+// A sensor senses cars and enemies only: no contacts with the ground, the
+// buildings, the people or one another.
+void SensorLayers() {
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != Layers::Vehicle && layer != Layers::Enemy) Physics::IgnoreLayerCollision(Layers::CarSensor, layer);
+}
+
+void BuildDistrict(int index, const WaypointChain& lane, Vector3 blockCentre, Transform& parent,
+                   const TrafficOptions& options, const std::vector<Template>& templates) {
+    const Vector3 centre(blockCentre.x, lane.points.front().y, blockCentre.z);
+    GameObject& district = GameObject::Create("TrafficDistrict" + std::to_string(index), &parent);
+    district.transform.SetPosition(centre);
+    const size_t n = lane.points.size();
+    std::vector<WayPoint*> waypoints;
+    for (size_t i = 0; i < n; ++i) {
+        const Vector3 here = PushedOut(lane.points[i], centre, kOffKerb);
+        const Vector3 next = PushedOut(lane.points[(i + 1) % n], centre, kOffKerb);
+        GameObject& w = GameObject::Create("LaneWayPoint" + std::to_string(i), &district.transform);
+        w.transform.SetPositionAndRotation(here, Quat::LookRotation(Vec3::Normalized(next - here)));
+        auto& waypoint = w.AddComponent<WayPoint>();
+        waypoint.Width = kLaneWidth;
+        waypoints.push_back(&waypoint);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        waypoints[i]->NextWayPoint = waypoints[(i + 1) % n];
+        waypoints[i]->PreviousWayPoint = waypoints[(i + n - 1) % n];
+    }
+    GameObject& cars = GameObject::Create("Cars", &district.transform);
+    cars.transform.SetPosition(centre);
+    cars.SetActive(false);  // shown when the player comes near
+
+    auto& spawner = district.AddComponent<LifeSpawner>();
+    spawner.Traffic = templates;
+    spawner.NumberToSpawn = options.carsPerDistrict;
+    spawner.SpawnerDistance = options.spawnerDistance;
+    spawner.SpawnerObject = &cars;
+}
+
+}  // namespace
+
+GameObject& MakeTrafficRobot(GameManager& hub) {
+    GameObject& robot = mobs::MakeGunman("TrafficRobot", nullptr, BodyKind::Robot, 1);
+    robot.transform.SetLocalScale(Vector3(kRobotScale));
+    auto* gunman = robot.GetComponent<EnemyAI>();
+    gunman->MobEnemy = false;
+    gunman->PatrolMode = false;
+    gunman->SetEnabled(false);
+    if (auto* agent = robot.GetComponent<NavMeshAgent>()) agent->SetEnabled(false);
+    if (auto* capsule = robot.GetComponent<CapsuleCollider>()) capsule->SetEnabled(false);
+    if (auto* temper = robot.GetComponent<AggressiveHitDetector>()) {
+        temper->CollisionDetected = true;  // it came out fighting: no calm to lose
+        if (GameObject* drawn = temper->GunDrawTransform.get(); drawn && gunman->Gun) {
+            gunman->Gun->transform.SetLocalPosition(drawn->transform.LocalPosition());
+            gunman->Gun->transform.SetLocalRotation(drawn->transform.LocalRotation());
+        }
+        SetActive(temper->DangerCanvas, false);
+    }
+    auto* health = robot.GetComponent<EnemyHealth>();
+    health->Health = kRobotHealth;
+    health->LifeValue = kRobotLifeValue;
+    health->DeathPoints = kRobotDeathPoints;
+    health->MobsterEnemy = false;
+    health->PoolableEnemy = false;  // one a visit: gone after its death
+    auto& wake = robot.AddComponent<TrafficRobot>();
+    if (Transform* range = robot.transform.Find("EnemyRange")) {
+        wake.EnemyRange = range->gameObject;
+        if (auto* sphere = range->gameObject->GetComponent<SphereCollider>()) sphere->SetEnabled(false);
+    }
+    robot.SetActive(false);
+    hub.TrafficRobot = &robot;
+    if (Transform* model = robot.transform.Find("Model")) hub.TrafficRobotMesh = model->gameObject;
+    return robot;
+}
+
+void BuildCityTraffic(GameManager& hub, const CityLayout& city, Transform& parent, const TrafficOptions& options) {
+    SensorLayers();
+    const std::vector<Template> templates = TrafficCarTemplates();
+    for (size_t i = 0; i < city.roadChains.size() && i < city.blocks.size(); ++i)
+        if (!city.roadChains[i].points.empty())
+            BuildDistrict(static_cast<int>(i), city.roadChains[i], city.blocks[i].centre, parent, options, templates);
+    MakeTrafficRobot(hub);
+}
