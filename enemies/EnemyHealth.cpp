@@ -31,11 +31,6 @@ void EnableOn(GameObject& o, bool enabled) {
     if (T* c = o.GetComponent<T>()) c->SetEnabled(enabled);
 }
 
-// The hub's operations of subjects that publish them by name (the wanted
-// level, quest kills, the animal pickups): a hub without one skips the step.
-void HubCall(const std::string& operation, const OpArg& arg = {}) {
-    if (GameManager* hub = GameManager::Instance.get()) hub->CallOperation(operation, arg);
-}
 
 MobInteractable* MobOf(GameObject& enemy) {
     ParentPool* pool = enemy.GetComponent<ParentPool>();
@@ -78,7 +73,7 @@ void EnemyHealth::SwitchBody(bool alive) {
 void EnemyHealth::Die() {
     if (Dead) return;
     if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayDieSound();
-    HubCall("RegisterEnemyKill", DeathPoints);
+    if (GameManager* hub = GameManager::Instance.get()) hub->RegisterEnemyKill(DeathPoints);
     if (GameObject* effect = DeathEffect.get())
         effect->transform.SetPositionAndRotation(transform().Position(), transform().Rotation());
     SwitchBody(false);
@@ -89,24 +84,29 @@ void EnemyHealth::Die() {
     }
     Show(DeathDoll, true);
     Show(DeathEffect, true);
-    HubCall("IncreaseWantedLevel", LifeValue);
+    GameManager* hub = GameManager::Instance.get();
+    if (hub) hub->IncreaseWantedLevel(LifeValue);
     if (!PoolableEnemy) Destroy(*gameObject, RemoveDelay);
-    if (QuestEnemy) HubCall("RegisterQuestEnemyKill", gameObject);
+    if (QuestEnemy && hub) hub->RegisterQuestEnemyKill(&transform());
     if (PoolableEnemy) Invoke("Reset", ResetDelay);
     DropPickup();
     Dead = true;
 }
 
 void EnemyHealth::DropPickup() {
-    switch (Random::Range(0, 6)) {
-        case 0: HubCall("ActivateHealthPickUp", gameObject); break;
-        case 1:
-            if (AmmoCounter* ammo = AmmoCounter::Instance.get()) ammo->ActivateAmmoPickUp(transform());
-            break;
-        case 2: HubCall("ActivateGoatPickUp", gameObject); break;
-        case 3: HubCall("ActivateSwanPickUp", gameObject); break;
-        case 4: HubCall("ActivateDeerPickUp", gameObject); break;
-        default: HubCall("ActivateChickenPickUp", gameObject); break;
+    int pick = Random::Range(0, 6);
+    if (pick == 1) {
+        if (AmmoCounter* ammo = AmmoCounter::Instance.get()) ammo->ActivateAmmoPickUp(transform());
+        return;
+    }
+    GameManager* hub = GameManager::Instance.get();
+    if (!hub) return;
+    switch (pick) {
+        case 0: hub->ActivateHealthPickUp(transform()); break;
+        case 2: hub->ActivateGoatPickUp(transform()); break;
+        case 3: hub->ActivateSwanPickUp(transform()); break;
+        case 4: hub->ActivateDeerPickUp(transform()); break;
+        default: hub->ActivateChickenPickUp(transform()); break;
     }
 }
 

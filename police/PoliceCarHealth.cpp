@@ -102,8 +102,8 @@ void PoliceCarHealth::Dead() {
     if (!Helicopter) {
         if (Random::Range(0, 2) == 1) {
             if (AmmoCounter* ammo = AmmoCounter::Instance.get()) ammo->ActivateAmmoPickUp(transform());
-        } else if (!hub || !hub->CallOperation("ActivateHealthPickUp", gameObject)) {
-            Debug::LogWarning("PoliceCarHealth: no health pickup to drop");
+        } else if (hub) {
+            hub->ActivateHealthPickUp(transform());
         }
     }
     Invoke("ResetCar", 3);

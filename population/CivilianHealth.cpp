@@ -94,13 +94,12 @@ bool CivilianHealth::FallDead() {
 void CivilianHealth::Die() {
     if (!FallDead()) return;
     PutDown(DeathDoll, dollPlacing_);
-    if (GameManager* hub = GameManager::Instance.get()) hub->CallOperation("IncreaseWantedLevel", LifeValue);
+    if (GameManager* hub = GameManager::Instance.get()) hub->IncreaseWantedLevel(LifeValue);
     if (isDummy) return;
     if (Random::Range(0, 2) == 1) {
         if (AmmoCounter* ammo = AmmoCounter::Instance.get()) ammo->ActivateAmmoPickUp(transform());
     } else if (GameManager* hub = GameManager::Instance.get()) {
-        if (!hub->CallOperation("ActivateHealthPickUp", gameObject))
-            Debug::LogWarning("CivilianHealth: the hub has no health pickup to drop");
+        hub->ActivateHealthPickUp(transform());
     }
 }
 

@@ -23,7 +23,7 @@ GameObject* Player() {
 
 void RefreshWantedTimer() {
     // The wanted level's own operation, reached by name: a hub without one keeps no timer.
-    if (GameManager* hub = GameManager::Instance.get()) hub->CallOperation("ResetWantedLevelTimer");
+    if (GameManager* hub = GameManager::Instance.get()) hub->ResetWantedLevelTimer();
 }
 
 void SetAgentEnabled(const Ref<NavMeshAgent>& agent, bool enabled) {

@@ -156,6 +156,7 @@ void BuildGiver(GameManager& hub, Transform& screens) {
         live->onClick.RemoveAllListeners();
         live->onClick.AddListener(hub, "DeactivateAgentLiveCallScreen");
         live->onClick.AddListener(starter, "PlayVideo");
+        live->onClick.AddListener(hub, "MapPathAssistActivateDelay");
     }
 }
 

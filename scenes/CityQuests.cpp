@@ -186,6 +186,8 @@ void BuildCityCallScreens(GameManager& hub, Transform& canvas) {
     hub.CallManagerText = &ui::Label("CallManagerText", agent.transform(), At(0.5f, 0.5f, 0, -20, 1400, 200), "", 40);
     Button& agentContinue = HubButton("ContinueButton", agent.transform(), At(1, 0, -170, 60, 280, 90), "CONTINUE", hub,
                                       "ActivateQuest", kAccept);
+    // The first quest's call ends by introducing the path-assist button (once).
+    agentContinue.onClick.AddListener(hub, "MapPathAssistActivateDelay");
     agentContinue.gameObject->SetActive(false);
     agent.gameObject->SetActive(false);
     hub.AgentCallDialogScreen = agent.gameObject;

@@ -30,10 +30,11 @@ constexpr Color kChargerColor{0.2f, 0.8f, 1.0f, 1};
 GameObject& ReadyMarker(Transform& point, Color color) {
     GameObject& marker = ParticleBurst("Particles", point, {0, 2.6f, 0}, color);
     auto& particles = *marker.GetComponent<ParticleSystem>();
-    particles.main.startSpeed = 1.2f;
-    particles.main.gravityModifier = -0.1f;
-    particles.main.startSize = 0.2f;
-    particles.emission.rateOverTime = 12;
+    particles.main.startSpeed = 0.4f;
+    particles.main.gravityModifier = -0.05f;
+    particles.main.startSize = 0.15f;
+    particles.shape.radius = 0.3f;  // a small glow over the point, not a spray across the street
+    particles.emission.rateOverTime = 8;
     marker.SetActive(true);
     return marker;
 }

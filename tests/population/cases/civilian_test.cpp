@@ -89,16 +89,23 @@ TEST(Civilian, DeathByDamageAndDeathByForceLeaveDifferentBodies) {
 TEST(Civilian, DeathByDamageDropsAmmunitionOrHealthHalfTheTimeEach) {
     CivilianWorld w;
     AmmoCounter& ammo = Ammo(w);
+    GameObject& pickup = GameObject::Create("HealthPickUpObject");
+    pickup.SetActive(false);
+    w.hub->HealthPickUpObject = &pickup;
     int ammunition = 0, health = 0;
     for (int i = 0; i < 40; ++i) {
         CivilianHealth& civilian = w.Civilian({4.0f * i, 0, 0});
         Owner(w, civilian);
         w.Step();
-        w.test.log.Clear();
         ammo.AmmoPickUpActive = false;
+        w.hub->HealthPickUpActive = false;
         civilian.DealDamage(1000);
         if (ammo.AmmoPickUpActive) ++ammunition;
-        if (w.test.log.ContainsFragment("health pickup")) ++health;
+        if (w.hub->HealthPickUpActive) {
+            ++health;
+            EXPECT_LT(Vec3::Distance(pickup.transform.Position(), civilian.transform().Position()), 0.01f)
+                << "the health pickup drops where the civilian died";
+        }
     }
     EXPECT_EQ(ammunition + health, 40) << "one pickup a death";
     EXPECT_GT(ammunition, 10);

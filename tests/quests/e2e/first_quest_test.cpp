@@ -1,6 +1,6 @@
 // The first quest played end to end by the headless program: the phone rings
 // at the first-call time, the call is answered and continued, the giver hands
-// over, the fight's three enemies fall to the guns' damage, "Quest Completed!"
+// over (introducing the path-assist button), the fight's three enemies fall to the guns' damage, "Quest Completed!"
 // shows and the next quest's index reaches the store.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,13 @@ const nlohmann::json* Find(const nlohmann::json& snapshot, const std::string& ob
     if (!snapshot.is_object()) return nullptr;
     for (const auto& o : snapshot["objects"])
         if (o.value("name", "") == object && o["components"].contains(component)) return &o["components"][component];
+    return nullptr;
+}
+
+const nlohmann::json* Object(const nlohmann::json& snapshot, const std::string& name) {
+    if (!snapshot.is_object()) return nullptr;
+    for (const auto& o : snapshot["objects"])
+        if (o.value("name", "") == name) return &o;
     return nullptr;
 }
 
@@ -46,6 +53,12 @@ TEST(QuestEndToEnd, TheFirstQuestFromTheRingToTheSavedNextQuest) {
     const nlohmann::json* banner = Find(snapshot, "QuestInstructionText", "Text");
     ASSERT_TRUE(banner);
     EXPECT_EQ((*banner)["text"], "Quest Completed!");
+    // The first call's continue introduced the path-assist button and its hint 4 s later.
+    const nlohmann::json* toggle = Object(snapshot, "MapActivationButton");
+    const nlohmann::json* pointer = Object(snapshot, "NavTogglePointer");
+    ASSERT_TRUE(toggle && pointer);
+    EXPECT_TRUE((*toggle)["activeSelf"].get<bool>());
+    EXPECT_TRUE((*pointer)["activeSelf"].get<bool>());
 
     auto store = PreferenceStore::Open(std::filesystem::path(data) / "prefs.sqlite");
     EXPECT_EQ(store->GetInt("CurrentQuest", -1), 1);

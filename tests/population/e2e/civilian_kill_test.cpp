@@ -1,0 +1,43 @@
+// A civilian killed in play lights the first star: the robot roars among the
+// people of its starting street, a civilian dies of the roar's damage, and the
+// wanted level rises to one star with the "Wanted!" flash and a police car out.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/app/cases/ChildProcess.h"
+
+namespace {
+const nlohmann::json* Object(const nlohmann::json& snapshot, const std::string& name) {
+    for (const auto& o : snapshot["objects"])
+        if (o.value("name", "") == name) return &o;
+    return nullptr;
+}
+}  // namespace
+
+TEST(PopulationEndToEnd, ACivilianKilledByTheRoarLightsTheFirstStar) {
+    TempDir dir;
+    const std::string data = dir / "data", state = dir / "state.json";
+    ChildResult run = RunChild(ROBOCITY_EXE, {"--headless", "--scene", "5", "--seconds", "13.5", "--data-dir", data,
+                                              "--input", std::string(POPULATION_SCRIPTS) + "/civilian_kill.jsonl",
+                                              "--state", state});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto snapshot = nlohmann::json::parse(ReadText(state), nullptr, false);
+    ASSERT_TRUE(snapshot.is_object());
+
+    const nlohmann::json* hub = Object(snapshot, "GameManager");
+    ASSERT_TRUE(hub);
+    const auto& manager = (*hub)["components"]["GameManager"];
+    EXPECT_GE(manager["WantedLevelPoints"].get<int>(), 100) << "a civilian's life value reached the wanted points";
+    EXPECT_EQ(manager["IsWanted"], true);
+    EXPECT_GE(manager["ActivePoliceCars"].get<int>(), 1);
+
+    const nlohmann::json* first = Object(snapshot, "Star1");
+    const nlohmann::json* second = Object(snapshot, "Star2");
+    const nlohmann::json* flash = Object(snapshot, "WantedLevelTextFlash");
+    ASSERT_TRUE(first && second && flash);
+    EXPECT_TRUE((*first)["active"].get<bool>());
+    EXPECT_FALSE((*second)["active"].get<bool>());
+    EXPECT_TRUE((*flash)["active"].get<bool>());
+    EXPECT_EQ((*flash)["components"]["Text"]["text"], "Wanted!");
+}
