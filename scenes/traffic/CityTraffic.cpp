@@ -27,7 +27,8 @@ namespace {
 // The generator's lane runs mid-lane; the traffic keeps a little nearer the
 // centre line, clear of the cars parked at the kerb.
 constexpr float kOffKerb = 0.7f;
-constexpr float kLaneWidth = 0.4f;  // the spread of the cars across the lane
+// Every car on the lane's line: cars on one path at one speed never close up.
+constexpr float kLaneWidth = 0;
 constexpr int kRobotHealth = 400, kRobotLifeValue = 60, kRobotDeathPoints = 250;
 constexpr float kRobotScale = 1.3f;
 

@@ -243,14 +243,17 @@ GameObject& MakeTrafficCar(const TrafficCarLook& look, const std::string& name) 
 }
 
 std::vector<Template> TrafficCarTemplates() {
+    // One cruising speed for every car: a faster car would catch a slower one
+    // up and, cutting in at a corner where the queue volume swings away, end
+    // up inside it.
     const std::vector<std::pair<std::string, TrafficCarLook>> looks = {
-        {"RedSedan", {TrafficCarKind::Sedan, Color(0.75f, 0.12f, 0.12f, 1), true, 8.5f}},
-        {"BlueSedan", {TrafficCarKind::Sedan, Color(0.18f, 0.32f, 0.72f, 1), true, 8}},
-        {"SilverSedan", {TrafficCarKind::Sedan, Color(0.78f, 0.78f, 0.8f, 1), false, 7.5f}},
-        {"GreenSedan", {TrafficCarKind::Sedan, Color(0.15f, 0.5f, 0.28f, 1), true, 8}},
-        {"Taxi", {TrafficCarKind::Taxi, Color(0.95f, 0.78f, 0.1f, 1), true, 9}},
-        {"WhiteVan", {TrafficCarKind::Van, Color(0.9f, 0.9f, 0.88f, 1), false, 6.5f}},
-        {"PoliceTrafficCar", {TrafficCarKind::Police, kPoliceBlue, false, 8}},
+        {"RedSedan", {TrafficCarKind::Sedan, Color(0.75f, 0.12f, 0.12f, 1), true}},
+        {"BlueSedan", {TrafficCarKind::Sedan, Color(0.18f, 0.32f, 0.72f, 1), true}},
+        {"SilverSedan", {TrafficCarKind::Sedan, Color(0.78f, 0.78f, 0.8f, 1), false}},
+        {"GreenSedan", {TrafficCarKind::Sedan, Color(0.15f, 0.5f, 0.28f, 1), true}},
+        {"Taxi", {TrafficCarKind::Taxi, Color(0.95f, 0.78f, 0.1f, 1), true}},
+        {"WhiteVan", {TrafficCarKind::Van, Color(0.9f, 0.9f, 0.88f, 1), false}},
+        {"PoliceTrafficCar", {TrafficCarKind::Police, kPoliceBlue, false}},
     };
     std::vector<Template> templates;
     for (const auto& [name, look] : looks)

@@ -231,6 +231,7 @@ TEST(TouchControls, APanelHaltsSwipeTurningAndReleasesItOnlyIfAsked) {
 TEST(TouchControls, TheBigMapHaltsSwipeTurningWhileItIsOpen) {
     MovesWorld w;
     ThirdPersonInput& input = *w.hub->TPI;
+    w.hub->MasterUserInterface->SetActive(true);
     w.hub->BigMap->SetActive(true);
     EXPECT_TRUE(input.haltCameraInput);
     w.hub->BigMap->SetActive(false);

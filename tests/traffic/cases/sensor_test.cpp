@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "population/CharacterNavigationController.h"
+#include "population/TrafficCarHealth.h"
 #include "traffic/CarArtificialIntelligence.h"
 #include "traffic/TrafficCarWheelRotator.h"
 #include "tests/traffic/cases/TrafficWorld.h"
