@@ -9,7 +9,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
 #include "population/CharacterNavigationController.h"
-#include "population/LifeParent.h"
 #include "population/LifeSpawner.h"
 #include "population/PopulationParts.h"
 #include "population/WayPointNavigator.h"
@@ -120,9 +119,7 @@ void TrafficCarHealth::DeadWithoutExplosion() {
 void TrafficCarHealth::LeaveTraffic(bool keepAnimator) {
     // A dummy car belongs to no district: there is no loss to count.
     if (!DummyCar) {
-        LifeParent* parent = GetComponent<LifeParent>();
-        LifeSpawner* spawner = parent && parent->MyParent ? parent->MyParent->GetComponent<LifeSpawner>() : nullptr;
-        if (spawner) spawner->RegisterTrafficLoss(gameObject);
+        if (LifeSpawner* spawner = LifeSpawner::Of(*gameObject)) spawner->RegisterTrafficLoss(gameObject);
         else Debug::LogWarning("TrafficCarHealth " + gameObject->name + ": no spawner to tell of its loss");
     }
     GameObject& car = *gameObject;

@@ -13,7 +13,6 @@
 #include "police/PoliceCarAI.h"
 #include "police/PoliceCarHealth.h"
 #include "police/PoliceVehicle.h"
-#include "population/AggressiveHitDetector.h"
 #include "population/EnemyAI.h"
 #include "enemies/EnemyHealth.h"
 #include "scenes/CityBuilders.h"
@@ -202,14 +201,7 @@ Template PoliceOfficer(bool robot) {
                 // A robot wakes when its car has turned into it; a patrol officer is awake as it gets out.
                 gunman->SetEnabled(!robot);
                 if (auto* agent = officer.GetComponent<NavMeshAgent>()) agent->SetEnabled(!robot);
-                if (auto* temper = officer.GetComponent<AggressiveHitDetector>()) {
-                    temper->CollisionDetected = true;  // no calm to lose: it came for the player
-                    if (GameObject* drawn = temper->GunDrawTransform.get(); drawn && gunman->Gun) {
-                        gunman->Gun->transform.SetLocalPosition(drawn->transform.LocalPosition());
-                        gunman->Gun->transform.SetLocalRotation(drawn->transform.LocalRotation());
-                    }
-                    SetActive(temper->DangerCanvas, false);
-                }
+                mobs::Rouse(officer);  // it came for the player
                 auto* health = officer.GetComponent<EnemyHealth>();
                 health->MobsterEnemy = false;
                 health->PoolableEnemy = false;  // made for one arrival: removed after its death

@@ -10,14 +10,12 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
-#include "population/AggressiveHitDetector.h"
 #include "population/EnemyAI.h"
-#include "population/LifeSpawner.h"
-#include "population/WayPoint.h"
 #include "scenes/characters/CharacterBodies.h"
 #include "scenes/city/CityChains.h"
 #include "scenes/city/CityGenerator.h"
 #include "scenes/population/MobPieces.h"
+#include "scenes/population/PopulationScene.h"
 #include "scenes/traffic/TrafficScene.h"
 #include "session/GameManager.h"
 #include "session/SceneRefs.h"
@@ -42,32 +40,18 @@ void SensorLayers() {
 void BuildDistrict(int index, const WaypointChain& lane, Vector3 blockCentre, Transform& parent,
                    const TrafficOptions& options, const std::vector<Template>& templates) {
     const Vector3 centre(blockCentre.x, lane.points.front().y, blockCentre.z);
-    GameObject& district = GameObject::Create("TrafficDistrict" + std::to_string(index), &parent);
-    district.transform.SetPosition(centre);
-    const size_t n = lane.points.size();
-    std::vector<WayPoint*> waypoints;
-    for (size_t i = 0; i < n; ++i) {
-        const Vector3 here = PushedOut(lane.points[i], centre, kOffKerb);
-        const Vector3 next = PushedOut(lane.points[(i + 1) % n], centre, kOffKerb);
-        GameObject& w = GameObject::Create("LaneWayPoint" + std::to_string(i), &district.transform);
-        w.transform.SetPositionAndRotation(here, Quat::LookRotation(Vec3::Normalized(next - here)));
-        auto& waypoint = w.AddComponent<WayPoint>();
-        waypoint.Width = kLaneWidth;
-        waypoints.push_back(&waypoint);
-    }
-    for (size_t i = 0; i < n; ++i) {
-        waypoints[i]->NextWayPoint = waypoints[(i + 1) % n];
-        waypoints[i]->PreviousWayPoint = waypoints[(i + n - 1) % n];
-    }
-    GameObject& cars = GameObject::Create("Cars", &district.transform);
-    cars.transform.SetPosition(centre);
-    cars.SetActive(false);  // shown when the player comes near
-
-    auto& spawner = district.AddComponent<LifeSpawner>();
-    spawner.Traffic = templates;
-    spawner.NumberToSpawn = options.carsPerDistrict;
-    spawner.SpawnerDistance = options.spawnerDistance;
-    spawner.SpawnerObject = &cars;
+    std::vector<Vector3> points;
+    points.reserve(lane.points.size());
+    for (Vector3 p : lane.points) points.push_back(PushedOut(p, centre, kOffKerb));
+    BuildLoopDistrict({.name = "TrafficDistrict" + std::to_string(index),
+                       .centre = centre,
+                       .points = std::move(points),
+                       .width = kLaneWidth,
+                       .waypointName = "LaneWayPoint",
+                       .containerName = "Cars",
+                       .members = options.carsPerDistrict,
+                       .spawnerDistance = options.spawnerDistance},
+                      parent, templates);
 }
 
 }  // namespace
@@ -81,14 +65,7 @@ GameObject& MakeTrafficRobot(GameManager& hub) {
     gunman->SetEnabled(false);
     if (auto* agent = robot.GetComponent<NavMeshAgent>()) agent->SetEnabled(false);
     if (auto* capsule = robot.GetComponent<CapsuleCollider>()) capsule->SetEnabled(false);
-    if (auto* temper = robot.GetComponent<AggressiveHitDetector>()) {
-        temper->CollisionDetected = true;  // it came out fighting: no calm to lose
-        if (GameObject* drawn = temper->GunDrawTransform.get(); drawn && gunman->Gun) {
-            gunman->Gun->transform.SetLocalPosition(drawn->transform.LocalPosition());
-            gunman->Gun->transform.SetLocalRotation(drawn->transform.LocalRotation());
-        }
-        SetActive(temper->DangerCanvas, false);
-    }
+    mobs::Rouse(robot);
     auto* health = robot.GetComponent<EnemyHealth>();
     health->Health = kRobotHealth;
     health->LifeValue = kRobotLifeValue;
