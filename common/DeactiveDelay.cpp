@@ -6,7 +6,11 @@ void DeactiveDelay::Awake() { _LifeTime = LifeTime; }
 
 void DeactiveDelay::OnEnable() { Invoke("Deactivate", LifeTime); }
 
-void DeactiveDelay::OnDisable() { LifeTime = _LifeTime; }
+void DeactiveDelay::OnDisable() {
+    // Hidden early by someone else: the next showing counts afresh, not from this one.
+    CancelInvoke("Deactivate");
+    LifeTime = _LifeTime;
+}
 
 void DeactiveDelay::Deactivate() { gameObject->SetActive(false); }
 

@@ -9,6 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "scenes/CityBuilders.h"
 #include "scenes/city/CityGenerator.h"
+#include "scenes/environment/EnvironmentPieces.h"
 #include "session/GameManager.h"
 
 namespace {
@@ -74,6 +75,8 @@ void BuildCityEnvironment(GameManager& hub, const CityLayout& city) {
     WeatherLayer("Drizzle", weather.transform, 150, 8, Color(0.7f, 0.75f, 0.85f, 0.6f));
     WeatherLayer("Downpour", weather.transform, 600, 14, Color(0.65f, 0.7f, 0.8f, 0.7f));
     WeatherLayer("StormSpray", weather.transform, 250, 20, Color(0.85f, 0.88f, 0.95f, 0.5f));
+    // Child 3: the passing showers of the weather cycle.
+    GameObject& showers = WeatherLayer("Showers", weather.transform, 700, 15, Color(0.68f, 0.72f, 0.82f, 0.65f));
     hub.RainEffects = &weather;
 
     // One road material for every road piece, so the sky can wet them all at once.
@@ -87,4 +90,7 @@ void BuildCityEnvironment(GameManager& hub, const CityLayout& city) {
     }
 
     BuildCitySkins(hub);
+    BuildCityWeather(hub, city, showers);
+    BuildCityProps(city);
+    BuildCitySpinners(city);
 }

@@ -27,14 +27,7 @@ GameObject& Notice(const std::string& name, Transform& parent, ui::Place place, 
     return *label.gameObject;
 }
 
-TouchButton& TouchControl(const std::string& name, Transform& parent, ui::Place place, const std::string& button,
-                          const std::string& label, Color color) {
-    Image& picture = ui::Picture(name, parent, place, color, "RoundButton");
-    ui::Label(name + "Label", picture.transform(), At(0.5f, 0.5f, 0, 0, place.size.x, place.size.y), label, 28);
-    auto& touch = picture.gameObject->AddComponent<TouchButton>();
-    touch.buttonName = button;
-    return touch;
-}
+using ui::TouchControl;
 
 void BuildPlayerInterface(GameManager& hub, Transform& parent) {
     GameObject& player = ui::Layer("PlayerInterface", parent);
@@ -42,9 +35,9 @@ void BuildPlayerInterface(GameManager& hub, Transform& parent) {
     Transform& p = player.transform;
 
     ui::Label("HealthLabel", p, At(0, 1, 40, -30, 80, 40), "HP", 30, Color::white(), TextAnchor::MiddleLeft);
-    hub.HealthFiller = &ui::Bar("HealthFiller", p, At(0, 1, 110, -30, 520, 40), Color(0.2f, 0.85f, 0.3f, 1));
+    hub.HealthFiller = &ui::Bar("HealthFiller", p, At(0, 1, 110, -30, 400, 40), Color(0.2f, 0.85f, 0.3f, 1));
     ui::Label("EnergyLabel", p, At(0, 1, 40, -82, 80, 30), "EN", 26, Color::white(), TextAnchor::MiddleLeft);
-    hub.EnergyFiller = &ui::Bar("EnergyFiller", p, At(0, 1, 110, -82, 520, 30), Color(0.2f, 0.6f, 1.0f, 1));
+    hub.EnergyFiller = &ui::Bar("EnergyFiller", p, At(0, 1, 110, -82, 400, 30), Color(0.2f, 0.6f, 1.0f, 1));
 
     // Top right: the coins and experience beside their marks, then the sky and pause buttons.
     const Color coins(1, 0.85f, 0.2f, 1), xp(0.6f, 0.9f, 1, 1);
@@ -89,6 +82,7 @@ void BuildRobotControls(GameManager& hub, Transform& parent) {
     hub.ShootButton = &TouchControl("ShootButton", r, At(1, 0, -60, 260, 170, 170), "RobotGunFire", "FIRE", Color(0.85f, 0.25f, 0.2f, 0.85f));
     TouchControl("MeleeButton", r, At(1, 0, -60, 60, 170, 170), "MeeleButton", "PUNCH", Color(0.9f, 0.55f, 0.15f, 0.85f));
     hub.SprintButton = &TouchControl("SprintButton", r, At(1, 0, -260, 250, 130, 130), "Sprint", "RUN", Color(0.3f, 0.5f, 0.9f, 0.85f));
+    TouchControl("WebButton", r, At(0, 0, 80, 430, 130, 130), "web", "WEB", Color(0.92f, 0.92f, 0.98f, 0.85f));
 
     // The jump button: the touch control, and over it the picture that the energy rules tint.
     // A dark rim round the pale picture keeps it visible on white pavement.
@@ -112,7 +106,7 @@ void BuildCityHud(GameManager& hub, Transform& canvas) {
     InputSystem& input = InputSystem::Current();
     for (const char* axis : {"Horizontal", "Vertical", "Horizontal Camera", "Vertical Camera", "Mouse X", "Mouse Y"})
         input.RegisterAxis(axis);
-    for (const char* button : {"Jump", "Sprint", "Run", "RobotGunFire", "MeeleButton"}) input.RegisterButton(button);
+    for (const char* button : {"Jump", "Sprint", "Run", "RobotGunFire", "MeeleButton", "web"}) input.RegisterButton(button);
 
     GameObject& userInterface = ui::Layer("UserInterface", canvas);
     hub.UserInterface = &userInterface;

@@ -9,6 +9,7 @@
 #include "scenes/CityBuilders.h"
 #include "scenes/characters/CharacterBodies.h"
 #include "scenes/city/CityGenerator.h"
+#include "scenes/combat/WebPieces.h"
 #include "session/GameManager.h"
 
 namespace {
@@ -31,6 +32,7 @@ void BuildCityPlayer(GameManager& hub, const CityLayout& city) {
     hub.RobotCamera = &camera;
     hub.TPI = robot.GetComponent<ThirdPersonInput>();
     BuildRobotAddOns(hub, robot);
+    BuildRobotWebShooter(robot, camera);
 
     hub.RobotBodyMaterial->SetColor(Color::white());  // the parts keep their own paint
     hub.RobotHeadMaterial->SetColor(Color::white());

@@ -147,12 +147,13 @@ QuestData& BuildQuest(const CityLayout& city, const QuestEntry& entry, int numbe
 
 void BuildCityCallScreens(GameManager& hub, Transform& canvas) {
     // The countdown and instruction banner at the top of the screen.
-    // It keeps to the top edge, clear of the full screens' titles.
-    Image& banner = ui::Picture("QuestInstructionBox", canvas, At(0.5f, 1, 0, -8, 1100, 88), kPanel, "Panel");
-    hub.QuestIncomingText = &ui::Label("QuestIncomingText", banner.transform(), At(0, 0.5f, 40, 0, 760, 80), "", 40);
-    hub.QuestIncomingTimeText = &ui::Label("QuestIncomingTimeText", banner.transform(), At(1, 0.5f, -40, 0, 200, 80), "", 56,
+    // It keeps to the top edge, clear of the full screens' titles, between the
+    // vitals bars and the coins.
+    Image& banner = ui::Picture("QuestInstructionBox", canvas, At(0.5f, 1, -33, -8, 800, 88), kPanel, "Panel");
+    hub.QuestIncomingText = &ui::Label("QuestIncomingText", banner.transform(), At(0, 0.5f, 30, 0, 560, 80), "", 32);
+    hub.QuestIncomingTimeText = &ui::Label("QuestIncomingTimeText", banner.transform(), At(1, 0.5f, -30, 0, 160, 80), "", 52,
                                            Color(1, 0.85f, 0.2f, 1));
-    hub.QuestInstructionText = &ui::Label("QuestInstructionText", banner.transform(), At(0.5f, 0.5f, 0, 0, 1060, 80), "", 40);
+    hub.QuestInstructionText = &ui::Label("QuestInstructionText", banner.transform(), At(0.5f, 0.5f, 0, 0, 780, 80), "", 28);
     banner.gameObject->SetActive(false);
     hub.QuestInstructionBox = banner.gameObject;
     Button& resume = HubButton("CallResumeButton", canvas, At(1, 1, -160, -300, 260, 110), "PHONE", hub, "ResumeCall", kAccept);

@@ -11,9 +11,11 @@
 #include "scenes/combat/CombatParts.h"
 #include "scenes/forms/FormScene.h"
 #include "scenes/police/PoliceUnits.h"
+#include "scenes/secretmode/SecretModeScene.h"
 #include "scenes/population/MobPieces.h"
 #include "scenes/population/PopulationScene.h"
 #include "scenes/traffic/TrafficScene.h"
+#include "scenes/population/VariantPieces.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
 
@@ -26,6 +28,7 @@ void BuildCityScene() {
     // Started directly (a test, the headless runner), the city brings the
     // remote data's scene values itself.
     if (!QuorvaneDataManager::Instance) MakeRemoteDataManager();
+    MakeGlobalTimer();
     GameObject::Create("DisableSplashBGM").AddComponent<DisableSplashBGM>();
 
     CityOptions cityOptions;
@@ -54,6 +57,7 @@ void BuildCityScene() {
     hub.BotsSpawner = &bots;
     BuildCityPopulation(city, bots.transform, {.membersPerDistrict = CitySceneSettings().civiliansPerDistrict});
     BuildCityTraffic(hub, city, bots.transform, {.carsPerDistrict = CitySceneSettings().carsPerDistrict});
+    BuildCityStreetLife(hub, city);
 
     Loading& loader = MakeLoader(GameScenes::City, false);
     hub.Loader = loader.gameObject;

@@ -3,16 +3,15 @@
 #include "platform/engine/Scenes.h"
 #include "scenes/SceneParts.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/secretmode/SecretModeScene.h"
 #include "scenes/tutorial/TutorialScene.h"
 
 void RegisterGameScenes() {
     SceneManager::Register(GameScenes::Start, "Start", BuildStartScene);
     SceneManager::Register(GameScenes::Splash, "Splash", BuildSplashScene);
-    // The intro and the secret mode hand straight on until their own scenes are built.
-    SceneManager::Register(GameScenes::Intro, "Intro", [] { BuildStandInScene("Robo City", GameScenes::MainMenu); });
+    SceneManager::Register(GameScenes::Intro, "Intro", BuildIntroScene);
     SceneManager::Register(GameScenes::MainMenu, "MainMenu", BuildMainMenuScene);
     SceneManager::Register(GameScenes::Tutorial, "Tutorial", BuildTutorialScene);
     SceneManager::Register(GameScenes::City, "City", BuildCityScene);
-    SceneManager::Register(GameScenes::SecretMode, GameScenes::SecretModeName,
-                           [] { BuildStandInScene("Secret Mode", GameScenes::City); });
+    SceneManager::Register(GameScenes::SecretMode, GameScenes::SecretModeName, BuildSecretModeScene);
 }

@@ -29,4 +29,5 @@ CitySceneOptions& CitySceneSettings();
 // The builders, for tests and tools that build one scene into the current world.
 void BuildStartScene();
 void BuildSplashScene();
+void BuildIntroScene();
 void BuildCityScene();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/TouchButton.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -87,5 +88,14 @@ Button& PushButton(const std::string& name, Transform& parent, Place place, cons
     if (!label.empty())
         Label(name + "Label", picture.transform(), At(0.5f, 0.5f, 0, 0, place.size.x, place.size.y), label, 32);
     return button;
+}
+
+TouchButton& TouchControl(const std::string& name, Transform& parent, Place place, const std::string& button,
+                          const std::string& label, Color color) {
+    Image& picture = Picture(name, parent, place, color, "RoundButton");
+    Label(name + "Label", picture.transform(), At(0.5f, 0.5f, 0, 0, place.size.x, place.size.y), label, 28);
+    auto& touch = picture.gameObject->AddComponent<TouchButton>();
+    touch.buttonName = button;
+    return touch;
 }
 }  // namespace ui

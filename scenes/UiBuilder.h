@@ -9,6 +9,7 @@
 
 class Button;
 class Image;
+class TouchButton;
 
 namespace ui {
 // Where an element sits: its anchor (and pivot) in the parent, its offset from
@@ -38,4 +39,7 @@ Image& Bar(const std::string& name, Transform& parent, Place place, Color fill, 
 // A button with a picture and a label; bind its clicks with onClick.AddListener.
 Button& PushButton(const std::string& name, Transform& parent, Place place, const std::string& label,
                    Color color = Color(0.15f, 0.2f, 0.3f, 0.9f));
+// A round on-screen control holding the named input `button` while touched.
+TouchButton& TouchControl(const std::string& name, Transform& parent, Place place, const std::string& button,
+                          const std::string& label, Color color);
 }  // namespace ui

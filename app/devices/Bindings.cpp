@@ -10,6 +10,7 @@ const std::vector<Binding>& Bindings() {
         {"Move right", ControlKind::Axis, "Horizontal", 1, {"D", "RightArrow"}, -1, ""},
         {"Fire", ControlKind::Button, "RobotGunFire", 1, {}, 0, "rightshoulder"},
         {"Melee", ControlKind::Button, "MeeleButton", 1, {"F"}, 2, "x"},
+        {"Web", ControlKind::Button, "web", 1, {"G"}, -1, "y"},
         {"Jump", ControlKind::Button, "Jump", 1, {"Space"}, -1, "a"},
         {"Sprint", ControlKind::Button, "Sprint", 1, {"LeftShift"}, -1, "b"},
         {"Run", ControlKind::Button, "Run", 1, {"LeftShift"}, -1, "b"},

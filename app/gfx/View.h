@@ -1,12 +1,14 @@
 // What shows a run's frames: the window, or an offscreen target that only
 // draws the frames a screenshot asks for. No library type shows through.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/gfx/DrawStats.h"
 
 class ControlMapper;
+struct DeviceEvent;
 class World;
 
 class View {
@@ -22,6 +24,8 @@ public:
     virtual bool PumpEvents(World& world) { return true; }
     // The device bindings its events go through, when it has devices.
     virtual ControlMapper* Mapper() { return nullptr; }
+    // Hands every device event to `sink` as it is applied; false when the view has no devices.
+    virtual bool RecordDevices(std::function<void(const DeviceEvent&)> sink) { return false; }
     // Draws the frame. With `screenshotPath`, the frame (without the app's
     // overlays) is also written there as a PNG; false and `error` when it could not be.
     virtual bool Draw(World& world, const std::string* screenshotPath, std::string& error) = 0;

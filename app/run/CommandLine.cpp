@@ -103,6 +103,9 @@ struct Parser {
         } else if (name == "--state") {
             if (v.empty()) return Fail("--state: expected a JSON file");
             o.state = v;
+        } else if (name == "--record") {
+            if (v.empty()) return Fail("--record: expected a script file to write");
+            o.record = v;
         }
         return true;
     }
@@ -110,6 +113,9 @@ struct Parser {
     bool Check() {
         if (o.seconds && o.frames) return Fail("--seconds and --frames: give one of them, not both");
         if (o.screenshotAt && o.screenshot.empty()) return Fail("--screenshot-at: needs --screenshot FILE");
+        if (!o.record.empty() && o.headless) return Fail("--record: records a window's devices; a headless run has none");
+        if (!o.record.empty() && !o.inputFile.empty() && o.record == o.inputFile)
+            return Fail("--record: would overwrite the --input script " + Quoted(o.inputFile));
         if (o.seconds && *o.seconds / o.step > static_cast<double>(kMaxFrames))
             return Fail("--seconds: " + std::to_string(*o.seconds) + " s at a step of " + std::to_string(o.step) +
                         " s is more than " + std::to_string(kMaxFrames) + " frames");
@@ -126,7 +132,7 @@ struct Parser {
 const std::set<std::string> kFlags = {"--headless", "--bot", "--version", "--help"};
 const std::set<std::string> kValued = {"--scene",      "--seconds",       "--frames",        "--step",
                                        "--seed",       "--data-dir",      "--remote-config", "--input",
-                                       "--screenshot", "--screenshot-at", "--state"};
+                                       "--screenshot", "--screenshot-at", "--state",      "--record"};
 }  // namespace
 
 std::optional<long long> RunOptions::FrameLimit() const {
@@ -191,7 +197,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
 std::string UsageText() {
     return R"(usage: robocity [--headless] [--scene INDEX|NAME] [--seconds S | --frames N] [--step SECONDS] [--seed N]
                 [--data-dir DIR] [--remote-config URL] [--input FILE] [--bot]
-                [--screenshot FILE [--screenshot-at SECONDS]] [--state FILE] [--version] [--help]
+                [--screenshot FILE [--screenshot-at SECONDS]] [--state FILE] [--record FILE] [--version] [--help]
 
   --headless            run without a window or an audio device (also when there is no display)
   --scene INDEX|NAME    after the start scene's start-up, load this scene instead of the splash chain
@@ -203,10 +209,13 @@ std::string UsageText() {
                         (default $XDG_DATA_HOME/robocity)
   --remote-config URL   the remote-configuration server (default $ROBOCITY_REMOTE_CONFIG_URL, else none)
   --input FILE          a JSON-lines script of timed input: press, release, axis, key, click, call, load
+                        (and the device lines --record writes)
   --bot                 an autopilot that plays through the named controls
   --screenshot FILE     write a PNG of a frame (also without a display)
   --screenshot-at S     the time of that frame (default: the last frame)
   --state FILE          write a JSON snapshot of the scene at the end
+  --record FILE         write what the window's devices do as an input script; the session runs on fixed
+                        steps paced to the clock, so a headless run of the script replays it frame for frame
   --version             print the version and leave
   --help                print this text and leave
 

@@ -25,6 +25,7 @@ struct RunOptions {
     std::string screenshot;
     std::optional<double> screenshotAt;  // empty: the last frame
     std::string state;
+    std::string record;  // a window session's devices, written as a replayable script
     bool version = false;
     bool help = false;
     // Not on the command line: called after the screenshot frame is drawn (the benchmark times more draws).

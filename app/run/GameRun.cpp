@@ -11,14 +11,17 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "app/bot/Bot.h"
 #include "app/gfx/View.h"
 #include "app/run/LogFile.h"
 #include "app/run/StartChain.h"
 #include "app/run/StateSnapshot.h"
+#include "app/script/DeviceRecorder.h"
 #include "app/script/ScriptPlayer.h"
 #include "app/window/WindowView.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -73,6 +76,17 @@ std::string CannotWrite(const std::string& option, const std::string& path) {
     std::_Exit(kExitUsage);
 }
 
+// Poses are written only when a frame is drawn. Before the snapshot every
+// animator's pose is written (hidden ones too, as their last drawn frame left
+// them), so a drawn run and a headless one of the same input leave the same state.
+void WriteEveryPose(World& world) {
+    for (const auto& o : world.Objects()) {
+        if (!o->IsAlive()) continue;
+        for (const auto& c : o->Components())
+            if (auto* animator = dynamic_cast<Animator*>(c.get()); animator && animator->IsAlive()) animator->ApplyPose();
+    }
+}
+
 std::string Fixed(double v, int digits) {
     std::ostringstream s;
     s << std::fixed << std::setprecision(digits) << v;
@@ -94,7 +108,8 @@ public:
             if (target < 0)
                 return Fail(kExitUsage, "--scene: no scene with build index or name '" + o_.scene + "'");
         }
-        for (auto [option, path] : {std::pair{"--state", o_.state}, std::pair{"--screenshot", o_.screenshot}})
+        for (auto [option, path] : {std::pair{"--state", o_.state}, std::pair{"--screenshot", o_.screenshot},
+                                    std::pair{"--record", o_.record}})
             if (std::string error = CannotWrite(option, path); !error.empty()) return Fail(kExitUsage, error);
         if (!o_.inputFile.empty()) {
             InputScript script = ReadInputScript(o_.inputFile);
@@ -104,6 +119,7 @@ public:
         }
         if (int code = OpenView(); code != kExitDone) return code;
         if (script_ && view_ && view_->Mapper()) script_->UseMapper(*view_->Mapper());
+        if (int code = OpenRecorder(); code != kExitDone) return code;
 
         // From here on the data directory is in use.
         ServiceOptions services;
@@ -128,6 +144,7 @@ public:
         }
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         if (!Finish()) return kExitCannotStart;
+        if (recorder_) ReportRecording();
         out_ << "robocity: scene " << world_->activeSceneName << " (" << world_->activeSceneIndex << "), "
              << Time::frameCount() << " frames, " << Fixed(Time::timeAsDouble(), 2) << " game s, "
              << Fixed(wall, 2) << " wall s" << std::endl;
@@ -151,6 +168,29 @@ private:
         return code;
     }
 
+    int OpenRecorder() {
+        if (o_.record.empty()) return kExitDone;
+        std::string error;
+        recorder_ = DeviceRecorder::Open(o_.record, error);
+        if (!recorder_) return Fail(kExitCannotStart, error);
+        DeviceRecorder* recorder = recorder_.get();
+        if (!view_ || !view_->RecordDevices([recorder](const DeviceEvent& e) { recorder->Write(e); }))
+            return Fail(kExitCannotStart, "--record: no window opened, so there are no devices to record");
+        return kExitDone;
+    }
+
+    // How to replay what was recorded: the same start, seed, step and frames, headless.
+    void ReportRecording() {
+        std::ostringstream replay;
+        replay << "robocity --headless";
+        if (!o_.scene.empty()) replay << " --scene " << o_.scene;
+        replay << " --seed " << o_.seed << " --step " << std::setprecision(9) << o_.step << " --frames "
+               << Time::frameCount() << (o_.bot ? " --bot" : "") << " --data-dir NEW_DIR --input " << o_.record;
+        out_ << "robocity: recorded " << recorder_->Count() << " device events to " << o_.record
+             << (recorder_->Failed() ? " (writing failed part way)" : "") << "; replay: " << replay.str()
+             << std::endl;
+    }
+
     int OpenView() {
         bool headless = o_.headless;
         if (!headless && !HasDisplay()) {
@@ -170,7 +210,9 @@ private:
             if (!view_)
                 return Fail(kExitCannotStart, "--screenshot: cannot render without a display: " + error);
         }
-        realTime_ = view_ && view_->DrawsEveryFrame() && !o_.stepGiven;
+        // A recorded session steps fixed frames (paced to the clock) so its replay meets the same frames.
+        realTime_ = view_ && view_->DrawsEveryFrame() && !o_.stepGiven && o_.record.empty();
+        paced_ = view_ && view_->DrawsEveryFrame() && !o_.record.empty();
         int w = view_ ? view_->Width() : kDefaultWidth, h = view_ ? view_->Height() : kDefaultHeight;
         Screen::SetSize(static_cast<float>(w), static_cast<float>(h));
         // The console's lines all go to log.txt; warnings and errors show here too.
@@ -200,9 +242,11 @@ private:
         if (!o_.FrameLimit() && !realTime_) err_ << "robocity: running until the game quits or Ctrl-C\n";
         long long frames = 0;
         auto last = std::chrono::steady_clock::now();
+        const auto loopStart = last;
         while (!Ended(frames)) {
-            if (view_ && !view_->PumpEvents(*world_)) break;
             double now = Time::unscaledTimeAsDouble();
+            if (recorder_) recorder_->SetTime(now);
+            if (view_ && !view_->PumpEvents(*world_)) break;
             if (script_)
                 if (std::string error = script_->RunDue(*world_, now); !error.empty())
                     LeaveWithoutSaving(err_, error);
@@ -215,6 +259,10 @@ private:
             }
             world_->Frame(step);
             ++frames;
+            if (paced_)
+                std::this_thread::sleep_until(
+                    loopStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(Time::unscaledTimeAsDouble())));
             bool quit = Application::QuitRequested();
             bool lastFrame = quit || Ended(frames);
             bool capture = ScreenshotDue(lastFrame);
@@ -247,6 +295,7 @@ private:
             }
         }
         if (!o_.state.empty()) {
+            WriteEveryPose(*world_);
             std::string error;
             if (!WriteStateSnapshot(*world_, o_.state, error)) {
                 err_ << "robocity: " << error << "\n";
@@ -266,7 +315,9 @@ private:
     std::optional<ScriptPlayer> script_;
     std::unique_ptr<Bot> bot_;
     std::unique_ptr<View> view_;
+    std::unique_ptr<DeviceRecorder> recorder_;
     bool realTime_ = false;
+    bool paced_ = false;
     bool screenshotTaken_ = false;
 };
 }  // namespace

@@ -30,21 +30,107 @@ struct ActionKey {
 constexpr ActionKey kActions[] = {{"press", ScriptAction::Press}, {"release", ScriptAction::Release},
                                   {"axis", ScriptAction::Axis},   {"key", ScriptAction::Key},
                                   {"click", ScriptAction::Click}, {"call", ScriptAction::Call},
-                                  {"load", ScriptAction::Load}};
+                                  {"load", ScriptAction::Load},   {"mouse", ScriptAction::Device},
+                                  {"look", ScriptAction::Device}, {"scroll", ScriptAction::Device},
+                                  {"touch", ScriptAction::Device}, {"pad", ScriptAction::Device},
+                                  {"padaxis", ScriptAction::Device}, {"releaseall", ScriptAction::Device}};
+
+constexpr const char* kPhases[] = {"down", "move", "up"};
 
 // The members each action may carry besides "at" and its own.
-const std::set<std::string>& ExtraMembers(ScriptAction a) {
-    static const std::set<std::string> none, axis{"value"}, key{"down"}, call{"arg"};
+const std::set<std::string>& ExtraMembers(ScriptAction a, const std::string& key) {
+    static const std::set<std::string> none, axis{"value"}, down{"down"}, call{"arg"}, mouse{"button", "down"},
+        touch{"phase", "pos"};
+    if (a == ScriptAction::Device) {
+        if (key == "mouse") return mouse;
+        if (key == "touch") return touch;
+        if (key == "pad") return down;
+        if (key == "padaxis") return axis;
+        return none;
+    }
     switch (a) {
         case ScriptAction::Axis:
             return axis;
         case ScriptAction::Key:
-            return key;
+            return down;
         case ScriptAction::Call:
             return call;
         default:
             return none;
     }
+}
+
+// Two finite numbers [x, y], or false.
+bool ReadPair(const json& v, Vector2& out) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+    double x = v[0].get<double>(), y = v[1].get<double>();
+    if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e6 || std::abs(y) > 1e6) return false;
+    out = Vector2(static_cast<float>(x), static_cast<float>(y));
+    return true;
+}
+
+std::string ParseDevice(const json& j, const std::string& key, ScriptEvent& e) {
+    DeviceEvent& d = e.device;
+    const json& v = j[key];
+    auto needDown = [&](const char* what) -> std::string {
+        auto down = j.find("down");
+        if (down == j.end() || !down->is_boolean()) return std::string("\"") + what + "\" needs \"down\": true or false";
+        d.down = down->get<bool>();
+        return "";
+    };
+    if (key == "mouse") {
+        if (!ReadPair(v, d.position)) return "\"mouse\" must be [x, y]";
+        d.kind = DeviceKind::MouseMove;
+        if (auto b = j.find("button"); b != j.end()) {
+            if (!b->is_number_integer() || b->get<int64_t>() < 0 || b->get<int64_t>() > 2)
+                return "\"button\" must be 0, 1 or 2";
+            d.kind = DeviceKind::MouseButton;
+            d.button = static_cast<int>(b->get<int64_t>());
+            return needDown("mouse");
+        }
+        if (j.contains("down")) return "\"down\" of \"mouse\" needs a \"button\"";
+        return "";
+    }
+    if (key == "look" || key == "scroll") {
+        if (!ReadPair(v, d.delta)) return "\"" + key + "\" must be [x, y]";
+        d.kind = key == "look" ? DeviceKind::Look : DeviceKind::Scroll;
+        return "";
+    }
+    if (key == "touch") {
+        if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > std::numeric_limits<int>::max())
+            return "\"touch\" must be a finger number, 0 or more";
+        d.kind = DeviceKind::Touch;
+        d.finger = static_cast<int>(v.get<int64_t>());
+        auto phase = j.find("phase");
+        if (phase == j.end() || !phase->is_string()) return "\"touch\" needs \"phase\": down, move or up";
+        int found = -1;
+        for (int i = 0; i < 3; ++i)
+            if (phase->get<std::string>() == kPhases[i]) found = i;
+        if (found < 0) return "\"phase\" must be down, move or up";
+        d.phase = static_cast<FingerPhase>(found);
+        auto pos = j.find("pos");
+        if (pos == j.end() || !ReadPair(*pos, d.position)) return "\"touch\" needs \"pos\": [x, y]";
+        return "";
+    }
+    if (key == "releaseall") {
+        if (v != true) return "\"releaseall\" must be true";
+        d.kind = DeviceKind::ReleaseAll;
+        return "";
+    }
+    // A game controller's button or stick by its name.
+    if (!v.is_string() || v.get<std::string>().empty() || v.get<std::string>().size() > kMaxNameLength)
+        return "\"" + key + "\" must be a name";
+    d.name = v.get<std::string>();
+    if (key == "pad") {
+        d.kind = DeviceKind::PadButton;
+        return needDown("pad");
+    }
+    d.kind = DeviceKind::PadAxis;
+    auto value = j.find("value");
+    if (value == j.end() || !value->is_number() || !std::isfinite(value->get<double>()))
+        return "\"padaxis\" needs a number \"value\"";
+    d.value = static_cast<float>(std::clamp(value->get<double>(), -1.0, 1.0));
+    return "";
 }
 
 // One line of `in` without its newline, holding at most `cap` + 1 characters
@@ -78,11 +164,17 @@ std::string ParseLine(const std::string& text, ScriptEvent& e) {
         if (found) return std::string("one action a line: both \"") + found->key + "\" and \"" + a.key + "\"";
         found = &a;
     }
-    if (!found) return "no action: expected one of press, release, axis, key, click, call, load";
+    if (!found)
+        return "no action: expected one of press, release, axis, key, click, call, load, or a device line "
+               "(mouse, look, scroll, touch, pad, padaxis, releaseall)";
     e.action = found->action;
     for (auto& [member, value] : j.items())
-        if (member != "at" && member != found->key && !ExtraMembers(e.action).count(member))
+        if (member != "at" && member != found->key && !ExtraMembers(e.action, found->key).count(member))
             return "unknown member \"" + Short(member) + "\" for " + found->key;
+    if (e.action == ScriptAction::Device) {
+        e.name = found->key;
+        return ParseDevice(j, found->key, e);
+    }
 
     const json& v = j[found->key];
     if (v.is_string() && v.get<std::string>().size() > kMaxNameLength)
@@ -148,6 +240,50 @@ std::string ParseLine(const std::string& text, ScriptEvent& e) {
     return "";
 }
 }  // namespace
+
+json DeviceScriptLine(double at, const DeviceEvent& d, Vector2 screen) {
+    auto unit = [&](Vector2 p) {
+        return json::array({screen.x > 0 ? p.x / screen.x : 0.0f, screen.y > 0 ? p.y / screen.y : 0.0f});
+    };
+    json line = {{"at", at}};
+    switch (d.kind) {
+        case DeviceKind::Key:
+            line["key"] = KeyName(d.key);
+            line["down"] = d.down;
+            break;
+        case DeviceKind::MouseMove:
+            line["mouse"] = unit(d.position);
+            break;
+        case DeviceKind::MouseButton:
+            line["mouse"] = unit(d.position);
+            line["button"] = d.button;
+            line["down"] = d.down;
+            break;
+        case DeviceKind::Look:
+            line["look"] = {d.delta.x, d.delta.y};
+            break;
+        case DeviceKind::Scroll:
+            line["scroll"] = {d.delta.x, d.delta.y};
+            break;
+        case DeviceKind::Touch:
+            line["touch"] = d.finger;
+            line["phase"] = kPhases[static_cast<int>(d.phase)];
+            line["pos"] = unit(d.position);
+            break;
+        case DeviceKind::PadButton:
+            line["pad"] = d.name;
+            line["down"] = d.down;
+            break;
+        case DeviceKind::PadAxis:
+            line["padaxis"] = d.name;
+            line["value"] = d.value;
+            break;
+        case DeviceKind::ReleaseAll:
+            line["releaseall"] = true;
+            break;
+    }
+    return line;
+}
 
 const char* ScriptActionName(ScriptAction action) {
     for (const auto& a : kActions)

@@ -7,6 +7,15 @@
 //   {"at": 4, "call": "GameManager.Pause"}     a named operation of an object or a
 //                                              component class, with an optional "arg"
 //   {"at": 5, "load": 3}                       a scene by build index or name
+// and the device lines a recording writes (--record), positions as 0..1 of the screen:
+//   {"at": 1, "mouse": [0.5, 0.5]}                          the mouse moves
+//   {"at": 1, "mouse": [0.5, 0.5], "button": 0, "down": true} a mouse button there
+//   {"at": 1, "look": [12, -3]}                             the mouse look (pixels a frame) from now on
+//   {"at": 1, "scroll": [0, 1]}                             the wheel
+//   {"at": 1, "touch": 3, "phase": "down", "pos": [0.2, 0.3]} a finger (down, move, up)
+//   {"at": 1, "pad": "a", "down": true}                     a game controller's button
+//   {"at": 1, "padaxis": "leftx", "value": 0.5}             and stick
+//   {"at": 1, "releaseall": true}                           everything let go (the window lost focus)
 // "at" is in seconds of unscaled run time. Blank lines are skipped. Reading
 // only checks the form; names are checked against the world (ScriptPlayer).
 #pragma once
@@ -15,7 +24,9 @@
 #include <string>
 #include <vector>
 
-enum class ScriptAction { Press, Release, Axis, Key, Click, Call, Load };
+#include "app/devices/DeviceEvent.h"
+
+enum class ScriptAction { Press, Release, Axis, Key, Click, Call, Load, Device };
 const char* ScriptActionName(ScriptAction action);
 
 struct ScriptEvent {
@@ -29,6 +40,7 @@ struct ScriptEvent {
     bool hasArg = false;            // call
     nlohmann::json arg;             // call
     std::string target, operation;  // call: name split at its last '.'
+    DeviceEvent device;             // device: positions as 0..1 of the screen
 };
 
 struct InputScript {
@@ -42,4 +54,7 @@ struct InputScript {
 };
 
 InputScript ParseInputScript(std::istream& in, const std::string& fileName);
+// The script line that replays a device event (a key as a "key" line), its
+// positions divided by the screen's size.
+nlohmann::json DeviceScriptLine(double at, const DeviceEvent& event, Vector2 screen);
 InputScript ReadInputScript(const std::string& path);

@@ -1,12 +1,14 @@
 #include "app/script/ScriptPlayer.h"
 
 #include "app/devices/Bindings.h"
+#include "app/devices/DeviceEvent.h"
 #include "app/script/OperationCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Joystick.h"
 #include "platform/input/TouchButton.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -111,6 +113,14 @@ std::string ScriptPlayer::Run(World& world, const ScriptEvent& e) {
         case ScriptAction::Load:
             world.RequestLoad(SceneOf(world, e));
             break;
+        case ScriptAction::Device: {
+            // A recorded device event, its positions back on this run's screen.
+            DeviceEvent d = e.device;
+            const Vector2 screen(Screen::width(), Screen::height());
+            d.position = Vector2(d.position.x * screen.x, d.position.y * screen.y);
+            ApplyDeviceEvent(world, *mapper_, d);
+            break;
+        }
     }
     return "";
 }

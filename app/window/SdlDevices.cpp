@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/devices/Bindings.h"
+#include "app/devices/DeviceEvent.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UISystem.h"
@@ -76,60 +77,68 @@ SdlDevices::~SdlDevices() {
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+void SdlDevices::Emit(World& world, const DeviceEvent& event) {
+    ApplyDeviceEvent(world, mapper_, event);
+    if (event.kind == DeviceKind::ReleaseAll) lastLook_ = Vector2(0);  // the mapper let go of the look too
+    if (sink_) sink_(event);
+}
+
 void SdlDevices::Handle(World& world, const SDL_Event& e, int windowHeight, float pixelScale) {
     InputSystem& input = InputSystem::Current();
     auto toGame = [&](float x, float y) { return Vector2(x * pixelScale, (windowHeight - y) * pixelScale); };
+    DeviceEvent d;
     switch (e.type) {
         case SDL_KEYDOWN:
-            if (!e.key.repeat && KeyOf(e.key.keysym.scancode) != KeyCode::None)
-                mapper_.KeyDown(world, KeyOf(e.key.keysym.scancode));
-            break;
         case SDL_KEYUP:
-            if (KeyOf(e.key.keysym.scancode) != KeyCode::None)
-                mapper_.KeyUp(world, KeyOf(e.key.keysym.scancode));
+            d.key = KeyOf(e.key.keysym.scancode);
+            if (d.key == KeyCode::None || (e.type == SDL_KEYDOWN && e.key.repeat)) break;
+            d.kind = DeviceKind::Key;
+            d.down = e.type == SDL_KEYDOWN;
+            Emit(world, d);
             break;
         case SDL_MOUSEMOTION:
-            input.MoveMouse(toGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            d.kind = DeviceKind::MouseMove;
+            d.position = toGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            Emit(world, d);
             // The mouse looks around while the right button is held, or always when the game locks the
             // cursor.
             if (looking_ || input.cursorLockState == CursorLockMode::Locked)
                 look_ += Vector2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel)) *
                          pixelScale;
             break;
-        case SDL_MOUSEBUTTONDOWN: {
-            Vector2 at = toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            input.MoveMouse(at);
-            int b = MouseButtonOf(e.button.button);
-            if (b == 0 && (SDL_GetModState() & KMOD_CTRL)) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            d.kind = DeviceKind::MouseButton;
+            d.position = toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            d.button = MouseButtonOf(e.button.button);
+            d.down = e.type == SDL_MOUSEBUTTONDOWN;
+            if (d.down && d.button == 0 && (SDL_GetModState() & KMOD_CTRL)) {
+                input.MoveMouse(d.position);
                 pickPending_ = true;
-                pick_ = at;
+                pick_ = d.position;
                 break;
             }
-            if (b == MouseLook().heldButton) looking_ = true;
-            if (b >= 0) mapper_.MouseButtonDown(world, b, UISystem::Current().IsPointerOverUI(at));
-            break;
-        }
-        case SDL_MOUSEBUTTONUP: {
-            input.MoveMouse(toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-            int b = MouseButtonOf(e.button.button);
-            if (b == MouseLook().heldButton) looking_ = false;
-            if (b >= 0) mapper_.MouseButtonUp(world, b);
+            if (d.button == MouseLook().heldButton) looking_ = d.down;
+            if (d.button >= 0) Emit(world, d);
             break;
         }
         case SDL_MOUSEWHEEL:
-            input.Scroll(Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)));
+            d.kind = DeviceKind::Scroll;
+            d.delta = Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y));
+            Emit(world, d);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
+        case SDL_FINGERUP:
             // Touch positions are 0..1 of the window, y down.
-            Vector2 at(e.tfinger.x * Screen::width(), (1 - e.tfinger.y) * Screen::height());
-            int finger = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
-            if (e.type == SDL_FINGERDOWN) input.TouchDown(finger, at);
-            if (e.type == SDL_FINGERMOTION) input.TouchMove(finger, at);
-            if (e.type == SDL_FINGERUP) input.TouchUp(finger);
+            d.kind = DeviceKind::Touch;
+            d.position = Vector2(e.tfinger.x * Screen::width(), (1 - e.tfinger.y) * Screen::height());
+            d.finger = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
+            d.phase = e.type == SDL_FINGERDOWN ? FingerPhase::Down
+                      : e.type == SDL_FINGERUP ? FingerPhase::Up
+                                               : FingerPhase::Move;
+            Emit(world, d);
             break;
-        }
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
                 pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
@@ -138,7 +147,8 @@ void SdlDevices::Handle(World& world, const SDL_Event& e, int windowHeight, floa
             if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
                 SDL_GameControllerClose(it->second);
                 pads_.erase(it);
-                mapper_.ReleaseAll(world);
+                d.kind = DeviceKind::ReleaseAll;
+                Emit(world, d);
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
@@ -146,10 +156,10 @@ void SdlDevices::Handle(World& world, const SDL_Event& e, int windowHeight, floa
             const char* name =
                 SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
             if (!name) break;
-            if (e.type == SDL_CONTROLLERBUTTONDOWN)
-                mapper_.PadButtonDown(world, name);
-            else
-                mapper_.PadButtonUp(world, name);
+            d.kind = DeviceKind::PadButton;
+            d.name = name;
+            d.down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            Emit(world, d);
             break;
         }
         case SDL_CONTROLLERAXISMOTION: {
@@ -158,12 +168,16 @@ void SdlDevices::Handle(World& world, const SDL_Event& e, int windowHeight, floa
             if (!name) break;
             float v = static_cast<float>(e.caxis.value) / 32767.0f;
             if (std::fabs(v) < kStickDeadZone) v = 0;
-            mapper_.PadAxis(world, name, Mathf::Clamp(v, -1.0f, 1.0f));
+            d.kind = DeviceKind::PadAxis;
+            d.name = name;
+            d.value = Mathf::Clamp(v, -1.0f, 1.0f);
+            Emit(world, d);
             break;
         }
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                mapper_.ReleaseAll(world);
+                d.kind = DeviceKind::ReleaseAll;
+                Emit(world, d);
                 looking_ = false;
             }
             break;
@@ -173,7 +187,14 @@ void SdlDevices::Handle(World& world, const SDL_Event& e, int windowHeight, floa
 }
 
 void SdlDevices::EndEvents(World& world) {
-    mapper_.MouseLook(world, look_);
+    // The look holds until it changes, so only a change is an event.
+    if (look_ != lastLook_) {
+        DeviceEvent d;
+        d.kind = DeviceKind::Look;
+        d.delta = look_;
+        Emit(world, d);
+        lastLook_ = look_;
+    }
     look_ = Vector2(0);
 }
 

@@ -2,9 +2,11 @@
 // SDL's controller API) and touches, translated into the control mapper's
 // calls and the input module's raw state. Window-internal.
 #pragma once
+#include <functional>
 #include <map>
 
 #include "app/devices/ControlMapper.h"
+#include "app/devices/DeviceEvent.h"
 #include "platform/engine/Mathf.h"
 
 union SDL_Event;
@@ -27,11 +29,17 @@ public:
     ControlMapper& Mapper() { return mapper_; }
     // The Ctrl+click of the debug overlay's picking, once each.
     bool TakePick(Vector2& screenPoint);
+    // Hears every device event as it is applied (a recording).
+    void SetSink(std::function<void(const DeviceEvent&)> sink) { sink_ = std::move(sink); }
 
 private:
+    void Emit(World& world, const DeviceEvent& event);
+
     ControlMapper mapper_;
     std::map<int, _SDL_GameController*> pads_;  // by joystick instance id
     Vector2 look_{0};
+    Vector2 lastLook_{0};
+    std::function<void(const DeviceEvent&)> sink_;
     bool looking_ = false;  // the right mouse button is held
     bool pickPending_ = false;
     Vector2 pick_{0};

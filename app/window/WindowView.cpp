@@ -75,6 +75,10 @@ public:
     int Height() const override { return height_; }
     bool DrawsEveryFrame() const override { return true; }
     ControlMapper* Mapper() override { return &devices_->Mapper(); }
+    bool RecordDevices(std::function<void(const DeviceEvent&)> sink) override {
+        devices_->SetSink(std::move(sink));
+        return true;
+    }
 
     bool PumpEvents(World& world) override {
         UpdateSize();

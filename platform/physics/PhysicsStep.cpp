@@ -32,6 +32,7 @@ void PhysicsWorld::Simulate(float step) {
     s.CheckStructure();
     s.SyncPoses();
     s.ApplyBodyState(step);
+    s.SyncJoints();
     s.world.stepSimulation(step, 0);
     s.WriteBack();
     s.Deliver(s.GatherContacts());
@@ -244,52 +245,65 @@ void PhysicsWorld::Impl::ApplyBodyState(float step) {
     }
 }
 
-// Dynamic bodies' poses and velocities back to their objects and components.
+// Dynamic bodies' poses and velocities back to their objects and components;
+// bodies below another body's object last, the higher ones first.
 void PhysicsWorld::Impl::WriteBack() {
-    for (auto& bp : bodies) {
-        if (!bp) continue;
-        BodyEntry& b = *bp;
-        Rigidbody& rb = *b.rb;
-        btRigidBody& body = *b.body;
-        bool moved = rb.hasMove_ || rb.hasMoveRotation_;
-        rb.hasMove_ = rb.hasMoveRotation_ = false;
-        if (rb.isKinematic) {
-            if (moved) {
-                btTransform pose = ObjectPoseOf(b);
-                rb.transform().SetPosition(FromBt(pose.getOrigin()));
-                rb.transform().SetRotation(FromBt(pose.getRotation()));
-                b.versionSeen = rb.transform().Version();
-            }
-            rb.sleeping_ = false;
-            continue;
-        }
-        rb.sleeping_ = body.getActivationState() == ISLAND_SLEEPING;
-        btVector3 w = body.getAngularVelocity();
-        if (w.length() > rb.maxAngularVelocity && rb.maxAngularVelocity >= 0) {
-            w *= rb.maxAngularVelocity / w.length();
-            body.setAngularVelocity(w);
-        }
-        if (moved || body.isActive()) {
+    nestedMoves.clear();
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (!bodies[i]) continue;
+        if (bodies[i]->nested) nestedMoves.emplace_back(bodies[i]->depth, static_cast<int>(i));
+        else WriteBody(*bodies[i]);
+    }
+    std::sort(nestedMoves.begin(), nestedMoves.end());
+    for (auto [depth, slot] : nestedMoves) WriteBody(*bodies[slot]);
+    WakeStatics();
+}
+
+void PhysicsWorld::Impl::WriteBody(BodyEntry& b) {
+    Rigidbody& rb = *b.rb;
+    btRigidBody& body = *b.body;
+    bool moved = rb.hasMove_ || rb.hasMoveRotation_;
+    rb.hasMove_ = rb.hasMoveRotation_ = false;
+    if (rb.isKinematic) {
+        if (moved) {
             btTransform pose = ObjectPoseOf(b);
-            // The colliders of its shape move with it: this write is no change for them.
-            standing.clear();
-            for (int cs : b.colliders)
-                if (!colliders[cs]->dirty) standing.push_back(cs);
             rb.transform().SetPosition(FromBt(pose.getOrigin()));
             rb.transform().SetRotation(FromBt(pose.getRotation()));
-            for (int cs : standing) {
-                colliders[cs]->dirty = false;
-                colliders[cs]->collider->transform().Acknowledge();
-            }
-            b.writtenPosition = rb.transform().Position();
-            b.writtenRotation = rb.transform().Rotation();
             b.versionSeen = rb.transform().Version();
         }
-        rb.velocity = FromBt(body.getLinearVelocity());
-        rb.angularVelocity = FromBt(w);
-        b.writtenVelocity = rb.velocity;
-        b.writtenAngularVelocity = rb.angularVelocity;
+        rb.sleeping_ = false;
+        return;
     }
+    rb.sleeping_ = body.getActivationState() == ISLAND_SLEEPING;
+    btVector3 w = body.getAngularVelocity();
+    if (w.length() > rb.maxAngularVelocity && rb.maxAngularVelocity >= 0) {
+        w *= rb.maxAngularVelocity / w.length();
+        body.setAngularVelocity(w);
+    }
+    if (moved || body.isActive()) {
+        btTransform pose = ObjectPoseOf(b);
+        // The colliders of its shape move with it: this write is no change for them.
+        standing.clear();
+        for (int cs : b.colliders)
+            if (!colliders[cs]->dirty) standing.push_back(cs);
+        rb.transform().SetPosition(FromBt(pose.getOrigin()));
+        rb.transform().SetRotation(FromBt(pose.getRotation()));
+        for (int cs : standing) {
+            colliders[cs]->dirty = false;
+            colliders[cs]->collider->transform().Acknowledge();
+        }
+        b.writtenPosition = rb.transform().Position();
+        b.writtenRotation = rb.transform().Rotation();
+        b.versionSeen = rb.transform().Version();
+    }
+    rb.velocity = FromBt(body.getLinearVelocity());
+    rb.angularVelocity = FromBt(w);
+    b.writtenVelocity = rb.velocity;
+    b.writtenAngularVelocity = rb.angularVelocity;
+}
+
+// Static colliders woken for one step by a move rest again.
+void PhysicsWorld::Impl::WakeStatics() {
     for (auto [slot, id] : awake) {
         if (!colliders[slot] || colliders[slot]->id != id) continue;
         ColliderEntry& e = *colliders[slot];

@@ -32,6 +32,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
 }
 
 PhysicsWorld::Impl::~Impl() {
+    for (auto& j : joints) ReleaseJoint(*j);
     for (auto& b : bodies)
         if (b && b->body) world.removeRigidBody(b->body.get());
     for (auto& c : colliders)
@@ -54,6 +55,7 @@ PhysicsWorld::~PhysicsWorld() {
             b->rb->world_ = nullptr;
             b->rb->slot_ = -1;
         }
+    for (auto& j : impl_->joints) j->joint->world_ = nullptr;
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
@@ -300,6 +302,13 @@ int PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
     b.id = nextId++;
     rb.world_ = &owner;
     rb.slot_ = slot;
+    for (const Transform* t = rb.transform().Parent(); t; t = t->Parent()) {
+        ++b.depth;
+        for (auto& comp : t->gameObject->Components())
+            if (auto* above = dynamic_cast<Rigidbody*>(comp.get()); above && above->world_ == &owner) b.nested = true;
+    }
+    for (Rigidbody* below : rb.gameObject->GetComponentsInChildren<Rigidbody>(true))
+        if (below != &rb && below->world_ == &owner && below->slot_ >= 0) bodies[below->slot_]->nested = true;
     RebuildBody(slot);
     // Colliders below it that were static or on a body higher up now move with it.
     for (Collider* c : rb.gameObject->GetComponentsInChildren<Collider>(true)) {
@@ -315,6 +324,7 @@ int PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
 
 void PhysicsWorld::Impl::RemoveBody(int slot) {
     BodyEntry& b = *bodies[slot];
+    ReleaseJointsOf(b.body.get());
     if (b.body) world.removeRigidBody(b.body.get());
     b.rb->world_ = nullptr;
     b.rb->slot_ = -1;

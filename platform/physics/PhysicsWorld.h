@@ -38,6 +38,7 @@
 #include "platform/engine/Module.h"
 #include "platform/physics/Physics.h"
 
+class CharacterJoint;
 class Collider;
 class Rigidbody;
 
@@ -76,6 +77,8 @@ public:
     void Unregister(Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
+    void Register(CharacterJoint& joint);
+    void Unregister(CharacterJoint& joint);
     // Poses as of the last step (or the last sync).
     Vector3 BodyPosition(const Rigidbody& body) const;
     Quaternion BodyRotation(const Rigidbody& body) const;

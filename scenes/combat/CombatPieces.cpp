@@ -6,6 +6,7 @@
 using formscene::Shape;
 #include "combat/BlasterBullet.h"
 #include "combat/BlasterWeapon.h"
+#include "environment/ManualLightBehavior.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -106,11 +107,16 @@ GameObject& BlasterTurret(const std::string& name, Vector3 position, float headi
     auto& glow = muzzle.AddComponent<Light>();
     glow.color = kBoltColor;
     glow.range = 4;
-    glow.intensity = 0.6f;
+    glow.intensity = 0;  // dark until a bolt lights it
+    auto& glowFlash = muzzle.AddComponent<ManualLightBehavior>();
+    glowFlash.LightCurve = AnimationCurve{{0, 0}, {0.2f, 3}, {1, 0}};
+    glowFlash.GraphScaleX = 0.15f;
+    glowFlash.GraphScaleY = 1;
 
     auto& blaster = muzzle.AddComponent<BlasterWeapon>();
     blaster.Bullet = BlasterBolt(name + "Bolt");
     blaster.MuzzleFlashPs = &flashParticles;
+    blaster.ManualLightBehavior = &glowFlash;
     blaster.BulletSpeed = 25;
     blaster.LifeTime = 2;
     blaster.LifeTimeAfterCollision = 0.3f;

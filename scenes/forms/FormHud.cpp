@@ -3,6 +3,11 @@
 // buttons and confirmation panels.
 #include <functional>
 
+#include "forms/animals/BullController.h"
+#include "forms/vehicles/ButtonHoldBinding.h"
+#include "forms/vehicles/CarAttack.h"
+#include "forms/vehicles/CarNosSystem.h"
+#include "forms/vehicles/CarWeaponSystem.h"
 #include "platform/input/Joystick.h"
 #include "platform/input/TouchButton.h"
 #include "platform/packages/vehicle/CarController.h"
@@ -59,6 +64,28 @@ VehicleMobileButtons& Pedals(GameObject& controls, const Ref<GameObject>& vehicl
 
 GameObject& ControlSet(const std::string& name, Transform& parent) { return ui::Layer(name, parent, false); }
 
+// The car's fire button (held), its missile and shark buttons, and the nitro
+// flame lit while the boost pedal is held.
+void CarWeaponButtons(GameObject& controls, const Ref<GameObject>& car) {
+    Transform& t = controls.transform;
+    TouchControl("MachineGunFire", t, At(1, 0, -440, 60, 170, 170), "FIRE", Color(0.85f, 0.35f, 0.1f, 0.85f));
+    GameObject* vehicle = car.get();
+    if (!vehicle) return;
+    if (auto* weapons = vehicle->GetComponent<CarWeaponSystem>())
+        ui::PushButton("ShootMissile", t, At(1, 0, -440, 250, 170, 100), "MISSILE", Color(0.6f, 0.15f, 0.15f, 0.9f))
+            .onClick.AddListener(*weapons, "ShootMissile");
+    if (auto* attack = vehicle->GetComponent<CarAttack>())
+        ui::PushButton("CarSharkButton", t, At(1, 0, -440, 390, 170, 100), "SHARK", Color(0.1f, 0.35f, 0.75f, 0.9f))
+            .onClick.AddListener(*attack, "PlaySharkEffect");
+    if (auto* nitro = vehicle->GetComponent<CarNosSystem>()) {
+        auto& binding = controls.AddComponent<ButtonHoldBinding>();
+        binding.buttonName = "Boost";
+        binding.target = nitro;
+        binding.pressOperation = "ActivateCarNos";
+        binding.releaseOperation = "DeactivateCarNos";
+    }
+}
+
 // A column of transformation buttons on the right, in the order keys 1, 2, 3 press them.
 struct Choice {
     const char* name;
@@ -107,6 +134,7 @@ void BuildFormControls(GameManager& hub) {
 
     GameObject& car = ControlSet("CarControls", controls);
     hub.vehicleMobileButtons = &Pedals(car, hub.CarPlayer, true);
+    CarWeaponButtons(car, hub.CarPlayer);
     hub.CarControls = &car;
 
     GameObject& flyer = ControlSet("FlyingCarControls", controls);
@@ -119,6 +147,9 @@ void BuildFormControls(GameManager& hub) {
 
     GameObject& tiger = ControlSet("TigerControls", controls);
     Stick(tiger.transform, false);
+    if (auto* animal = hub.TigerPlayer ? hub.TigerPlayer->GetComponent<BullController>() : nullptr)
+        ui::PushButton("TigerAttack", tiger.transform, At(1, 0, -60, 60, 200, 200), "ATTACK", Color(0.85f, 0.5f, 0.1f, 0.9f))
+            .onClick.AddListener(*animal, "AttackBullBtn");
     hub.TigerControls = &tiger;
 
     GameObject& bike = ControlSet("BikeControls", controls);

@@ -2,6 +2,7 @@
 // target indicator, the random point the wandering enemies use, and the burst.
 #include <algorithm>
 
+#include "cameras/CameraZoomPinch.h"
 #include "platform/engine/World.h"
 #include "platform/packages/minimap/MinimapView.h"
 #include "platform/packages/randompoint/RandomPointOnNavMesh.h"
@@ -54,6 +55,12 @@ void BuildMap(GameManager& hub) {
         frame->AddComponent<Button>().onClick.AddListener(view, "SwitchBigMap", true);
     }
     if (GameObject* bigMap = hub.BigMap.get()) {
+        // Two fingers zoom the big map; on the minimap they are the player's thumbs on the controls.
+        auto& pinch = bigMap->AddComponent<CameraZoomPinch>();
+        pinch.mapCamera = &camera;
+        pinch.TouchZoomSpeed = 0.3f;
+        pinch.ZoomMinBound = 40;
+        pinch.ZoomMaxBound = 400;
         // Clear, over the map: the touches on the map go to no HUD control under it.
         ui::Picture("BigMapFrame", bigMap->transform, At(0, 0, kBigMapX, kBigMapY, kBigMapWidth, kBigMapHeight),
                     Color(0, 0, 0, 0));

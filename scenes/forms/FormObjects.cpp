@@ -1,12 +1,15 @@
 // The form objects beside the robot: the car, the flying car, the tiger, the
 // bike and the rickshaw, each hidden until a transformation brings it out,
 // with its follow camera and its front camera.
-#include "forms/JoystickMover.h"
+#include "cameras/CustomCharacterCamera.h"
+#include "cameras/FrontCamera.h"
+#include "forms/animals/BullController.h"
+#include "forms/flying/DroneCamera.h"
+#include "forms/flying/DronePropelers.h"
+#include "forms/flying/MobileDroneMovement.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/packages/drone/DroneFollowCamera.h"
 #include "platform/packages/drone/DroneMovement.h"
-#include "platform/packages/drone/DronePropellers.h"
 #include "platform/packages/vehicle/CarController.h"
 #include "platform/packages/vehicle/VehicleCamera.h"
 #include "platform/physics/Layers.h"
@@ -44,6 +47,7 @@ GameObject& MakeCar(GameManager& hub) {
     EngineSound(car, 70);
     hub.CarCamera = &FollowCamera("CarCamera", car, 6.5f, 2.2f);
     hub.CarFrontCamera = &FrontCamera("CarFrontCamera", car, {0, 1.4f, 5});
+    ArmCar(car, hub.CarCamera);
     return car;
 }
 
@@ -53,18 +57,43 @@ GameObject& MakeFlyingCar(GameManager& hub) {
     std::vector<Ref<GameObject>> rotors;
     GameObject& model = FlyingCarModel(flyer, hub, rotors);
     flyer.AddComponent<DroneMovement>().tiltModel = &model;
-    flyer.AddComponent<DronePropellers>().propellers = rotors;
+    flyer.AddComponent<MobileDroneMovement>();  // the on-screen keys fly it
+    flyer.AddComponent<DronePropelers>().propellers = rotors;
+    AddTailRotor(flyer);
     EngineSound(flyer, 140);
 
     // The flying car's Camera sits on its camera object itself.
     GameObject& camera = GameObject::Create("FlyingCarCamera");
     camera.tag = "MainCamera";
     camera.AddComponent<Camera>().farClipPlane = kFarClip;
-    camera.AddComponent<DroneFollowCamera>().drone = &flyer;
+    camera.AddComponent<DroneCamera>().drone = &flyer;
     camera.SetActive(false);
     hub.FlyingCarCamera = &camera;
     hub.FlyingFrontCamera = &FrontCamera("FlyingFrontCamera", flyer, {0, 1.4f, 5});
     return flyer;
+}
+
+// The tiger's orbit camera: the camera stick turns it, and it swings round
+// behind the running tiger by itself once the stick has been left for a while.
+// Its Camera sits on a child "Camera" of the object the transformations show.
+GameObject& OrbitCamera(const std::string& name, GameObject& animal) {
+    GameObject& focus = GameObject::Create("CameraFocus", &animal.transform);
+    focus.transform.SetLocalPosition({0, 1.3f, 0});
+    GameObject& rig = GameObject::Create(name);
+    GameObject& o = GameObject::Create("Camera", &rig.transform);
+    o.tag = "MainCamera";
+    auto& view = o.AddComponent<Camera>();
+    view.farClipPlane = kFarClip;
+    view.nearClipPlane = 0.2f;
+    auto& orbit = o.AddComponent<CustomCharacterCamera>();
+    orbit.Focus = &focus;
+    orbit.Distance = 6;
+    orbit.OrbitAngles = {15, 0};
+    orbit.MinVerticalAngle = -10;
+    orbit.StartBehindFocus = true;
+    orbit.ObstructionMask = ~(LayerMask::Of(Layers::Player) | LayerMask::Of(Layers::IgnoreRaycast));
+    rig.SetActive(false);
+    return rig;
 }
 
 GameObject& MakeTiger(GameManager& hub) {
@@ -74,11 +103,12 @@ GameObject& MakeTiger(GameManager& hub) {
     auto& run = tiger.AddComponent<AudioSource>();
     run.playOnAwake = false;
     run.loop = true;
-    auto& mover = tiger.AddComponent<JoystickMover>();
+    auto& mover = tiger.AddComponent<BullController>();
     mover.speed = 9;
     mover.turnSpeed = 1.2f;  // 120 degrees a second at a full sideways push
     mover.RunningClip = AudioClip::Tone("TigerRun", 110, 1.2f, 0.1f);
-    hub.TigerCamera = &FollowCamera("TigerCamera", tiger, 5.5f, 2.4f);
+    ArmTiger(tiger, mover);
+    hub.TigerCamera = &OrbitCamera("TigerCamera", tiger);
     hub.AnimalFrontCamera = &FrontCamera("AnimalFrontCamera", tiger, {0, 1.4f, 4});
     return tiger;
 }
@@ -145,6 +175,7 @@ GameObject& FrontCamera(const std::string& name, GameObject& form, Vector3 local
     o.transform.SetLocalPosition(localPosition);
     o.transform.SetLocalEulerAngles({8, 180, 0});
     o.AddComponent<Camera>().depth = 1;
+    o.AddComponent<::FrontCamera>();
     o.SetActive(false);
     return o;
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Color.h"
 
+class AnimBehaviour;
 class Camera;
 class GameManager;
 enum class PrimitiveShape;
@@ -49,6 +50,14 @@ void BuildFormObjects(GameManager& hub);
 GameObject& FollowCamera(const std::string& name, GameObject& target, float distance, float height);
 // A front camera under the form, looking back at it; hidden.
 GameObject& FrontCamera(const std::string& name, GameObject& form, Vector3 localPosition);
+
+// ---- weapons (FormWeapons.cpp) ----
+// The car's machine guns, missile, shark attack, nitro flame and engine glow.
+void ArmCar(GameObject& car, const Ref<GameObject>& carCamera);
+// The tiger's paws: their hit volume and the attack clip's events that open it and end the attack.
+void ArmTiger(GameObject& tiger, AnimBehaviour& animal);
+// A spinning tail rotor on the flying car's model.
+void AddTailRotor(GameObject& flyer);
 
 // ---- followers (FormMaps.cpp) ----
 // The transformation burst, the minimap view, the off-screen target indicator

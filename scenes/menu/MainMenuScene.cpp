@@ -24,6 +24,7 @@
 #include "scenes/UiBuilder.h"
 #include "scenes/forms/FormPieces.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/secretmode/SecretModeScene.h"
 #include "session/QuorvaneDataManager.h"
 
 using formscene::Shape;
@@ -307,6 +308,8 @@ void BuildModeShowroom(MainMenu& menu) {
 void BuildMainMenuScene() {
     if (!QuorvaneDataManager::Instance) MakeRemoteDataManager();
     InputSystem::Current().RegisterAxis("Mouse X");  // the showrooms' turntables read it
+    // The menu is the first scene after the remote data are in: the timer starts here.
+    MakeGlobalTimer();
     GameObject& sun = GameObject::Create("Light");
     sun.transform.SetEulerAngles({40, -150, 0});
     sun.AddComponent<Light>().type = LightType::Directional;

@@ -15,6 +15,7 @@
 #include "scenes/combat/CombatPieces.h"
 #include "scenes/forms/FormPieces.h"
 #include "scenes/forms/FormScene.h"
+#include "scenes/secretmode/SecretModeScene.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
 #include "tutorial/TrainingTarget.h"
@@ -61,10 +62,11 @@ std::vector<Ref<TrainingTarget>> BuildTrainingGround() {
 
 void BuildTutorialScene() {
     if (!QuorvaneDataManager::Instance) MakeRemoteDataManager();
+    MakeGlobalTimer();
     CityLayout layout;
     layout.size = {kGroundSize, 20, kGroundSize};
     layout.playerStart = {0, 0, -10};
-    std::vector<Ref<TrainingTarget>> targets = BuildTrainingGround();
+    BuildTrainingGround();
 
     GameManager& hub = BuildCityCore(layout, {.flyThrough = false}).hub;
     hub.TutorialActive = true;  // no session: the lesson drives the hub
@@ -91,7 +93,7 @@ void BuildTutorialScene() {
     if (GameObject* buttons = hub.RobotTransformationButtons.get()) buttons->SetActive(false);
     // Over the HUD, under the screens (pause, failure), whose buttons come first.
     GameObject& panels = ui::Canvas("TutorialCanvas", 5);
-    BuildTutorialPanels(hub, panels.transform, targets);
+    BuildTutorialPanels(hub, panels.transform);
 
     hub.Loader = MakeLoader(GameScenes::City, false).gameObject;
 }

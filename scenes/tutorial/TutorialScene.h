@@ -1,8 +1,6 @@
-// Build index 4: the guided tutorial's scene, a training ground with the
-// player's forms, its hub in tutorial mode, and the opening, lesson and
-// closing panels. Until the guided tutorial's own steps arrive, the lesson
-// (TrainingLesson) has the robot knock down the practice targets, then walks
-// it through the tutorial's transformations and on to the city.
+// Build index 4: the guided tutorial's scene, a training ground with
+// practice targets and the player's forms, its hub in tutorial mode, and the
+// guided tutorial (Tutorial) with its steps, box, fade and panels.
 #pragma once
 #include <vector>
 
@@ -13,6 +11,6 @@ class Transform;
 class TrainingTarget;
 
 void BuildTutorialScene();
-// The opening, lesson and closing panels, the hub's references to them, and
-// the lesson that counts `targets`.
-void BuildTutorialPanels(GameManager& hub, Transform& canvas, const std::vector<Ref<TrainingTarget>>& targets);
+// The opening and closing windows, the tutorial box and the guided
+// tutorial's steps, with the hub's references to them.
+void BuildTutorialPanels(GameManager& hub, Transform& canvas);

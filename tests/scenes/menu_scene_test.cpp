@@ -43,11 +43,12 @@ struct MenuRun {
     MainMenu& MainMenuOf() { return *FindObjectOfType<MainMenu>(); }
 };
 
-// The intro (scene 2) is still a stand-in that hands on to the menu by itself.
-TEST(StartChain, RunsFromTheStartSceneThroughTheStandInIntroToTheMainMenu) {
+// A first launch: the intro (scene 2) plays to its end, then the menu follows.
+TEST(StartChain, RunsFromTheStartSceneThroughTheIntroToTheMainMenu) {
     MenuRun run;
     SceneManager::LoadScene(GameScenes::Start);
-    ASSERT_TRUE(run.ReachScene(GameScenes::MainMenu));
+    ASSERT_TRUE(run.ReachScene(GameScenes::MainMenu, 60 * 30));
+    EXPECT_TRUE(run.test.analytics.Contains("CutSceneEnd")) << "the intro played to its end";
     run.test.StepSeconds(3);
     EXPECT_EQ(run.loaded, (std::vector<int>{0, 1, 2, 3})) << "the menu waits for the player";
     EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::CurrentVersion), Application::version()) << "the version check ran";
@@ -57,8 +58,7 @@ TEST(StartChain, RunsFromTheStartSceneThroughTheStandInIntroToTheMainMenu) {
     EXPECT_EQ(run.Header(), "Main Menu");
 }
 
-// The first play goes to the guided tutorial (scene 4, a stand-in until its
-// own steps are built), later ones straight to the city.
+// The first play goes to the guided tutorial (scene 4), later ones straight to the city.
 TEST(MainMenuScene, TheFirstPlayGoesToTheTutorialAndLaterOnesToTheCity) {
     struct Case {
         int tutorialPlayed;

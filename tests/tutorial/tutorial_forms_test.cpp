@@ -25,7 +25,8 @@ TEST(TutorialScene, OpensOnItsStartWindowWithTheTutorialsGun) {
     EXPECT_TRUE(melee->isTutorial);
     EXPECT_NE(t.hub->RobotPlayer->GetComponent<CharacterShootingController>(), nullptr);
 
-    ASSERT_TRUE(Button::Click("TutorialStartWindowButton"));
+    // The opening jingle played, the guided tutorial starts by itself.
+    ASSERT_TRUE(t.w.test.StepUntil([&] { return !t.hub->TutorialStartWindow->ActiveSelf(); }, 600));
     EXPECT_TRUE(t.hub->TutorialUI->ActiveSelf());
     EXPECT_TRUE(t.hub->UserControlsTutorial->ActiveSelf());
     EXPECT_FALSE(t.hub->TutorialStartWindow->ActiveSelf());

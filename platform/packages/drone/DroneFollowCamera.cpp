@@ -7,6 +7,8 @@
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/packages/drone/DroneMovement.h"
+#include "platform/physics/CameraClearance.h"
+#include "platform/physics/Layers.h"
 
 void DroneFollowCamera::Publish(Publisher<DroneFollowCamera>& p) {
     p.Op("Place", &DroneFollowCamera::Place)
@@ -73,5 +75,12 @@ void DroneFollowCamera::Pose(float ease) {
     Vector3 wanted = d.Position() + yaw * Vec3::back * distance + Vec3::up * height;
     Vector3 position = Vec3::Lerp(transform().Position(), wanted, ease);
     Vector3 look = d.Position() + Vec3::up * lookHeight;
+    // Eased in from where it was, then kept clear: never through a wall the drone flew past.
+    Vector3 line = position - look;
+    float length = Vec3::Magnitude(line);
+    if (length > 1e-4f) {
+        constexpr int kBlocks = ~(LayerMask::Of(Layers::Player) | LayerMask::Of(Layers::IgnoreRaycast));
+        position = look + line / length * ClearDistance(look, line / length, length, collisionRadius, kBlocks, 0.5f);
+    }
     transform().SetPositionAndRotation(position, Quat::LookRotation(look - position));
 }

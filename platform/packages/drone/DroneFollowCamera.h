@@ -3,7 +3,8 @@
 // first person, it rides at the drone's nose looking ahead. The mouse wheel
 // changes the trailing distance. Without a drone, or with its drone hidden, it
 // picks the active drone in the world. While forceMovement is set it is held
-// right behind the drone: no lag and no scrolling.
+// right behind the drone: no lag and no scrolling. Third person, a wall
+// between the drone and the camera pulls the camera in front of it.
 //
 // Its steps are public so a game camera built on it can run them itself.
 #pragma once
@@ -23,6 +24,7 @@ public:
     Vector3 firstPersonOffset{0, 0.8f, 1.5f};
     float followSpeed = 5;   // how fast it eases after the drone, per second
     float rotationSpeed = 3; // how fast it swings round after the heading, per second
+    float collisionRadius = 0.4f;  // keeps the near plane out of walls
     bool forceMovement = false;
 
     // Run-time.

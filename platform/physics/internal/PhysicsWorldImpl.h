@@ -10,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -96,6 +97,11 @@ struct BodyEntry {
     Quaternion writtenRotation{1, 0, 0, 0};
     Vector3 writtenVelocity{0}, writtenAngularVelocity{0};
     Vector3 stepVelocity{0};  // at the start of the last step, for the relative velocity of contacts
+    // Below another body's object (a ragdoll's limb): its pose is written after
+    // the bodies above it, so their move does not carry it off. `depth` counts
+    // its transform's parents.
+    bool nested = false;
+    int depth = 0;
 };
 
 struct ContactSample {
@@ -123,6 +129,14 @@ struct LivePair {
 };
 
 using PairKey = std::pair<uint64_t, uint64_t>;
+
+// A joint and the constraint made for it, with the two Bullet bodies it joins.
+struct JointEntry {
+    CharacterJoint* joint = nullptr;
+    btRigidBody* a = nullptr;
+    btRigidBody* b = nullptr;
+    std::unique_ptr<btConeTwistConstraint> constraint;
+};
 
 struct PairFilter : btOverlapFilterCallback {
     const PhysicsWorld::Impl* impl = nullptr;
@@ -157,6 +171,12 @@ struct PhysicsWorld::Impl final : TransformObserver {
     uint32_t ignoredLayers[32] = {};  // bit j of row i: layers i and j do not touch
     bool posesStale = true;
 
+    // Joints, in the order they were switched on; constraints made at each step's start.
+    std::vector<std::unique_ptr<physics::JointEntry>> joints;
+    void SyncJoints();
+    void ReleaseJoint(physics::JointEntry& e);
+    void ReleaseJointsOf(const btRigidBody* body);  // before that body goes
+
     std::map<physics::PairKey, physics::LivePair> live;
     uint64_t liveErasures = 0;  // counts pairs ended by switching off, so a delivery knows when to look again
     std::vector<physics::LivePair> endedPairs;  // ended by switching off, waiting for their Exit
@@ -190,6 +210,9 @@ struct PhysicsWorld::Impl final : TransformObserver {
     static bool WantsSingleShape(const physics::BodyEntry& b);
     std::vector<std::pair<int, uint64_t>> syncing;  // the dirty list taken by the running sync
     std::vector<int> standing;  // scratch of WriteBack: a body's colliders not yet listed as moved
+    std::vector<std::pair<int, int>> nestedMoves;  // scratch of WriteBack: depth and slot of nested bodies
+    void WriteBody(physics::BodyEntry& b);
+    void WakeStatics();
     std::vector<std::pair<int, uint64_t>> awake;    // static colliders woken for one step by a move
     void ApplyBodyState(float step);
     void WriteBack();

@@ -160,7 +160,7 @@ TEST(Bindings, EveryKeyNameIsAKeyAndTheHelpListsEveryBinding) {
     EXPECT_EQ(help["Fly up"], "I") << "the flying car's own keys are listed";
     EXPECT_EQ(help["Turn right (flying)"], "L");
     EXPECT_EQ(help["Turn the camera"], "mouse with the right mouse button held, pad rightx, pad righty");
-    EXPECT_FALSE(help.count("Web")) << "no key for a control the game does not read";
+    EXPECT_TRUE(help.count("Web")) << "the web shooter the robot reads";
     EXPECT_TRUE(IsBoundButton("Jump"));
     EXPECT_TRUE(IsBoundAxis("Horizontal Camera"));
     EXPECT_FALSE(IsBoundButton("Vertical"));

@@ -53,7 +53,8 @@ TEST(InputScript, FaultsNameTheLine) {
         {R"({"at": "soon", "press": "Jump"})",
          "s.jsonl line 1: \"at\" must be a number of seconds, 0 or more"},
         {R"({"at": 1})",
-         "s.jsonl line 1: no action: expected one of press, release, axis, key, click, call, load"},
+         "s.jsonl line 1: no action: expected one of press, release, axis, key, click, call, load, or a device line "
+         "(mouse, look, scroll, touch, pad, padaxis, releaseall)"},
         {R"({"at": 1, "press": "A", "click": "B"})",
          "s.jsonl line 1: one action a line: both \"press\" and \"click\""},
         {R"({"at": 1, "press": ""})", "s.jsonl line 1: \"press\" must be a name"},
@@ -79,6 +80,20 @@ TEST(InputScript, FaultsNameTheLine) {
          "s.jsonl line 1: \"press\" names at most 80 characters, got \"" + std::string(40, 'J') + "...\""},
         {R"({"at": 1, ")" + std::string(300, 'm') + R"(": 1, "press": "Jump"})",
          "s.jsonl line 1: unknown member \"" + std::string(40, 'm') + "...\" for press"},
+        // Device lines, as a recording writes them.
+        {R"({"at": 1, "mouse": [0.5]})", "s.jsonl line 1: \"mouse\" must be [x, y]"},
+        {R"({"at": 1, "mouse": [0.5, 0.5], "down": true})", "s.jsonl line 1: \"down\" of \"mouse\" needs a \"button\""},
+        {R"({"at": 1, "mouse": [0.5, 0.5], "button": 3, "down": true})", "s.jsonl line 1: \"button\" must be 0, 1 or 2"},
+        {R"({"at": 1, "mouse": [0.5, 0.5], "button": 0})", "s.jsonl line 1: \"mouse\" needs \"down\": true or false"},
+        {R"({"at": 1, "look": [1e7, 0]})", "s.jsonl line 1: \"look\" must be [x, y]"},
+        {R"({"at": 1, "touch": -1, "phase": "down", "pos": [0, 0]})",
+         "s.jsonl line 1: \"touch\" must be a finger number, 0 or more"},
+        {R"({"at": 1, "touch": 2, "phase": "lift", "pos": [0, 0]})", "s.jsonl line 1: \"phase\" must be down, move or up"},
+        {R"({"at": 1, "touch": 2, "phase": "up"})", "s.jsonl line 1: \"touch\" needs \"pos\": [x, y]"},
+        {R"({"at": 1, "pad": "a"})", "s.jsonl line 1: \"pad\" needs \"down\": true or false"},
+        {R"({"at": 1, "padaxis": "leftx"})", "s.jsonl line 1: \"padaxis\" needs a number \"value\""},
+        {R"({"at": 1, "releaseall": false})", "s.jsonl line 1: \"releaseall\" must be true"},
+        {R"({"at": 1, "look": [1, 2], "down": true})", "s.jsonl line 1: unknown member \"down\" for look"},
     };
     for (const auto& c : cases) {
         InputScript s = Parse(c.text);
@@ -97,6 +112,80 @@ TEST(InputScript, AnAxisIsClampedToTheStickRange) {
         InputScript s = Parse(std::string(R"({"at": 1, "axis": "Horizontal", "value": )") + value + "}");
         ASSERT_TRUE(s) << s.error;
         EXPECT_EQ(s.events[0].value, held) << value;
+    }
+}
+
+// Every device event a recording writes reads back as the same event, its
+// positions as parts of the screen it was recorded on.
+TEST(InputScript, ARecordedDeviceLineReadsBackAsItsEvent) {
+    const Vector2 screen(1280, 720);
+    auto event = [](DeviceKind kind) {
+        DeviceEvent e;
+        e.kind = kind;
+        return e;
+    };
+    std::vector<DeviceEvent> events;
+    DeviceEvent key = event(DeviceKind::Key);
+    key.key = KeyCode::LeftShift;
+    key.down = true;
+    events.push_back(key);
+    DeviceEvent move = event(DeviceKind::MouseMove);
+    move.position = Vector2(320, 180);
+    events.push_back(move);
+    DeviceEvent press = event(DeviceKind::MouseButton);
+    press.position = Vector2(640, 720);
+    press.button = 1;
+    press.down = true;
+    events.push_back(press);
+    DeviceEvent look = event(DeviceKind::Look);
+    look.delta = Vector2(12.5f, -3);
+    events.push_back(look);
+    DeviceEvent scroll = event(DeviceKind::Scroll);
+    scroll.delta = Vector2(0, -1);
+    events.push_back(scroll);
+    DeviceEvent touch = event(DeviceKind::Touch);
+    touch.finger = 7;
+    touch.phase = FingerPhase::Up;
+    touch.position = Vector2(1280, 0);
+    events.push_back(touch);
+    DeviceEvent pad = event(DeviceKind::PadButton);
+    pad.name = "leftshoulder";
+    events.push_back(pad);
+    DeviceEvent stick = event(DeviceKind::PadAxis);
+    stick.name = "lefty";
+    stick.value = -0.75f;
+    events.push_back(stick);
+    events.push_back(event(DeviceKind::ReleaseAll));
+
+    std::string text;
+    double at = 0.1;
+    for (const auto& e : events) text += DeviceScriptLine(at += 1.0 / 60, e, screen).dump() + "\n";
+    InputScript s = Parse(text);
+    ASSERT_TRUE(s) << s.error;
+    ASSERT_EQ(s.events.size(), events.size());
+    at = 0.1;
+    for (size_t i = 0; i < events.size(); ++i) {
+        const DeviceEvent& want = events[i];
+        const ScriptEvent& got = s.events[i];
+        at += 1.0 / 60;
+        EXPECT_EQ(got.at, at) << i << ": the frame time survives exactly";
+        if (want.kind == DeviceKind::Key) {
+            EXPECT_EQ(got.action, ScriptAction::Key);
+            EXPECT_EQ(KeyCodeFromName(got.name), want.key);
+            EXPECT_EQ(got.down, want.down);
+            continue;
+        }
+        ASSERT_EQ(got.action, ScriptAction::Device) << i;
+        const DeviceEvent& d = got.device;
+        EXPECT_EQ(d.kind, want.kind) << i;
+        EXPECT_EQ(d.position, Vector2(want.position.x / screen.x, want.position.y / screen.y)) << i;
+        EXPECT_EQ(d.delta, want.delta) << i;
+        EXPECT_EQ(d.button, want.button) << i;
+        EXPECT_EQ(d.down, want.down) << i;
+        EXPECT_EQ(d.finger, want.finger) << i;
+        EXPECT_EQ(d.phase, want.phase) << i;
+        EXPECT_EQ(d.name, want.name) << i;
+        EXPECT_EQ(d.value, want.value) << i;
     }
 }
 

@@ -39,29 +39,35 @@ std::string MenuWalk(const std::vector<std::string>& buttons, double from = 2) {
         script += "{\"at\": " + std::to_string(from + static_cast<double>(i)) + ", \"click\": \"" + buttons[i] + "\"}\n";
     return script;
 }
+// The intro seen once before offers its skip button.
+const std::string kSkipIntro = "{\"at\": 1, \"click\": \"SkipButton\"}\n";
+// A first launch watches the whole intro; the menu follows it.
+constexpr double kAfterIntro = 19;
 const std::vector<std::string> kPlayThrough = {"PlayButton", "RobotNextButton", "CarNextButton", "AnimalNextButton",
                                                "StoryModeButton"};
 
-// A store from an earlier visit of this version: coins saved, the tutorial played.
+// A store from an earlier visit of this version: coins saved, the intro seen, the tutorial played.
 void SeedStore(const GameRun& run, int coins) {
     std::filesystem::create_directories(run.data());
     auto store = PreferenceStore::Open(run.data() / "prefs.sqlite");
     store->SetString("CurrentVersion", Version());  // no wipe: the coins were earned in this version
     store->SetInt("Coins", coins);
     store->SetInt("TutorialPlayed", 1);
+    store->SetInt("FirstTimeCutScenePlayed", 1);
     store->Save();
 }
 
-// The intro (2) and the guided tutorial (4) are stand-ins still: the intro hands
-// on by itself, the tutorial's lesson panel leads on to the city.
+// A fresh data directory: the intro plays to its end, the menu follows, and the first play goes to the tutorial.
 TEST(RunGame, TheStartChainReachesTheMenuAndTheFirstPlayGoesToTheTutorial) {
     GameRun run;
-    run.Go({"--seconds", "10"}, MenuWalk(kPlayThrough));
+    run.Go({"--seconds", "26"}, MenuWalk(kPlayThrough, kAfterIntro));
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     EXPECT_EQ(run.state["sceneIndex"], 4);
     EXPECT_EQ(LoadedScenes(run.data()), (std::vector<int>{0, 1, 2, 3, 4}));
     std::vector<std::string> events = AnalyticsNames(run.data());
-    EXPECT_TRUE(Before(events, "SplashScreen", "MainMenu")) << ::testing::PrintToString(events);
+    EXPECT_TRUE(Before(events, "SplashScreen", "CutSceneStart")) << ::testing::PrintToString(events);
+    EXPECT_TRUE(Before(events, "CutSceneEnd", "MainMenu")) << ::testing::PrintToString(events);
+    EXPECT_EQ(StoredInt(run.data(), "FirstTimeCutScenePlayed"), 1);
     EXPECT_TRUE(Before(events, "AnimalSelect", "ModeSelect")) << ::testing::PrintToString(events);
     EXPECT_EQ(StoredString(run.data(), "CurrentVersion"), Version()) << "the start scene's version check ran";
     EXPECT_EQ(StoredInt(run.data(), "TutorialPlayed"), 1);
@@ -69,18 +75,57 @@ TEST(RunGame, TheStartChainReachesTheMenuAndTheFirstPlayGoesToTheTutorial) {
     // The next start plays straight into the city.
     GameRun again;
     std::filesystem::copy(run.data(), again.data(), std::filesystem::copy_options::recursive);
-    again.Go({"--seconds", "12"}, MenuWalk(kPlayThrough));
+    again.Go({"--seconds", "10"}, kSkipIntro + MenuWalk(kPlayThrough));
     ASSERT_EQ(again.result.exitCode, 0) << again.result.err;
     EXPECT_EQ(again.state["scene"], "City");
     EXPECT_EQ(LoadedScenes(again.data()), (std::vector<int>{0, 1, 2, 3, 5}));
+    std::vector<std::string> later = AnalyticsNames(again.data());
+    EXPECT_EQ(std::count(later.begin(), later.end(), "CutSceneSkip"), 1) << "seen once, skipped now";
     EXPECT_TRUE(Before(AnalyticsNames(again.data()), "ModeSelect", "Gameplay"));
+}
+
+// The guided tutorial finished step by step from a script: look, fire, CAR,
+// the path toggled twice, FLY, the joystick and the four flying keys, then on
+// by itself to the city.
+TEST(RunGame, AScriptFinishesTheGuidedTutorialIntoTheCity) {
+    const std::string script = R"({"at": 3.0, "axis": "Mouse X", "value": 0.5}
+{"at": 3.1, "axis": "Mouse X", "value": 0}
+{"at": 7.0, "press": "RobotGunFire"}
+{"at": 7.5, "release": "RobotGunFire"}
+{"at": 12, "click": "TutorialCarButton"}
+{"at": 16, "click": "TutorialPathButton"}
+{"at": 16.5, "click": "TutorialPathButton"}
+{"at": 20, "click": "TutorialFlyButton"}
+{"at": 24, "key": "W", "down": true}
+{"at": 24.3, "key": "W", "down": false}
+{"at": 28, "key": "J", "down": true}
+{"at": 28.3, "key": "J", "down": false}
+{"at": 32, "key": "L", "down": true}
+{"at": 32.3, "key": "L", "down": false}
+{"at": 36, "key": "I", "down": true}
+{"at": 36.3, "key": "I", "down": false}
+{"at": 40, "key": "K", "down": true}
+{"at": 40.3, "key": "K", "down": false}
+)";
+    GameRun run;
+    SeedStore(run, 0);
+    run.Go({"--scene", "4", "--seconds", "60"}, script);
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    EXPECT_EQ(run.state["scene"], "City");
+    EXPECT_EQ(LoadedScenes(run.data()), (std::vector<int>{0, 1, 4, 5})) << "the start scenes hand over to the one asked for";
+    std::vector<std::string> events = AnalyticsNames(run.data());
+    for (const char* event : {"TutorialStart", "TutorialStep2", "TutorialStep3", "TutorialStep4", "TutorialStep5",
+                              "TutorialStep6", "MoveSharkJoystick", "FlyingDown", "TutorialStep7", "TutorialEnd"})
+        EXPECT_NE(std::find(events.begin(), events.end(), event), events.end()) << event;
+    EXPECT_TRUE(Before(events, "TutorialEnd", "Gameplay")) << ::testing::PrintToString(events);
 }
 
 TEST(RunGame, ARobotBoughtWithSavedCoinsStaysBoughtAndIsChosen) {
     GameRun run;
     SeedStore(run, 700);
-    run.Go({"--seconds", "12"}, MenuWalk({"PlayButton", "RobotNextItemButton", "RobotBuyButton", "RobotNextButton",
-                                          "CarNextButton", "AnimalNextButton", "StoryModeButton"}));
+    run.Go({"--seconds", "12"}, kSkipIntro + MenuWalk({"PlayButton", "RobotNextItemButton", "RobotBuyButton",
+                                                       "RobotNextButton", "CarNextButton", "AnimalNextButton",
+                                                       "StoryModeButton"}));
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     EXPECT_EQ(run.state["scene"], "City");
     EXPECT_EQ(StoredInt(run.data(), "Coins"), 200) << "the second robot costs 500";
@@ -90,7 +135,7 @@ TEST(RunGame, ARobotBoughtWithSavedCoinsStaysBoughtAndIsChosen) {
     // After a restart the robot is still owned: its screen shows no lock.
     GameRun again;
     std::filesystem::copy(run.data(), again.data(), std::filesystem::copy_options::recursive);
-    again.Go({"--seconds", "5"}, MenuWalk({"PlayButton", "RobotNextItemButton"}));
+    again.Go({"--seconds", "5"}, kSkipIntro + MenuWalk({"PlayButton", "RobotNextItemButton"}));
     ASSERT_EQ(again.result.exitCode, 0) << again.result.err;
     EXPECT_TRUE(again.Active("RobotNextButton"));
     EXPECT_FALSE(again.Active("RobotLocked"));
@@ -197,8 +242,9 @@ TEST(RunGame, ASlowRemoteConfigurationServerStillSetsTheFirstSession) {
     GameRun run;
     SeedStore(run, 0);
     // The splash waits at least a millisecond a frame: 1.5 s of it is at most 25 game
-    // seconds, so the menu shows well before the walk through it starts.
-    run.Go({"--seconds", "45", "--remote-config", server.Url("http", "/config")}, MenuWalk(kPlayThrough, 35));
+    // seconds, and the intro that follows 17, so the menu shows well before the walk through it starts.
+    run.Go({"--seconds", "65", "--remote-config", server.Url("http", "/config")},
+           MenuWalk(kPlayThrough, 35 + kAfterIntro));
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(LoadedScenes(run.data()), (std::vector<int>{0, 1, 2, 3, 5}));

@@ -2,7 +2,7 @@
 // that also drives, and a pause that leaves the body alone.
 #include <gtest/gtest.h>
 
-#include "forms/JoystickMover.h"
+#include "forms/animals/BullController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/support/TestWorld.h"
@@ -12,7 +12,7 @@ namespace {
 struct TigerFixture {
     TestWorld w;
     GameObject* tiger = nullptr;
-    JoystickMover* mover = nullptr;
+    BullController* mover = nullptr;
     Rigidbody* body = nullptr;
 
     TigerFixture() {
@@ -30,7 +30,7 @@ struct TigerFixture {
             capsule.direction = 2;
             capsule.center = {0, 0.45f, 0};
             capsule.friction = 0;
-            mover = &tiger->AddComponent<JoystickMover>();
+            mover = &tiger->AddComponent<BullController>();
             mover->speed = 9;
             mover->turnSpeed = 1.2f;
         });

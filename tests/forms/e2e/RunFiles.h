@@ -17,6 +17,14 @@ inline std::vector<std::string> Events(const std::string& file) {
     return events;
 }
 
+// The transformations among a run's events, in order.
+inline std::vector<std::string> TransformEvents(const std::vector<std::string>& events) {
+    std::vector<std::string> forms;
+    for (const std::string& e : events)
+        if (e.starts_with("Transform")) forms.push_back(e);
+    return forms;
+}
+
 // The snapshot's active object of that name, or null.
 inline const nlohmann::json* Object(const nlohmann::json& state, const std::string& name) {
     for (const auto& o : state["objects"])

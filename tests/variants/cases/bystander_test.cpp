@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "platform/navigation/NavMeshSurface.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Layers.h"
+#include "population/variants/CreatureBystander.h"
+#include "population/variants/NPC.h"
+#include "scenes/population/VariantPieces.h"
+#include "session/GameManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+struct ParkWorld {
+    TestWorld test;
+    GameManager* hub = nullptr;
+    GameObject* player = nullptr;
+
+    ParkWorld() {
+        test.Build([&] {
+            GameObject& ground = test.Create("Ground");
+            ground.layer = Layers::Ground;
+            ground.transform.SetPosition({0, -0.5f, 0});
+            ground.AddComponent<BoxCollider>().size = {80, 1, 80};
+            test.Create("NavMesh").AddComponent<NavMeshSurface>();
+            player = &test.Create("Robot");
+            player->tag = "Player";
+            player->transform.SetPosition({0, 0, 5});
+            hub = &test.Create("GameManager").AddComponent<GameManager>();
+            hub->ActivePlayer = player;
+        });
+        test.Step();  // the hub takes its starting values on its first frame
+        hub->Health = 100;
+    }
+    NPC& Bystander(int attackType) {
+        NPC* made = nullptr;
+        test.Build([&] { made = MakeBystander(attackType, 0, player).GetComponent<NPC>(); });
+        test.Step(2);
+        return *made;
+    }
+};
+}  // namespace
+
+TEST(Bystander, HurtItTurnsOnThePlayerOnceOrFleesOnce) {
+    struct Case { int attackType; CreatureBehaviour after; bool fled; };
+    for (auto [attackType, after, fled] : {Case{0, CreatureBehaviour::Aggressive, false},
+                                           {1, CreatureBehaviour::Aggressive, false},
+                                           {2, CreatureBehaviour::Cautious, true},
+                                           {7, CreatureBehaviour::Passive, false}}) {
+        ParkWorld w;
+        NPC& npc = w.Bystander(attackType);
+        CreatureBystander& brain = *npc.agent;
+        brain.TakeDamage(10, false);
+        EXPECT_EQ(brain.behaviour, after) << "attack type " << attackType;
+        EXPECT_EQ(npc.fleed, fled) << "attack type " << attackType;
+        if (after == CreatureBehaviour::Aggressive) {
+            EXPECT_EQ(brain.target.get(), w.player);
+            EXPECT_EQ(brain.confidence, CreatureConfidence::Brave);
+        }
+        if (fled) {
+            EXPECT_EQ(brain.confidence, CreatureConfidence::Coward);
+            EXPECT_EQ(brain.wanderAnimation, CreatureWanderAnimation::Running);
+        }
+    }
+}
+
+TEST(Bystander, TurnsAggressiveOnItsFirstDamageOnly) {
+    ParkWorld w;
+    NPC& npc = w.Bystander(1);
+    CreatureBystander& brain = *npc.agent;
+    brain.TakeDamage(10, false);
+    ASSERT_TRUE(npc.isShooting);
+    brain.behaviour = CreatureBehaviour::Passive;  // calmed by someone else
+    brain.TakeDamage(10, false);
+    EXPECT_EQ(brain.behaviour, CreatureBehaviour::Passive) << "a second hurt does not turn it again";
+}
+
+TEST(Bystander, AFleeingOneRunsFromThePlayerAndAFighterStrikesIt) {
+    ParkWorld w;
+    NPC& runner = w.Bystander(2);
+    runner.agent->TakeDamage(10, false);
+    const float before = Vec3::Distance(runner.transform().Position(), w.player->transform.Position());
+    w.test.StepSeconds(2);
+    EXPECT_GT(Vec3::Distance(runner.transform().Position(), w.player->transform.Position()), before + 3);
+
+    NPC& fighter = w.Bystander(0);
+    fighter.agent->TakeDamage(10, false);
+    ASSERT_TRUE(w.test.StepUntil([&] { return w.hub->Health < 100; }, 60 * 8)) << "it closes in and strikes";
+    EXPECT_EQ(fighter.agent->waitBetweenAttacks, fighter.waitBeforeNextAttack);
+}

@@ -1,0 +1,5 @@
+#include "tutorial/TutorialVolumeSuppressor.h"
+
+#include "platform/audio/AudioSource.h"
+
+void TutorialVolumeSuppressor::Start() { AudioListener::SetVolume(0); }
