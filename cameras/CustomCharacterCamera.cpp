@@ -114,7 +114,10 @@ void CustomCharacterCamera::ConstrainAngles() {
 }
 
 // Sweeps the near plane's rectangle from the focus itself out to where the
-// camera would stand; on a hit the camera stands just in front of it.
+// camera would stand. On a hit the camera itself stands where the rectangle
+// met the wall, its near plane further in: standing a near-plane distance
+// further out, as the rectangle's own place would have it, the camera stood
+// inside the wall and drew its inner faces.
 Vector3 CustomCharacterCamera::ClearPosition(Vector3 lookPosition, Vector3 lookDirection) const {
     const Camera* camera = RegularCamera.get();
     float nearPlane = camera ? camera->nearClipPlane : 0;
@@ -129,8 +132,9 @@ Vector3 CustomCharacterCamera::ClearPosition(Vector3 lookPosition, Vector3 lookD
     float halfHeight = camera ? nearPlane * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad) : 0;
     float halfWidth = camera ? halfHeight * camera->aspect() : 0;
     RaycastHit hit;
+    // Triggers (sensors, pickups) are no walls.
     if (Physics::BoxCast(castFrom, {halfWidth, halfHeight, 0}, castDirection, hit, LookRotation, castDistance,
-                         ObstructionMask))
-        return castFrom + castDirection * hit.distance - rectOffset;
+                         ObstructionMask, QueryTriggerInteraction::Ignore))
+        return castFrom + castDirection * hit.distance;
     return lookPosition;
 }

@@ -1,9 +1,12 @@
 #include "enemies/EnemyHealth.h"
 
+#include <algorithm>
+
 #include "audio/SoundManager.h"
 #include "combat/AmmoCounter.h"
 #include "common/Saturating.h"
 #include "platform/animation/Animator.h"
+#include "enemies/EnemyParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
@@ -20,17 +23,10 @@
 #include "population/ParentPool.h"
 #include "quests/QuestData.h"
 #include "session/GameManager.h"
+#include "session/SceneRefs.h"
 
 namespace {
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->SetActive(shown);
-}
-
-template <class T>
-void EnableOn(GameObject& o, bool enabled) {
-    if (T* c = o.GetComponent<T>()) c->SetEnabled(enabled);
-}
-
+using enemyparts::EnableOn;
 
 MobInteractable* MobOf(GameObject& enemy) {
     ParentPool* pool = enemy.GetComponent<ParentPool>();
@@ -42,7 +38,7 @@ void EnemyHealth::Start() { _Health = Health; }
 
 void EnemyHealth::DealDamage(int Damage) {
     Health = SaturatingSub(Health, Damage);
-    Show(specialAttackImpactParticles, true);
+    SetActive(specialAttackImpactParticles, true);
     if (Image* bar = HealthBar.get(); bar && _Health != 0)
         bar->SetFillAmount(static_cast<float>(Health) / static_cast<float>(_Health));
     if (Health <= 0) Die();
@@ -72,22 +68,26 @@ void EnemyHealth::SwitchBody(bool alive) {
 
 void EnemyHealth::Die() {
     if (Dead) return;
+    GameManager* hub = GameManager::Instance.get();
     if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayDieSound();
-    if (GameManager* hub = GameManager::Instance.get()) hub->RegisterEnemyKill(DeathPoints);
+    if (hub) hub->RegisterEnemyKill(DeathPoints);
     if (GameObject* effect = DeathEffect.get())
         effect->transform.SetPositionAndRotation(transform().Position(), transform().Rotation());
     SwitchBody(false);
     if (EnemyAI* gunman = EnemyArtificialIntelligence.get()) {
-        Show(gunman->GunMuzzle, false);
+        SetActive(gunman->GunMuzzle, false);
         if (LineRenderer* line = gunman->TargetLine.get()) line->gameObject->SetActive(false);
-        Show(gunman->Gun, false);
+        SetActive(gunman->Gun, false);
     }
-    Show(DeathDoll, true);
-    Show(DeathEffect, true);
-    GameManager* hub = GameManager::Instance.get();
+    SetActive(DeathDoll, true);
+    SetActive(DeathEffect, true);
     if (hub) hub->IncreaseWantedLevel(LifeValue);
-    if (!PoolableEnemy) Destroy(*gameObject, RemoveDelay);
+    if (!PoolableEnemy)
+        Destroy(*gameObject, RemoveDelay);
+    else if (PoliceEnemy && hub)
+        std::erase_if(hub->PolicePoolListE, [this](const Ref<GameObject>& unit) { return unit == gameObject; });
     if (QuestEnemy && hub) hub->RegisterQuestEnemyKill(&transform());
+    if (PoliceRobotEnemy) FreeDispatchSlot();
     if (PoolableEnemy) Invoke("Reset", ResetDelay);
     DropPickup();
     Dead = true;
@@ -110,23 +110,46 @@ void EnemyHealth::DropPickup() {
     }
 }
 
+void EnemyHealth::DeadWithoutFight() {
+    if (Dead) return;
+    Dead = true;
+    if (!PoolableEnemy) {
+        Destroy(*gameObject);
+        return;
+    }
+    Reset();
+}
+
+void EnemyHealth::FreeDispatchSlot() {
+    if (!Dispatched) return;
+    Dispatched = false;
+    if (GameManager* hub = GameManager::Instance.get()) hub->FreePoliceSlot();
+}
+
 void EnemyHealth::Reset() {
     SwitchBody(true);
-    if (EnemyAI* gunman = EnemyArtificialIntelligence.get()) Show(gunman->Gun, true);
-    Show(DeathDoll, false);
-    Show(DeathEffect, false);
+    if (EnemyAI* gunman = EnemyArtificialIntelligence.get()) SetActive(gunman->Gun, true);
+    SetActive(DeathDoll, false);
+    SetActive(DeathEffect, false);
     Health = _Health;
+    GameManager* hub = GameManager::Instance.get();
+    const bool backInPolicePool = PoliceEnemy && hub;
+    if (backInPolicePool && std::find(hub->PolicePoolListE.begin(), hub->PolicePoolListE.end(), Ref<GameObject>(gameObject)) ==
+                                hub->PolicePoolListE.end())
+        hub->PolicePoolListE.push_back(gameObject);
     Dead = false;
     if (PoolableEnemy) {
         if (QuestEnemy) {
-            GameManager* hub = GameManager::Instance.get();
-            if (QuestData* quest = hub ? hub->CurrentQuestData.get() : nullptr) quest->EnemyPool.push_back(gameObject);
+            // Back to the quest it fought for: by now the next quest may be the current one.
+            QuestData* quest = GetComponentInParent<QuestData>();
+            if (!quest && hub) quest = hub->CurrentQuestData.get();
+            if (quest) quest->EnemyPool.push_back(gameObject);
         } else if (MobsterEnemy) {
             if (auto* detector = GetComponent<AggressiveHitDetector>()) {
                 detector->CollisionDetected = false;
                 detector->SupportEnemy = false;
-                Show(detector->DangerCanvas, true);
-                Show(detector->CrossHair, false);
+                SetActive(detector->DangerCanvas, true);
+                SetActive(detector->CrossHair, false);
             }
             if (MobInteractable* mob = MobOf(*gameObject)) mob->RegisterPoolDeath();
             if (EnemyAI* gunman = EnemyArtificialIntelligence.get()) gunman->PatrolMode = true;
@@ -135,11 +158,14 @@ void EnemyHealth::Reset() {
     }
     if (auto* waiting = GetComponent<ActivateEnemyAI>()) waiting->ActivateAI(false);
     gameObject->SetActive(false);
+    // Hidden before the slot is freed: the dispatch that follows may send this very unit out again.
+    if (PoliceEnemy) FreeDispatchSlot();
 }
 
 void EnemyHealth::Publish(Publisher<EnemyHealth>& p) {
     p.Op("DealDamage", &EnemyHealth::DealDamage)
         .Op("Die", &EnemyHealth::Die)
+        .Op("DeadWithoutFight", &EnemyHealth::DeadWithoutFight)
         .Op("Reset", &EnemyHealth::Reset)
         .Field("Health", &EnemyHealth::Health)
         .Field("LifeValue", &EnemyHealth::LifeValue)
@@ -158,5 +184,6 @@ void EnemyHealth::Publish(Publisher<EnemyHealth>& p) {
         .Field("MobsterEnemy", &EnemyHealth::MobsterEnemy)
         .Field("EnemyRangeSphere", &EnemyHealth::EnemyRangeSphere)
         .Field("Hit", &EnemyHealth::Hit)
-        .Field("HealthBar", &EnemyHealth::HealthBar);
+        .Field("HealthBar", &EnemyHealth::HealthBar)
+        .Field("Dispatched", &EnemyHealth::Dispatched);
 }

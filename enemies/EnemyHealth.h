@@ -37,11 +37,16 @@ public:
     Ref<GameObject> EnemyRangeSphere;  // the sensing sphere (has a sphere collider)
     bool Hit = false;                  // a mobster has been hit once since its last reset
     Ref<Image> HealthBar;              // optional
+    // Set by the police dispatch, cleared when the unit frees its slot: once a death.
+    bool Dispatched = false;
 
     void DealDamage(int Damage);
     // A bullet of the third-person controller: its damage truncated toward zero.
     void OnHit(const HitRecord& hit) override;
     void Die();
+    // Back to the pool at once and silently (the police withdrawal): no reward,
+    // no wanted points, no drop, no quest count.
+    void DeadWithoutFight();
     void Reset();
 
     static void Publish(Publisher<EnemyHealth>& p);
@@ -53,4 +58,5 @@ private:
     void AlertMob();
     void SwitchBody(bool alive);
     void DropPickup();
+    void FreeDispatchSlot();
 };

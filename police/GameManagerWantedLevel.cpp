@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/Saturating.h"
+#include "enemies/EnemyHealth.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "police/PoliceCarAI.h"
 #include "police/PoliceCarHealth.h"
+#include "police/PoliceUnitParts.h"
 #include "session/GameManager.h"
 #include "session/PrefKeys.h"
 #include "session/SceneRefs.h"
@@ -138,11 +140,13 @@ void GameManager::SpawnPoliceCars() {
     if (pool.empty()) return;  // all out: a return or the next level change asks again
     GameObject& unit = *pool.front();
     Vector3 at = spawn.Position();
-    if (WantedLevelScale == 5) at.y = kTopLevelHeight;
+    // The top level's helicopters come in the air; a unit on foot or wheels starts on the street.
+    if (WantedLevelScale == 5 && police::FindBehaviour(unit, "EnemyHelicopterAI")) at.y = kTopLevelHeight;
     unit.transform.SetPositionAndRotation(at, Quat::identity);
     if (WantedLevelScale <= 2)
         if (PoliceCarAI* car = unit.GetComponent<PoliceCarAI>()) car->OnPursuit = true;
     if (PoliceCarHealth* health = unit.GetComponent<PoliceCarHealth>()) health->Dispatched = true;
+    if (EnemyHealth* robot = unit.GetComponent<EnemyHealth>()) robot->Dispatched = true;
     unit.SetActive(true);
     pool.erase(pool.begin());
 
@@ -183,12 +187,9 @@ void GameManager::EvadePoliceCars() {
             health->DeadWithoutFight();
             continue;
         }
-        // The enemy forces' health, reached by name.
-        for (const auto& c : unit->Components())
-            if (c->ClassName() == "EnemyHealth") {
-                c->CallOperation("Die");
-                break;
-            }
+        // Silently, as the cars go: a withdrawal pays nothing and raises no points,
+        // so the end of a chase cannot light a star again.
+        if (EnemyHealth* health = unit->GetComponent<EnemyHealth>()) health->DeadWithoutFight();
     }
 }
 
@@ -201,6 +202,7 @@ void GameManager::RegisterEnemyKill(int value) {
     // Both are kept: experience earned here must outlast the scene too.
     PlayerPrefs::SetInt(PrefKeys::Coins, Coins);
     PlayerPrefs::SetInt(PrefKeys::XP, XP);
+    PlayerPrefs::Save();  // earned coins survive a crash
     ShowNotice(CoinsFlashText);
     ShowNotice(XPFlashText);
 }

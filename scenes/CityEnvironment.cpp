@@ -76,7 +76,10 @@ void BuildCityEnvironment(GameManager& hub, const CityLayout& city) {
     WeatherLayer("Downpour", weather.transform, 600, 14, Color(0.65f, 0.7f, 0.8f, 0.7f));
     WeatherLayer("StormSpray", weather.transform, 250, 20, Color(0.85f, 0.88f, 0.95f, 0.5f));
     // Child 3: the passing showers of the weather cycle.
-    GameObject& showers = WeatherLayer("Showers", weather.transform, 700, 15, Color(0.68f, 0.72f, 0.82f, 0.65f));
+    GameObject& showers = WeatherLayer("Showers", weather.transform, 1400, 4, Color(0.72f, 0.76f, 0.86f, 0.75f));
+    ParticleSystem::MainModule& drops = showers.GetComponent<ParticleSystem>()->main;
+    drops.startSize = 0.12f;
+    drops.maxParticles = 3000;
     hub.RainEffects = &weather;
 
     // One road material for every road piece, so the sky can wet them all at once.

@@ -14,6 +14,7 @@
 #include "scenes/CityBuilders.h"
 #include "scenes/UiBuilder.h"
 #include "session/GameManager.h"
+#include "timers/OpacitySetter.h"
 
 using ui::At;
 
@@ -132,5 +133,6 @@ void BuildCityHud(GameManager& hub, Transform& canvas) {
     auto& mapCanvas = bigMap.AddComponent<Canvas>();
     mapCanvas.overrideSorting = true;
     mapCanvas.sortingOrder = 5;
+    bigMap.AddComponent<OpacitySetter>();  // the secret mode's countdown stays off the map
     hub.BigMap = &bigMap;
 }

@@ -21,6 +21,7 @@
 #include "scenes/CityBuilders.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/characters/CharacterBodies.h"
+#include "scenes/tutorial/QuestCutscene.h"
 #include "session/GameManager.h"
 
 using ui::At;
@@ -144,7 +145,10 @@ void BuildGiver(GameManager& hub, Transform& screens) {
     GameObject& cutscenes = GameObject::Create("CutScenes", &giver.transform);
     cutscenes.SetActive(false);
     starter.CutScenes = &cutscenes;
-    for (int i = 0; i < kCutscenes; ++i) starter.CutSceneContainer.push_back(&Cutscene(i, cutscenes.transform));
+    // The second is the scripted one, with its own cast on a rooftop over the giver.
+    for (int i = 0; i < kCutscenes; ++i)
+        starter.CutSceneContainer.push_back(i == 1 ? &BuildScriptedCutscene("QuestCutscene1", cutscenes.transform)
+                                                   : &Cutscene(i, cutscenes.transform));
     Button& skip = ui::PushButton("CutsceneSkipButton", screens, At(1, 0, -170, 60, 260, 100), "SKIP", kGo);
     skip.onClick.AddListener(starter, "SkipCutScene");
     skip.gameObject->SetActive(false);

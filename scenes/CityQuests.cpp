@@ -3,6 +3,7 @@
 // crossings of the generated city, the quest actors and each quest's enemies.
 #include <cmath>
 
+#include "enemies/EnemyHealth.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -14,12 +15,12 @@
 #include "platform/ui/Text.h"
 #include "quests/CollectibleQuestItem.h"
 #include "quests/QuestData.h"
-#include "quests/QuestEnemyHealth.h"
 #include "quests/QuestList.h"
 #include "quests/QuestStarter.h"
 #include "scenes/CityBuilders.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/characters/CharacterBodies.h"
+#include "scenes/enemies/HunterPieces.h"
 #include "scenes/city/CityGenerator.h"
 #include "session/GameManager.h"
 
@@ -58,16 +59,11 @@ GameObject& Place(const std::string& name, Transform& parent, Vector3 at, float 
     return place;
 }
 
-// A quest enemy of the pool: a gangster's body that the guns and blows reach.
-GameObject& QuestEnemy(const std::string& name, Transform& parent, QuestData& quest) {
-    GameObject& enemy = GameObject::Create(name, &parent);
-    enemy.tag = "Enemy";
-    BuildHumanoidBody(enemy, BodyKind::Gangster);
-    auto& body = enemy.AddComponent<CapsuleCollider>();
-    body.center = {0, 0.9f, 0};
-    body.height = 1.8f;
-    body.radius = 0.35f;
-    enemy.AddComponent<questpool::EnemyHealth>().Quest = &quest;
+// A quest enemy of the pool: a gangster gunman out for the player, counted for
+// the quest at its death and back in the quest's pool 3.1 s later.
+GameObject& QuestEnemy(const std::string& name, Transform& parent, int scheme) {
+    GameObject& enemy = hunters::FightingGunman(name, &parent, BodyKind::Gangster, scheme);
+    enemy.GetComponent<EnemyHealth>()->QuestEnemy = true;
     // The marker over the first enemy of a fight: its last child.
     GameObject& marker = GameObject::Create("EnemyMarker", &enemy.transform);
     marker.transform.SetLocalPosition({0, 2.4f, 0});
@@ -126,7 +122,7 @@ QuestData& BuildQuest(const CityLayout& city, const QuestEntry& entry, int numbe
         Vector3 at = fight + Vector3{kEnemyRing * std::sin(angle), 0, kEnemyRing * std::cos(angle)};
         quest.EnemyLocations.push_back(
             &Place(name + "EnemyPlace" + std::to_string(i + 1), questObject.transform, at, angle * Mathf::Rad2Deg + 180));
-        quest.EnemyPool.push_back(&QuestEnemy(name + "Enemy" + std::to_string(i + 1), pool.transform, quest));
+        quest.EnemyPool.push_back(&QuestEnemy(name + "Enemy" + std::to_string(i + 1), pool.transform, i % kBodySchemes));
     }
 
     quest.QuestReachMessage = entry.QuestReachMessage;

@@ -5,6 +5,7 @@
 #include "scenes/CityBuilders.h"
 #include "scenes/UiBuilder.h"
 #include "session/GameManager.h"
+#include "timers/OpacitySetter.h"
 
 using ui::At;
 
@@ -41,6 +42,7 @@ void BuildCityScreens(GameManager& hub, Transform& canvas) {
     MenuButton("ResumeButton", pause.transform, 40, "Resume", hub, "Resume");
     MenuButton("PauseRestartButton", pause.transform, -90, "Restart", hub, "Restart");
     MenuButton("PauseHomeButton", pause.transform, -220, "Home", hub, "Home");
+    pause.AddComponent<OpacitySetter>();  // no countdown over the pause menu
     hub.PauseScreen = &pause;
 
     hub.DeathScreen = &FullScreen("DeathScreen", canvas, Color(0.3f, 0, 0, 0.45f), "YOU DIED", Color(1, 0.2f, 0.2f, 1));

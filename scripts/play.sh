@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the game needs, builds it and starts it: in a window where
-# there is a display, otherwise a headless demo in which the bot plays the city
-# for 60 s and leaves a screenshot and a state snapshot in out/.
+# there is a display, otherwise a headless demo in which the bot plays a first
+# launch from a fresh data directory (the intro, the menu, the guided tutorial)
+# and then the city, and leaves a screenshot and a state snapshot in out/.
 # Usage: scripts/play.sh [robocity options, for the window run]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,8 +13,9 @@ exe=build/release/app/robocity
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$exe" "$@"
 fi
-echo "play: no display; the bot plays the city headless for 60 s"
+echo "play: no display; the bot plays a first launch headless: intro, menu, tutorial, then the city"
+rm -rf out/data
 mkdir -p out
-"$exe" --headless --bot --seconds 60 --scene 5 --data-dir out/data \
+"$exe" --headless --bot --seconds 150 --data-dir out/data \
     --screenshot out/demo.png --state out/state.json
 echo "play: screenshot out/demo.png, state snapshot out/state.json, log out/data/log.txt"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "combat/CombatFields.h"
+#include "enemies/FlyingEnemyFields.h"
 #include "forms/FormFields.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Coroutine.h"
@@ -28,7 +29,8 @@ class GameManager : public Component,
                     public WantedLevelFields,
                     public InteractableTutorialFields,
                     public CombatFields,
-                    public EconomyFields {
+                    public EconomyFields,
+                    public FlyingEnemyFields {
 public:
     static inline Ref<GameManager> Instance;  // the newest hub; empty once its scene is gone
 

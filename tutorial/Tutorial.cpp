@@ -298,5 +298,8 @@ void Tutorial::Publish(Publisher<Tutorial>& p) {
         .Field("isTutorialStart", &Tutorial::isTutorialStart)
         .Field("isCameraPanned", &Tutorial::isCameraPanned)
         .Field("isWeaponFired", &Tutorial::isWeaponFired)
-        .Field("isFlyingJoystickMoved", &Tutorial::isFlyingJoystickMoved);
+        .Field("isFlyingJoystickMoved", &Tutorial::isFlyingJoystickMoved)
+        .Field("isFlyingAxisButtonPressed", &Tutorial::isFlyingAxisButtonPressed)
+        .Field("isTutorialEnding", &Tutorial::isTutorialEnding)
+        .Field("FireButton", &Tutorial::FireButton);
 }

@@ -78,6 +78,15 @@ void Bot::Tick(World& world, double now) {
         nextScreenCheck_ = now + kScreenCheckInterval;
         if (AnswerScreens(world)) return;
     }
+    const bool coached = coach_.Tick(world, input, now);
+    if (coached && !coached_) {
+        // Nothing of the last activity goes on under the tutorial's steps.
+        LetGo(input);
+        activity_ = Activity::Idle;
+        Act(input, now);
+    }
+    coached_ = coached;
+    if (coached) return;
     if (now >= until_) Choose(world, input, now);
     CheckStuck(now);
     Act(input, now);

@@ -2,7 +2,8 @@
 // as a player would. Between short activities picked from its own seeded
 // generator (walk or drive, turn the camera, fight, shoot, jump, sprint,
 // transform), it answers what the screen asks: the start-up popup, ringing
-// calls, dialogs, and a pause or a failed screen.
+// calls, dialogs, and a pause or a failed screen. In the guided tutorial it
+// does what each step asks instead (TutorialCoach).
 #pragma once
 #include <cstdint>
 #include <random>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/bot/TutorialCoach.h"
 #include "platform/engine/Mathf.h"
 
 class World;
@@ -50,4 +52,6 @@ private:
     double nextStuckCheck_ = 0;
     Vector3 lastView_{0};
     bool wasMoving_ = false;  // walking at the last check too
+    TutorialCoach coach_;
+    bool coached_ = false;  // the tutorial coach had the controls last frame
 };

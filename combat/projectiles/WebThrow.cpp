@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/input/CrossPlatformInputManager.h"
+#include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -17,7 +18,11 @@ void WebShooter::Update() {
     if (!aim) return;
     Ray ray = aim->ViewportPointToRay({0.5f, 0.5f, 0});
     RaycastHit hit;
-    Vector3 aimed = Physics::Raycast(ray, hit, maxDistance) ? hit.point : ray.GetPoint(maxDistance);
+    // What the player sees: solid things, not trigger volumes nor the thrower's own body.
+    const int solid = ~LayerMask::Of(Layers::Player) & ~LayerMask::Of(Layers::IgnoreRaycast);
+    Vector3 aimed = Physics::Raycast(ray, hit, maxDistance, solid, QueryTriggerInteraction::Ignore)
+                        ? hit.point
+                        : ray.GetPoint(maxDistance);
 
     if (Rigidbody* body = playerBody.get()) {
         Vector3 flat = ray.direction;

@@ -111,6 +111,9 @@ void CivilianAI::CopyTransformData(Transform& source, Transform& destination, Ve
 void CivilianAI::ToggleHit() {
     if (CharacterModel && RagDoll) CopyTransformData(CharacterModel->transform, RagDoll->transform, bump_);
     Enable<SphereCollider>(*gameObject, false);
+    // Its volume is off, so no exit will come: it is told afresh when the
+    // volume comes back with the player still in it.
+    HurdleAhead = false;
     if (auto* body = GetComponent<Rigidbody>()) body->isKinematic = false;
     EnableAgent(false);
     if (GameObject* model = CharacterModel.get()) model->SetActive(false);

@@ -1,7 +1,7 @@
 // The looks of the special moves: the smash and jump dust, the energy ball,
 // the five effect attacks' effects and the blood of a kicked civilian. Each
 // is built from coloured shapes and particle bursts; every one starts hidden.
-#include "combat/SpecialEffectLifetime.h"
+#include "common/DeactiveDelay.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "scenes/combat/SpecialParts.h"
@@ -35,7 +35,7 @@ GameObject& Hidden(GameObject& o) {
 // An effect object that hides itself once played, so its attack can come again.
 GameObject& Effect(const std::string& name, Transform* parent, float seconds) {
     GameObject& o = GameObject::Create(name, parent);
-    o.AddComponent<SpecialEffectLifetime>().Duration = seconds;
+    o.AddComponent<DeactiveDelay>().LifeTime = seconds;
     return o;
 }
 

@@ -24,7 +24,7 @@ Light& Directional(GameObject& o, Color color, float intensity) {
 
 // A stroke: two quick flickers, then the long fade.
 AnimationCurve LightningCurve() {
-    return AnimationCurve{{0, 0}, {0.05f, 2.2f}, {0.12f, 0.3f}, {0.2f, 2.6f}, {0.45f, 0.8f}, {1, 0}};
+    return AnimationCurve{{0, 0}, {0.05f, 3.5f}, {0.12f, 0.6f}, {0.2f, 4.2f}, {0.5f, 1.2f}, {1, 0}};
 }
 
 GameObject& Thunder(Transform& parent, Quaternion heading) {

@@ -3,6 +3,7 @@
 // with its follow camera and its front camera.
 #include "cameras/CustomCharacterCamera.h"
 #include "cameras/FrontCamera.h"
+#include "cameras/KeepClearOfWalls.h"
 #include "forms/animals/BullController.h"
 #include "forms/flying/DroneCamera.h"
 #include "forms/flying/DronePropelers.h"
@@ -176,6 +177,7 @@ GameObject& FrontCamera(const std::string& name, GameObject& form, Vector3 local
     o.transform.SetLocalEulerAngles({8, 180, 0});
     o.AddComponent<Camera>().depth = 1;
     o.AddComponent<::FrontCamera>();
+    o.AddComponent<KeepClearOfWalls>();  // a form facing a wall has its front camera in front of the wall
     o.SetActive(false);
     return o;
 }

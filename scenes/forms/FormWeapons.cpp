@@ -3,7 +3,7 @@
 // glow; the tiger's paws. Also the flying car's tail rotor.
 #include "combat/RoarAttackDamage.h"
 #include "combat/SmashCollider.h"
-#include "combat/SpecialEffectLifetime.h"
+#include "common/DeactiveDelay.h"
 #include "forms/animals/AnimBehaviour.h"
 #include "forms/vehicles/CarAttack.h"
 #include "forms/vehicles/CarNosSystem.h"
@@ -176,7 +176,7 @@ void SharkAttack(GameObject& car) {
     auto& view = camera.AddComponent<Camera>();
     view.depth = 5;  // over the car's camera while the shark plays
     view.farClipPlane = 300;
-    camera.AddComponent<SpecialEffectLifetime>().Duration = 3;
+    camera.AddComponent<DeactiveDelay>().LifeTime = 3;
     camera.SetActive(false);
     attack.SpecialAttackCamera = &camera;
 }

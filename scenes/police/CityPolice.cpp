@@ -17,21 +17,31 @@ namespace {
 constexpr float kStarSize = 54, kStarGap = 64;
 constexpr float kTitleSeconds = 2.5f;
 
-// One pool's units, by crew.
-struct PoolContent {
-    std::vector<PatrolCrew> cars;
-    int helicopters = 0;
-};
+// One pool's units, in the order they are sent.
+enum class Unit { One, Two, Transformer, Tank, Helicopter, Robot };
 
 // Level 1 sends lone patrols, the middle levels crews of two and transformer
-// cars, the top level helicopters.
-const PoolContent kPools[5] = {
-    {{PatrolCrew::One, PatrolCrew::Two, PatrolCrew::One}, 0},
-    {{PatrolCrew::Two, PatrolCrew::Transformer, PatrolCrew::Two}, 0},
-    {{PatrolCrew::Two, PatrolCrew::Transformer, PatrolCrew::Two}, 0},
-    {{PatrolCrew::Transformer, PatrolCrew::Two, PatrolCrew::Transformer}, 0},
-    {{}, 2},
+// cars, the higher levels tanks, the top level helicopters and robots.
+const std::vector<Unit> kPools[5] = {
+    {Unit::One, Unit::Two, Unit::One},
+    {Unit::Two, Unit::Transformer, Unit::Two},
+    {Unit::Tank, Unit::Two, Unit::Transformer, Unit::Two},
+    {Unit::Tank, Unit::Transformer, Unit::Tank, Unit::Two},
+    {Unit::Helicopter, Unit::Robot, Unit::Tank, Unit::Helicopter},
 };
+
+GameObject& MakeUnit(Unit unit, int level, int index) {
+    const std::string suffix = std::to_string(level) + char('a' + index);
+    switch (unit) {
+        case Unit::One: return PatrolCar("PoliceCar" + suffix, level, PatrolCrew::One);
+        case Unit::Two: return PatrolCar("PoliceCar" + suffix, level, PatrolCrew::Two);
+        case Unit::Transformer: return PatrolCar("PoliceCar" + suffix, level, PatrolCrew::Transformer);
+        case Unit::Tank: return PoliceTank("PoliceTank" + suffix, level);
+        case Unit::Helicopter: return PoliceHelicopter("PoliceHelicopter" + suffix, level);
+        case Unit::Robot: break;
+    }
+    return PoliceRobotUnit("PoliceRobotUnit" + suffix);
+}
 }  // namespace
 
 void BuildWantedHud(GameManager& hub) {
@@ -74,16 +84,11 @@ void BuildCityPolice(GameManager& hub, const CityLayout& city) {
 
     for (int level = 1; level <= 5; ++level) {
         std::vector<Ref<GameObject>>& pool = *hub.PolicePool(level);
-        const PoolContent& content = kPools[level - 1];
-        for (size_t i = 0; i < content.cars.size(); ++i) {
-            GameObject& car = PatrolCar("PoliceCar" + std::to_string(level) + char('a' + i), level, content.cars[i]);
-            pool.push_back(&car);
-            hub.PoliceParentPool.push_back(&car);
-        }
-        for (int i = 0; i < content.helicopters; ++i) {
-            GameObject& heli = PoliceHelicopter("PoliceHelicopter" + std::to_string(level) + char('a' + i), level);
-            pool.push_back(&heli);
-            hub.PoliceParentPool.push_back(&heli);
+        const std::vector<Unit>& content = kPools[level - 1];
+        for (size_t i = 0; i < content.size(); ++i) {
+            GameObject& unit = MakeUnit(content[i], level, static_cast<int>(i));
+            pool.push_back(&unit);
+            hub.PoliceParentPool.push_back(&unit);
         }
     }
 }

@@ -13,12 +13,17 @@
 #include "police/PoliceCarAI.h"
 #include "police/PoliceCarHealth.h"
 #include "police/PoliceVehicle.h"
+#include "police/RotorSpinner.h"
+#include "enemies/hunters/EnemyHelicopterAI.h"
+#include "enemies/hunters/EnemyTankAI.h"
+#include "platform/physics/Layers.h"
+#include "population/AggressiveHitDetector.h"
 #include "population/EnemyAI.h"
 #include "enemies/EnemyHealth.h"
 #include "scenes/CityBuilders.h"
 #include "scenes/characters/CharacterBodies.h"
 #include "scenes/forms/FormPieces.h"
-#include "scenes/population/MobPieces.h"
+#include "scenes/enemies/HunterPieces.h"
 #include "session/SceneRefs.h"
 
 using formscene::Shape;
@@ -30,6 +35,13 @@ constexpr Color kNavy{0.07f, 0.09f, 0.22f};
 constexpr Color kSmoke{0.55f, 0.55f, 0.55f}, kDarkSmoke{0.15f, 0.15f, 0.15f}, kFire{1, 0.45f, 0.1f};
 constexpr float kRangeRadius = 6;  // the player this near makes a car stop and let its officers out
 constexpr int kOfficerLifeValue = 50;  // wanted points for an officer shot down
+constexpr int kRobotHealth = 220, kRobotShotDamage = 4;
+constexpr Color kTankGreen{0.16f, 0.22f, 0.2f};
+constexpr float kHelicopterHeight = 23;  // over the mesh: the top level's units come in at 25.79
+constexpr float kHelicopterRange = 42;   // it stops and fires with the player this near, below it
+constexpr float kTankRange = 18;
+constexpr int kTankShotDamage = 4, kTankMissileDamage = 10, kHelicopterMissileDamage = 10;
+constexpr float kMissileSpeed = 30;
 
 std::shared_ptr<AnimatorController> PoliceCarController() {
     static std::shared_ptr<AnimatorController> controller = [] {
@@ -63,16 +75,12 @@ GameObject& Child(const std::string& name, GameObject& parent, Vector3 localPosi
 }
 
 // The damage smoke, the wreck's fire and the parts a wreck hides.
-void AddWreckParts(GameObject& unit, PoliceCarHealth& health, Vector3 top) {
+void AddWreckParts(GameObject& unit, PoliceCarHealth& health, Vector3 top, float range = kRangeRadius) {
     health.LightSmoke = &ParticleBurst("LightSmoke", unit.transform, top, kSmoke);
     health.HeavySmoke = &ParticleBurst("HeavySmoke", unit.transform, top, kDarkSmoke);
     health.DeathExplosion = &ParticleBurst("DeathExplosion", unit.transform, top, kFire);
     health.DeathMaterial = Paint("PoliceWreck", Color(0.12f, 0.11f, 0.1f));
-    GameObject& range = Child("EnemyRangeSphere", unit, {0, 1, 0});
-    auto& sphere = range.AddComponent<SphereCollider>();
-    sphere.isTrigger = true;
-    sphere.radius = kRangeRadius;
-    health.EnemyRangeSphere = &range;
+    health.EnemyRangeSphere = &hunters::SensingSphere(unit, range, {0, 1, 0});
 }
 
 void CarLook(GameObject& car, PoliceCarHealth& health, bool transformer) {
@@ -104,27 +112,44 @@ void CarLook(GameObject& car, PoliceCarHealth& health, bool transformer) {
     health.Doors = &doors;
 }
 
+// A pooled unit's root: its tag, layer, body and hull box.
+GameObject& UnitRoot(const std::string& name, int layer, float mass, Vector3 hullSize, Vector3 hullCenter) {
+    GameObject& unit = GameObject::Create(name);
+    unit.tag = "Police";
+    unit.layer = layer;
+    auto& body = unit.AddComponent<Rigidbody>();
+    body.mass = mass;
+    body.isKinematic = true;  // the agent moves it until it parks or is wrecked
+    auto& hull = unit.AddComponent<BoxCollider>();
+    hull.size = hullSize;
+    hull.center = hullCenter;
+    return unit;
+}
+
+struct Drive {
+    float speed, acceleration, angularSpeed, radius, height, stoppingDistance, baseOffset = 0;
+};
+NavMeshAgent& AddDriver(GameObject& unit, const Drive& d) {
+    auto& agent = unit.AddComponent<NavMeshAgent>();
+    agent.speed = d.speed;
+    agent.acceleration = d.acceleration;
+    agent.angularSpeed = d.angularSpeed;
+    agent.radius = d.radius;
+    agent.height = d.height;
+    agent.stoppingDistance = d.stoppingDistance;
+    agent.baseOffset = d.baseOffset;
+    return agent;
+}
+
 }  // namespace
 
 GameObject& PatrolCar(const std::string& name, int pool, PatrolCrew crew) {
     const bool transformer = crew == PatrolCrew::Transformer;
-    GameObject& car = GameObject::Create(name);
-    car.tag = "Police";
-    auto& body = car.AddComponent<Rigidbody>();
-    body.mass = 1200;
-    body.isKinematic = true;  // the agent drives it until it parks or is wrecked
+    GameObject& car = UnitRoot(name, Layers::Default, 1200, {2.0f, 1.6f, 4.4f}, {0, 0.8f, 0});
+    auto& body = *car.GetComponent<Rigidbody>();
     body.angularDrag = 1;
     body.constraints = RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
-    auto& hull = car.AddComponent<BoxCollider>();
-    hull.size = {2.0f, 1.6f, 4.4f};
-    hull.center = {0, 0.8f, 0};
-    auto& agent = car.AddComponent<NavMeshAgent>();
-    agent.speed = 13;
-    agent.acceleration = 18;
-    agent.angularSpeed = 270;
-    agent.radius = 1.3f;
-    agent.height = 1.8f;
-    agent.stoppingDistance = 3;
+    AddDriver(car, {13, 18, 270, 1.3f, 1.8f, 3});
     auto& siren = car.AddComponent<AudioSource>();
     siren.loop = true;
     car.AddComponent<Animator>().runtimeAnimatorController = PoliceCarController();
@@ -154,16 +179,13 @@ GameObject& PatrolCar(const std::string& name, int pool, PatrolCrew crew) {
 }
 
 GameObject& PoliceHelicopter(const std::string& name, int pool) {
-    GameObject& heli = GameObject::Create(name);
-    heli.tag = "Police";
-    auto& body = heli.AddComponent<Rigidbody>();
-    body.mass = 2000;
+    GameObject& heli = UnitRoot(name, Layers::Enemy, 2000, {2.4f, 2.2f, 6.0f}, {0, 1.1f, -0.8f});
+    auto& body = *heli.GetComponent<Rigidbody>();
     body.useGravity = false;
     body.angularDrag = 2;
     body.constraints = RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezePositionX;
-    auto& hull = heli.AddComponent<BoxCollider>();
-    hull.size = {2.4f, 2.2f, 6.0f};
-    hull.center = {0, 1.1f, -0.8f};
+    // It follows the streets' mesh, high above them.
+    AddDriver(heli, {11, 8, 120, 1.5f, 2.5f, 6, kHelicopterHeight});
     heli.AddComponent<PoliceVehicle>();
     auto& health = heli.AddComponent<PoliceCarHealth>();
     health.Health = 300;
@@ -181,29 +203,79 @@ GameObject& PoliceHelicopter(const std::string& name, int pool) {
     Shape("Tail", model.transform, PrimitiveShape::Box, {0, 1.3f, -3.2f}, {0.35f, 0.35f, 3.6f}, kPoliceWhite);
     Shape("Fin", model.transform, PrimitiveShape::Box, {0, 1.8f, -4.9f}, {0.08f, 1.0f, 0.6f}, kPoliceBlue);
     Shape("Skids", model.transform, PrimitiveShape::Box, {0, 0.05f, 0}, {1.8f, 0.08f, 2.8f}, kTyre);
-    Shape("Rotor", model.transform, PrimitiveShape::Box, {0, 2.25f, 0}, {8.0f, 0.05f, 0.3f}, kTyre);
+    GameObject& rotor = Child("Rotor", model, {0, 2.25f, 0});
+    Shape("BladeA", rotor.transform, PrimitiveShape::Box, Vec3::zero, {8.0f, 0.05f, 0.3f}, kTyre);
+    Shape("BladeB", rotor.transform, PrimitiveShape::Box, Vec3::zero, {0.3f, 0.05f, 8.0f}, kTyre);
+    health.HeliCopterRotator = &rotor.AddComponent<RotorSpinner>();
     Shape("Searchlight", model.transform, PrimitiveShape::Sphere, {0, 0.3f, 1.4f}, {0.35f, 0.35f, 0.35f},
           Color(1, 1, 0.8f));
-    AddWreckParts(heli, health, {0, 2.3f, -1.0f});
+    Shape("MissilePod", model.transform, PrimitiveShape::Box, {0, 0.9f, 1.8f}, {0.5f, 0.3f, 0.9f}, kTyre);
+    AddWreckParts(heli, health, {0, 2.3f, -1.0f}, kHelicopterRange);
+
+    auto& hunter = heli.AddComponent<EnemyHelicopterAI>();
+    hunter.PoliceEnemy = true;
+    // Above its axis: looking at the player's feet, the missile meets the body.
+    hunters::ArmGun(hunter, heli.transform, {0, 0.9f, 2.6f}, kSirenRed, 0);
+    hunter.Missile = hunters::Missile("PoliceHelicopterMissile", kHelicopterMissileDamage, kMissileSpeed, kPoliceWhite);
     heli.SetActive(false);
     return heli;
+}
+
+GameObject& PoliceTank(const std::string& name, int pool) {
+    GameObject& tank = UnitRoot(name, Layers::Enemy, 8000, {3.2f, 1.6f, 5.6f}, {0, 0.8f, 0});
+    auto& body = *tank.GetComponent<Rigidbody>();
+    body.angularDrag = 2;
+    body.constraints = RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
+    AddDriver(tank, {7, 6, 90, 1.8f, 2.4f, 6});
+    tank.AddComponent<PoliceVehicle>();
+    auto& health = tank.AddComponent<PoliceCarHealth>();
+    health.Health = 400;
+    health.LifeValue = 250;
+    health.TankCar = true;
+    health.PoolNumber = pool;
+
+    GameObject& model = Child("Model", tank, Vec3::zero);
+    GameObject& hullLook = Child("Body", model, {0, 0.85f, 0});
+    hullLook.transform.SetLocalScale({3.0f, 0.9f, 5.4f});
+    auto& paint = hullLook.AddComponent<MeshRenderer>();
+    paint.shape = PrimitiveShape::Box;
+    paint.SetSharedMaterial(Paint("PoliceTankBody", kTankGreen));
+    health.BodyMesh = &paint;
+    Shape("Turret", model.transform, PrimitiveShape::Box, {0, 1.6f, -0.3f}, {2.0f, 0.7f, 2.4f}, kNavy);
+    Shape("Barrel", model.transform, PrimitiveShape::Cylinder, {0, 1.2f, 2.2f}, {0.28f, 1.5f, 0.28f}, kTyre)
+        .transform.SetLocalEulerAngles({90, 0, 0});
+    Shape("StripeL", model.transform, PrimitiveShape::Box, {-1.51f, 1.0f, 0}, {0.04f, 0.25f, 4.0f}, kPoliceWhite);
+    Shape("StripeR", model.transform, PrimitiveShape::Box, {1.51f, 1.0f, 0}, {0.04f, 0.25f, 4.0f}, kPoliceWhite);
+    Shape("Siren", model.transform, PrimitiveShape::Box, {0, 2.05f, -0.3f}, {0.8f, 0.2f, 0.3f}, kSirenBlue);
+    GameObject& tracks = Child("Wheels", model, Vec3::zero);
+    for (float side : {-1.0f, 1.0f})
+        Shape(side < 0 ? "TrackL" : "TrackR", tracks.transform, PrimitiveShape::Box, {side * 1.55f, 0.4f, 0},
+              {0.6f, 0.8f, 5.6f}, kTyre);
+    health.Wheels = &tracks;
+    health.Doors = &Child("Doors", model, Vec3::zero);  // a tank has hatches, not doors
+    AddWreckParts(tank, health, {0, 2.2f, 0}, kTankRange);
+
+    auto& hunter = tank.AddComponent<EnemyTankAI>();
+    hunter.PoliceEnemy = true;
+    // The shot leaves level from the barrel's mouth, at the height of a standing robot's chest.
+    hunters::ArmGun(hunter, tank.transform, {0, 1.2f, 3.8f}, kSirenBlue, kTankShotDamage);
+    hunter.WeaponSwitchAfterShotsHit = 2;
+    hunter.Missile = hunters::Missile("PoliceTankMissile", kTankMissileDamage, kMissileSpeed, kPoliceWhite);
+    tank.SetActive(false);
+    return tank;
 }
 
 Template PoliceOfficer(bool robot) {
     return {robot ? "PoliceRobot" : "PoliceOfficer", [robot]() -> GameObject& {
                 // The city's gunman in a police body, out for the player at once.
-                GameObject& officer = mobs::MakeGunman(robot ? "PoliceRobot" : "PoliceOfficer", nullptr,
-                                                       robot ? BodyKind::Robot : BodyKind::Officer, 0);
+                GameObject& officer = hunters::FightingGunman(robot ? "PoliceRobot" : "PoliceOfficer", nullptr,
+                                                              robot ? BodyKind::Robot : BodyKind::Officer, 0);
                 auto* gunman = officer.GetComponent<EnemyAI>();
-                gunman->MobEnemy = false;
-                gunman->PatrolMode = false;
                 gunman->PoliceEnemy = true;
                 // A robot wakes when its car has turned into it; a patrol officer is awake as it gets out.
                 gunman->SetEnabled(!robot);
                 if (auto* agent = officer.GetComponent<NavMeshAgent>()) agent->SetEnabled(!robot);
-                mobs::Rouse(officer);  // it came for the player
                 auto* health = officer.GetComponent<EnemyHealth>();
-                health->MobsterEnemy = false;
                 health->PoolableEnemy = false;  // made for one arrival: removed after its death
                 health->LifeValue = kOfficerLifeValue;
                 auto* animator = officer.GetComponent<Animator>();
@@ -212,4 +284,19 @@ Template PoliceOfficer(bool robot) {
                 if (robot) officer.transform.SetLocalScale(Vector3(1.2f));
                 return officer;
             }};
+}
+
+GameObject& PoliceRobotUnit(const std::string& name) {
+    GameObject& robot = hunters::FightingGunman(name, nullptr, BodyKind::Robot, 1);
+    robot.transform.SetLocalScale(Vector3(1.2f));
+    robot.GetComponent<EnemyAI>()->PoliceEnemy = true;
+    robot.GetComponent<EnemyAI>()->ShootDamage = kRobotShotDamage;
+    auto* health = robot.GetComponent<EnemyHealth>();
+    health->Health = kRobotHealth;
+    health->LifeValue = kOfficerLifeValue;
+    health->DeathPoints = 100;
+    health->PoliceEnemy = true;       // back into the top level's pool after its death
+    health->PoliceRobotEnemy = true;  // frees its dispatch slot
+    robot.SetActive(false);
+    return robot;
 }

@@ -168,15 +168,4 @@ GameObject& MakeGunman(const std::string& name, Transform* parent, BodyKind kind
     health.DeathEffect = &blood;
     return g;
 }
-void Rouse(GameObject& g) {
-    auto* gunman = g.GetComponent<EnemyAI>();
-    auto* temper = g.GetComponent<AggressiveHitDetector>();
-    if (!gunman || !temper) return;
-    temper->CollisionDetected = true;
-    if (GameObject* drawn = temper->GunDrawTransform.get(); drawn && gunman->Gun) {
-        gunman->Gun->transform.SetLocalPosition(drawn->transform.LocalPosition());
-        gunman->Gun->transform.SetLocalRotation(drawn->transform.LocalRotation());
-    }
-    if (GameObject* mark = temper->DangerCanvas.get()) mark->SetActive(false);
-}
 }  // namespace mobs

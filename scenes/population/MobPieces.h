@@ -30,8 +30,6 @@ struct Post {
 GameObject& MakeGangster(const std::string& name, Transform* parent, int scheme);
 // The same gunman in another body (a police officer, a police robot).
 GameObject& MakeGunman(const std::string& name, Transform* parent, BodyKind kind, int scheme);
-// A gunman that comes out fighting: no calm to lose, its gun drawn, no warning mark.
-void Rouse(GameObject& gunman);
 // A mob at `centre`: one gangster a post, paired in order (the first with the
 // second, the third with the fourth, a last odd one with itself).
 MobInteractable& MakeMob(const std::string& name, Vector3 centre, const std::vector<Post>& posts, int scheme);

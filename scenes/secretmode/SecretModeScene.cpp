@@ -5,6 +5,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Joystick.h"
 #include "platform/input/TouchButton.h"
@@ -27,6 +29,7 @@
 #include "scenes/characters/CharacterClips.h"
 #include "scenes/robot/RobotForm.h"
 #include "scenes/secretmode/SecretModeArena.h"
+#include "scenes/sound/ClipSynth.h"
 #include "session/QuorvaneDataManager.h"
 #include "timers/GlobalTimer.h"
 #include "timers/HideUIWhenEnable.h"
@@ -45,6 +48,27 @@ constexpr float kBossDamage = 14;
 constexpr int kFirstWave = 3, kSecondWave = 5;
 
 constexpr float kCapsuleRadius = 0.35f, kCapsuleHeight = 1.8f;
+
+// The fight's sounds, made once.
+struct ArenaSounds {
+    std::shared_ptr<AudioClip> music = synth::Music(
+        {.name = "SecretModeFight", .bpm = 132, .roots = {57, 53, 48, 55}, .minor = true, .bars = 8, .lead = synth::Wave::Saw});
+    std::shared_ptr<AudioClip> hit = synth::Burst("BrawlHit", 0.14f, 90, 0.6f);
+    std::shared_ptr<AudioClip> swing = synth::Blip("BrawlSwing", 700, 250, 0.12f, synth::Wave::Noise, 0.15f);
+    std::shared_ptr<AudioClip> droidStrike = synth::Burst("DroidStrike", 0.1f, 150, 0.35f);
+    std::shared_ptr<AudioClip> waveStart = synth::Jingle("WaveStart", {69, 72, 76, 81}, 0.12f);
+};
+const ArenaSounds& Sounds() {
+    static const ArenaSounds sounds;
+    return sounds;
+}
+
+AudioSource& EffectsSource(GameObject& o, float volume) {
+    auto& source = o.AddComponent<AudioSource>();
+    source.playOnAwake = false;
+    source.volume = volume;
+    return source;
+}
 
 // The strikes and the flinch, on top of a walking state machine: from any
 // state on their trigger, back to idle at the clip's end.
@@ -110,6 +134,8 @@ GameObject& MakeDroid(const std::string& name, float health, float damage, float
     droid.AddComponent<BrawlerHealth>().maxHealth = health;
     auto& brain = droid.AddComponent<BrawlerEnemy>();
     brain.attackDamage = damage;
+    brain.strikeClip = Sounds().droidStrike;
+    EffectsSource(droid, 0.5f);
     brain.attackRange = 1.3f + 0.4f * size;
     GameObject& model = BuildHumanoidBody(droid, BodyKind::Droid, scheme);
     model.transform.SetLocalScale(Vec3::one * size);
@@ -167,7 +193,17 @@ void BuildSecretModeScene() {
     MakeRobotCamera(hero);
     auto& heroHealth = hero.AddComponent<BrawlerHealth>();
     heroHealth.maxHealth = kHeroHealth;
-    hero.AddComponent<BrawlerFighter>().damage = kHeroDamage;
+    auto& fists = hero.AddComponent<BrawlerFighter>();
+    fists.damage = kHeroDamage;
+    fists.audioSource = &EffectsSource(hero, 0.8f);
+    fists.hitClip = Sounds().hit;
+    fists.swingClip = Sounds().swing;
+
+    GameObject& music = GameObject::Create("SecretModeMusic");
+    auto& loop = music.AddComponent<AudioSource>();
+    loop.clip = Sounds().music;
+    loop.loop = true;
+    loop.volume = 0.35f;
 
     GameObject& levelObject = GameObject::Create("SecretModeLevel");
     levelObject.SetActive(false);  // on at the end, so the level starts with everything in place
@@ -175,13 +211,15 @@ void BuildSecretModeScene() {
     level.analyticsPrefix = "SM_";
     level.player = &hero;
     level.spawnPoints = arena.spawnPoints;
+    level.announcer = &EffectsSource(levelObject, 0.6f);
+    level.waveStartClip = Sounds().waveStart;
     Template droid{"Droid", []() -> GameObject& {
                        static int made = 0;  // each droid in the next colour scheme
                        return MakeDroid("Droid", kDroidHealth, kDroidDamage, 1, made++);
                    }};
     level.waves = {{kFirstWave, droid, false}, {kSecondWave, droid, false}, {1, {}, true}};
 
-    GameObject& boss = MakeDroid("DroidBoss", kBossHealth, kBossDamage, 1.5f, 2);
+    GameObject& boss = MakeDroid("DroidBoss", kBossHealth, kBossDamage, 1.8f, 2);
     boss.transform.SetPosition(arena.bossStart);
     boss.GetComponent<BrawlerEnemy>()->runs = true;
     boss.AddComponent<HideUIWhenEnable>();  // reports the boss's arrival when it comes on

@@ -65,7 +65,7 @@ GlobalTimer& MakeGlobalTimer() {
         {"Tutorial", &Anchor("TutorialTimerAnchor", badgeCanvas.transform, At(0, 1, 40, -420, 300, 96))},
     };
     timer.MainScreenRect = &Anchor("MainScreenTimerAnchor", badgeCanvas.transform, At(1, 1, -60, -150, 300, 96));
-    timer.SelectionScreenRect = &Anchor("SelectionScreenTimerAnchor", badgeCanvas.transform, At(1, 0, -40, 40, 300, 96));
+    timer.SelectionScreenRect = &Anchor("SelectionScreenTimerAnchor", badgeCanvas.transform, At(0.5f, 1, 0, -130, 300, 96));
 
     GameObject& unlocked = Screen("ModeUnlockedScreen", canvas.transform, Color(0.05f, 0.02f, 0.12f, 0.92f),
                                   "SECRET MODE UNLOCKED!", kViolet);

@@ -14,7 +14,7 @@
 #include "scenes/characters/CharacterBodies.h"
 #include "scenes/city/CityChains.h"
 #include "scenes/city/CityGenerator.h"
-#include "scenes/population/MobPieces.h"
+#include "scenes/enemies/HunterPieces.h"
 #include "scenes/population/PopulationScene.h"
 #include "scenes/traffic/TrafficScene.h"
 #include "session/GameManager.h"
@@ -57,20 +57,16 @@ void BuildDistrict(int index, const WaypointChain& lane, Vector3 blockCentre, Tr
 }  // namespace
 
 GameObject& MakeTrafficRobot(GameManager& hub) {
-    GameObject& robot = mobs::MakeGunman("TrafficRobot", nullptr, BodyKind::Robot, 1);
+    GameObject& robot = hunters::FightingGunman("TrafficRobot", nullptr, BodyKind::Robot, 1);
     robot.transform.SetLocalScale(Vector3(kRobotScale));
-    auto* gunman = robot.GetComponent<EnemyAI>();
-    gunman->MobEnemy = false;
-    gunman->PatrolMode = false;
-    gunman->SetEnabled(false);
+    // Still until its FightMode.
+    robot.GetComponent<EnemyAI>()->SetEnabled(false);
     if (auto* agent = robot.GetComponent<NavMeshAgent>()) agent->SetEnabled(false);
     if (auto* capsule = robot.GetComponent<CapsuleCollider>()) capsule->SetEnabled(false);
-    mobs::Rouse(robot);
     auto* health = robot.GetComponent<EnemyHealth>();
     health->Health = kRobotHealth;
     health->LifeValue = kRobotLifeValue;
     health->DeathPoints = kRobotDeathPoints;
-    health->MobsterEnemy = false;
     health->PoolableEnemy = false;  // one a visit: gone after its death
     auto& wake = robot.AddComponent<TrafficRobot>();
     if (Transform* range = robot.transform.Find("EnemyRange")) {

@@ -92,7 +92,11 @@ void AddFlyingLessons(Tutorial& tutorial, GameManager& hub) {
     unsigned seed = 40;
     for (const auto& lesson : lessons) {
         GameObject* button = Child(hub.FlyingCarControls, lesson.button);
-        if (button) button->SetActive(false);  // taught one by one
+        if (button) {
+            button->SetActive(false);  // taught one by one
+            Pointer(std::string(lesson.button) + "Pointer", button->transform, At(0.5f, 1, 0, 50, 200, 60), "HOLD")
+                .SetActive(true);
+        }
         tutorial.FlyingAxisButtons.push_back(button);
         tutorial.flyingStep.push_back({lesson.heading, lesson.text, Voice(lesson.event, 7, seed++), lesson.event});
     }
@@ -118,7 +122,10 @@ void AddSteps(Tutorial& tutorial, GameManager& hub, Transform& ui) {
     GameObject& flyButton = StepButton("TutorialFlyButton", ui, At(1, 0.5f, -40, 240, 200, 100), "FLY", tutorial,
                                        {"ForceTransformToFlyingCar", "NextStepDelay"});
     GameObject& flyPointer = Pointer("FlyPointer", ui, At(1, 0.5f, -260, 240, 200, 80), "TAP >");
-    GameObject& stickPointer = Pointer("JoystickPointer", ui, At(0, 0, 460, 240, 200, 80), "< PUSH");
+    // On the joystick, so it goes when the joystick does.
+    GameObject* stick = Child(hub.FlyingCarControls, "Joystick");
+    GameObject& stickPointer =
+        Pointer("JoystickPointer", stick ? stick->transform : ui, At(1, 0.5f, 120, 0, 200, 80), "< PUSH");
     GameObject& path = PathLine();
     tutorial.PathLine = &path;
 

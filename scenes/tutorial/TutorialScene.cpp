@@ -89,8 +89,13 @@ void BuildTutorialScene() {
     if (GameObject* master = hub.MasterUserInterface.get()) master->SetActive(true);
     if (GameObject* controls = hub.AllControls.get()) controls->SetActive(false);
     hub.UserControlsTutorial = hub.AllControls;
-    // The lesson offers the transformations itself, only those of the shown form.
+    // The steps offer the transformations they teach; the flying car, taken
+    // on with the ordinary transformation, offers no way out of its lesson.
     if (GameObject* buttons = hub.RobotTransformationButtons.get()) buttons->SetActive(false);
+    if (GameObject* buttons = hub.FlyingCarTransformationButtons.get()) buttons->SetActive(false);
+    GameObject& noWayOut = GameObject::Create("TutorialFlyingCarTransformationButtons");
+    noWayOut.SetActive(false);
+    hub.FlyingCarTransformationButtons = &noWayOut;
     // Over the HUD, under the screens (pause, failure), whose buttons come first.
     GameObject& panels = ui::Canvas("TutorialCanvas", 5);
     BuildTutorialPanels(hub, panels.transform);

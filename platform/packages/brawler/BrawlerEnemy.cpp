@@ -1,6 +1,7 @@
 #include "platform/packages/brawler/BrawlerEnemy.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/packages/brawler/BrawlerHealth.h"
@@ -36,6 +37,7 @@ void BrawlerEnemy::Update() {
     ++strikes;
     if (Animator* animator = gameObject->GetComponent<Animator>(); animator && !attackTrigger.empty())
         animator->SetTrigger(attackTrigger);
+    if (AudioSource* voice = gameObject->GetComponent<AudioSource>(); voice && strikeClip) voice->PlayOneShot(strikeClip);
     prey->TakeDamage(attackDamage);
 }
 

@@ -2,10 +2,12 @@
 // once in reach, strikes it at an interval. A dead enemy, or one whose target
 // is down, stands still.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/engine/Component.h"
 
+class AudioClip;
 class BrawlerHealth;
 class CharacterMotor;
 
@@ -17,6 +19,7 @@ public:
     float attackInterval = 1.5f;  // seconds of game time between strikes
     bool runs = false;            // closes in at the motor's run speed
     std::string attackTrigger = "Punch";
+    std::shared_ptr<AudioClip> strikeClip;  // played on its own audio source, when it has one
 
     // Run-time: whom it goes for (the level sets it when the enemy comes on).
     Ref<GameObject> target;

@@ -1,6 +1,7 @@
 #include "platform/packages/brawler/BrawlerFighter.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -42,6 +43,7 @@ void BrawlerFighter::Strike() {
     ++strikes;
     if (Animator* animator = gameObject->GetComponent<Animator>()) animator->SetTrigger(comboTriggers[step]);
     BrawlerEnemy* enemy = NearestInReach();
+    if (audioSource && (enemy ? hitClip : swingClip)) audioSource->PlayOneShot(enemy ? hitClip : swingClip);
     if (!enemy) return;
     if (motor_) motor_->SetBodyTarget(enemy->transform().Position(), 20);
     enemy->gameObject->GetComponent<BrawlerHealth>()->TakeDamage(step == 2 ? damage * 2 : damage);

@@ -4,10 +4,13 @@
 // hits twice as hard.
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/engine/Component.h"
 
+class AudioClip;
+class AudioSource;
 class BrawlerEnemy;
 class CharacterMotor;
 
@@ -20,6 +23,9 @@ public:
     float cooldown = 0.45f;     // seconds of game time between strikes
     float comboWindow = 0.9f;   // a strike within this of the last goes on with the combo
     std::array<std::string, 3> comboTriggers{"Punch", "PunchB", "BigKick"};
+    Ref<AudioSource> audioSource;          // plays the two sounds below, when set
+    std::shared_ptr<AudioClip> hitClip;    // a blow that lands
+    std::shared_ptr<AudioClip> swingClip;  // a blow at the air
 
     // Run-time.
     int comboStep = 0;  // the next strike's place in the combo

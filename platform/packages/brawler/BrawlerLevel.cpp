@@ -1,5 +1,6 @@
 #include "platform/packages/brawler/BrawlerLevel.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -22,6 +23,7 @@ Coroutine BrawlerLevel::RunLevel() {
         if (playerDefeated) co_return;
         currentWave = static_cast<int>(i) + 1;
         Analytics::LogEvent(analyticsPrefix + std::to_string(currentWave) + "Wave_Start");
+        if (announcer && waveStartClip) announcer->PlayOneShot(waveStartClip);
         StartWave(waves[i]);
         co_await WaitUntil([this] { return enemiesLeft <= 0 || playerDefeated; });
         if (playerDefeated) co_return;

@@ -8,11 +8,14 @@
 // of the restart sequence.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/World.h"
 
+class AudioClip;
+class AudioSource;
 class BrawlerHealth;
 class Image;
 class Text;
@@ -43,6 +46,8 @@ public:
     Ref<Image> playerHealthBar;
     Ref<GameObject> bossHealthPanel;
     Ref<Image> bossHealthBar;
+    Ref<AudioSource> announcer;               // plays the wave's call, when set
+    std::shared_ptr<AudioClip> waveStartClip;
 
     std::function<void()> onLevelComplete;
     std::function<void()> onPlayerDefeated;

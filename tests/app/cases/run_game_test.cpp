@@ -214,6 +214,25 @@ TEST(RunGame, TheBotClicksThroughTheMenuIntoTheCity) {
     EXPECT_NE(log.find("Bot: clicks StoryModeButton"), std::string::npos);
 }
 
+// The headless demo: from a fresh data directory the bot watches the intro,
+// walks the menu and does each step of the guided tutorial into the city.
+TEST(RunGame, TheBotPlaysAFirstLaunchThroughTheIntroAndTheTutorialIntoTheCity) {
+    GameRun run;
+    run.Go({"--seconds", "75", "--bot", "--seed", "2"});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    EXPECT_EQ(run.state["scene"], "City");
+    EXPECT_EQ(LoadedScenes(run.data()), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    std::vector<std::string> events = AnalyticsNames(run.data());
+    EXPECT_TRUE(Before(events, "CutSceneEnd", "MainMenu")) << ::testing::PrintToString(events);
+    std::vector<std::string> steps;
+    for (const std::string& e : events)
+        if (e.rfind("TutorialStep", 0) == 0) steps.push_back(e);
+    EXPECT_EQ(steps, (std::vector<std::string>{"TutorialStep2", "TutorialStep3", "TutorialStep4", "TutorialStep5",
+                                               "TutorialStep6", "TutorialStep7"}))
+        << "one step at a time, as a player reads them";
+    EXPECT_TRUE(Before(events, "TutorialEnd", "Gameplay")) << ::testing::PrintToString(events);
+}
+
 TEST(RunGame, TheBotPlaysTheCityHeadlessWithAScreenshot) {
     GameRun run;
     std::string png = run.dir / "bot.png";

@@ -41,3 +41,31 @@ TEST(DroneCameraWalls, AWallBehindTheDronePullsTheCameraInFrontOfIt) {
 }
 
 }  // namespace
+
+#include "cameras/KeepClearOfWalls.h"
+
+namespace {
+
+TEST(FrontCameraWalls, AFormFacingAWallHasItsFrontCameraInFrontOfTheWall) {
+    struct Case { bool wall; float expectedZ; };
+    // The camera rests 4 m ahead of the form; a wall's face 2.5 m ahead pulls it to the face less its radius.
+    for (auto [withWall, expectedZ] : {Case{false, 4}, Case{true, 2.2f}}) {
+        TestWorld w;
+        GameObject* camera = nullptr;
+        w.Build([&] {
+            GameObject& form = w.Create("Form");
+            camera = &w.Create("FrontCamera", &form.transform);
+            camera->transform.SetLocalPosition({0, 1.2f, 4});
+            camera->AddComponent<KeepClearOfWalls>();
+            if (withWall) {
+                GameObject& wall = w.Create("Wall");
+                wall.transform.SetPosition({0, 0, 3.5f});
+                wall.AddComponent<BoxCollider>().size = {20, 20, 2};
+            }
+        });
+        w.Step(2);
+        EXPECT_NEAR(camera->transform.Position().z, expectedZ, 0.05f) << (withWall ? "a wall ahead" : "open");
+    }
+}
+
+}  // namespace

@@ -123,11 +123,21 @@ TEST(OrbitCamera, AWallBetweenTheFocusAndTheCameraPullsItInFrontOfTheWall) {
     wall.transform.SetPosition({0, 0, -3.5f});
     wall.AddComponent<BoxCollider>().size = {20, 20, 1};  // its face toward the focus at z = -3
     f.w.Step();
-    // The view starts at the near plane, the camera's near-plane distance ahead
-    // of it: that plane stands on the wall's face, so nothing of the wall shows.
-    float nearPlane = f.orbit->transform().Position().z + f.view->nearClipPlane;
-    EXPECT_GE(nearPlane, -3.05f) << "in front of the wall's face";
-    EXPECT_LT(nearPlane, -2.9f) << "and against it";
+    // The camera stands on the wall's face, its near plane ahead of it: nothing of the wall shows.
+    float z = f.orbit->transform().Position().z;
+    EXPECT_GE(z, -3.01f) << "in front of the wall's face";
+    EXPECT_LT(z, -2.95f) << "and against it";
+}
+
+TEST(OrbitCamera, ASensorBetweenTheFocusAndTheCameraIsNoWall) {
+    OrbitFixture f({0, 0});
+    GameObject& sensor = f.w.Create("Sensor");
+    sensor.transform.SetPosition({0, 0, -3});
+    auto& sphere = sensor.AddComponent<SphereCollider>();
+    sphere.radius = 1.5f;
+    sphere.isTrigger = true;
+    f.w.Step();
+    EXPECT_NEAR(f.orbit->transform().Position().z, -5, 0.01f);
 }
 
 TEST(OrbitCamera, AZeroDistanceCastLeavesTheCameraOnItsFocus) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "combat/projectiles/AnimationEventReciever.h"
+#include "combat/projectiles/WebFlight.h"
 #include "combat/projectiles/WebThrow.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -103,4 +104,25 @@ TEST(WebShooter, WebColliderComesOnASecondAfterTheWebAppears) {
     test.StepSeconds(0.2f);
     EXPECT_TRUE(box->Enabled()) << "the nearest parent's collider";
     EXPECT_TRUE(test.log.Contains("Enable web Collider....."));
+}
+
+TEST(WebShooter, AThrownWebFliesToWhatItMeetsAndSticks) {
+    struct Case { bool wall; float z; };
+    for (auto [wall, z] : {Case{true, 9.75f}, Case{false, 40}}) {
+        TestWorld test;
+        WebFlight* flight = nullptr;
+        test.Build([&] {
+            if (wall) {
+                GameObject& o = test.Create("Wall");
+                o.transform.SetPosition({0, 1, 10});
+                o.AddComponent<BoxCollider>().size = {6, 6, 0.5f};
+            }
+            GameObject& web = test.Create("Web");
+            web.transform.SetPosition({0, 1, 0});
+            flight = &web.AddComponent<WebFlight>();
+        });
+        test.StepSeconds(1.5f);
+        EXPECT_TRUE(flight->stuck);
+        EXPECT_NEAR(flight->transform().Position().z, z, 1e-3f) << (wall ? "on the wall" : "at its reach");
+    }
 }

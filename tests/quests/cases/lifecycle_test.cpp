@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "enemies/EnemyHealth.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
@@ -86,7 +87,7 @@ TEST(FightQuest, FromTheCallToTheSavedNextQuest) {
     EXPECT_EQ(q.Banner(), "Quest Completed!");
     EXPECT_FALSE(hub.OnQuest);
     EXPECT_FALSE(q.Shown(hub.QuestObject));
-    EXPECT_EQ(quest.EnemyPool.size(), 3u) << "the dead go back to their pool";
+    EXPECT_TRUE(quest.EnemyPool.empty()) << "the dead lie there a while";
     hub.RegisterQuestEnemyKill(nullptr);  // a stray kill after the fight
     hub.CompleteQuest();                  // and a second completion
     EXPECT_EQ(hub.QuestKillCount, 0);
@@ -103,6 +104,8 @@ TEST(FightQuest, FromTheCallToTheSavedNextQuest) {
     EXPECT_FALSE(hub.ShowIncomingQuestTime);
 
     q.Run(hub.MissionAccomplishedClip->length() + 2.1f);
+    EXPECT_EQ(quest.EnemyPool.size(), 3u) << "the dead are back in their own quest's pool";
+    EXPECT_EQ(static_cast<int>(q.Quest(1).EnemyPool.size()), q.Quest(1).NumberOfEnemies) << "not the next quest's";
     EXPECT_TRUE(hub.ShowIncomingQuestTime) << "the next call is announced after the jingle and 2 s";
     EXPECT_EQ(hub.QuestIncomingText->text, "New Quest Coming in:");
     EXPECT_TRUE(q.RunToRing(46));
@@ -127,7 +130,8 @@ TEST(DeliveryQuest, TheItemDropsAboveTheLastEnemyAndTheReceiverEndsTheQuest) {
     q.KillPlacedEnemies(1);
     ASSERT_TRUE(hub.CollectibleItem);
     GameObject* last = GameObject::Find("Quest2Enemy4");
-    EXPECT_EQ(last, nullptr) << "the dead enemy is hidden";
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->GetComponent<EnemyHealth>()->Dead) << "the dead enemy lies where it fell";
     const Vector3 lastPlace = quest.EnemyLocations[3]->transform.Position();
     EXPECT_EQ(hub.CollectibleItem->transform.Position(), lastPlace + Vector3(0, 1, 0));
     EXPECT_EQ(q.Banner(), quest.CollectibleMessage);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/packages/brawler/BrawlerEnemy.h"
 #include "platform/packages/brawler/BrawlerFighter.h"
@@ -43,6 +44,8 @@ struct SecretModeWorld {
 TEST(SecretMode, TheWavesComeInTurnThenTheBossWhoseFallCompletesTheMode) {
     SecretModeWorld w;
     w.hero->maxHealth = w.hero->health = 1e6f;  // the droids' blows do not end this one
+    AudioSource& music = *GameObject::Find("SecretModeMusic")->GetComponent<AudioSource>();
+    EXPECT_TRUE(music.isPlaying()) << "the fight has its music";
     const std::vector<size_t> sizes = {3, 5, 1};
     for (int wave = 1; wave <= 3; ++wave) {
         ASSERT_TRUE(w.WaitForWave(wave)) << "wave " << wave;
@@ -61,6 +64,7 @@ TEST(SecretMode, TheWavesComeInTurnThenTheBossWhoseFallCompletesTheMode) {
         if (name.rfind("SM_", 0) == 0) events.push_back(name);
     EXPECT_EQ(events, expected);
     EXPECT_TRUE(GlobalTimer::Instance->isSecretModeCompleted);
+    EXPECT_FALSE(music.Enabled()) << "the completion silences the scene";
 }
 
 TEST(SecretMode, TheHeroPunchesTheFirstWaveDown) {

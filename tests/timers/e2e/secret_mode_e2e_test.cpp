@@ -72,4 +72,20 @@ TEST(SecretModeEndToEnd, PunchingThroughTheWavesBringsTheBoss) {
         EXPECT_NE(std::find(events.begin(), events.end(), expected), events.end()) << expected;
     EXPECT_TRUE(run.Active("DroidBoss"));
 }
+
+// Won, and on to the city: the countdown starts again from the top.
+TEST(SecretModeEndToEnd, AWinThenTheCityRestartsTheCountdown) {
+    HeadlessRun run({"--scene", "SecretMode", "--seconds", "50", "--input", std::string(TIMERS_SCRIPTS) + "/win.jsonl"});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    std::vector<std::string> events = run.Events();
+    EXPECT_NE(std::find(events.begin(), events.end(), "SM_Complete_Popup"), events.end());
+    EXPECT_EQ(run.state["scene"], "City");
+    const nlohmann::json* timer = run.Object("GlobalTimer");
+    ASSERT_TRUE(timer);
+    const auto& fields = (*timer)["components"]["GlobalTimer"];
+    EXPECT_EQ(fields["isSecretModeCompleted"], false);
+    EXPECT_EQ(fields["IsTimerStop"], false);
+    EXPECT_GT(fields["currentGlobalTimer"].get<float>(), fields["maxGlobalTimer"].get<float>() - 5) << "from the top";
+    EXPECT_TRUE(run.Active("TimerImage"));
+}
 }  // namespace

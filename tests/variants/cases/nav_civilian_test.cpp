@@ -115,20 +115,32 @@ TEST(NavCivilian, FallsAsARagdollAndGetsUpAfterTheContactEnds) {
     EXPECT_FALSE(w.civilian->RagDoll->ActiveSelf());
     EXPECT_TRUE(w.Agent().Enabled());
     EXPECT_TRUE(w.civilian->GetComponent<Rigidbody>()->isKinematic);
+
+    // Up again, it walks on to a new destination.
+    Vector3 stood = w.civilian->transform().Position();
+    w.civilian->SetDestination(stood + Vector3(6, 0, 0));
+    w.test.StepSeconds(2);
+    EXPECT_GT(Vec3::Distance(w.civilian->transform().Position(), stood), 1.5f) << "walking again";
 }
 
 TEST(NavCivilian, GetsUpWhereItsRagdollLay) {
     StreetWorld w;
     w.LeanIn(1.5f);
     ASSERT_TRUE(w.civilian->Hit);
+    const Vector3 fellAt = w.civilian->transform().Position();
     w.StepAway();
-    w.test.StepSeconds(1);
-    Vector3 lay = w.Hips().Position();
-    w.test.StepSeconds(3);
-    ASSERT_FALSE(w.civilian->Hit);
-    Vector3 stood = w.civilian->transform().Position();
-    EXPECT_NEAR(stood.x, lay.x, 0.3f);
-    EXPECT_NEAR(stood.z, lay.z, 0.3f);
+    Vector3 lay{0};  // where the ragdoll's hips are on its last frame down
+    ASSERT_TRUE(w.test.StepUntil(
+        [&] {
+            if (!w.civilian->Hit) return true;
+            lay = w.Hips().Position();
+            return false;
+        },
+        60 * 8));
+    const Vector3 stood = w.civilian->transform().Position();
+    EXPECT_NEAR(stood.x, lay.x, 0.1f);
+    EXPECT_NEAR(stood.z, lay.z, 0.1f);
+    EXPECT_NEAR(stood.y, fellAt.y, 0.25f) << "on its feet (on the mesh), not at the height of its hips";
 }
 
 TEST(NavCivilian, HitFreezeHappensOnceAndGivesBackTheWalking) {
