@@ -8,7 +8,9 @@
 // the fastest of several repetitions (the machine is shared). The output ends
 // with one line a figure, for scripts to read.
 //
-//   bench_population [--repeats R] [--frames N]
+//   bench_population [--repeats R] [--frames N] [--only S]
+//
+// --only S measures one scale (1, 4 or 16) and prints its lines, for profiling.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -77,14 +79,16 @@ Figures Measure(int civiliansPerDistrict, int carsPerDistrict, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int repeats = 3, frames = 600;
+    int repeats = 3, frames = 600, only = 0;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--repeats") && i + 1 < argc) repeats = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = std::atoi(argv[++i]);
         else repeats = 0;
     }
-    if (repeats < 1 || frames < 1) {
-        std::fprintf(stderr, "bench_population: --repeats R and --frames N take positive numbers\n");
+    if (repeats < 1 || frames < 1 || (only != 0 && only != 1 && only != 4 && only != 16)) {
+        std::fprintf(stderr,
+                     "bench_population: --repeats R and --frames N take positive numbers, --only takes 1, 4 or 16\n");
         return 2;
     }
     Console::SetEcho(false);
@@ -100,6 +104,7 @@ int main(int argc, char** argv) {
     double frameMs[3] = {};
     const int scales[3] = {1, 4, 16};
     for (int s = 0; s < 3; ++s) {
+        if (only && scales[s] != only) continue;
         const Figures f = best(base * scales[s], 0);
         frameMs[s] = f.frameMs;
         std::printf("population %2dx (%3d a district): %5d civilians, %4d walking near the player: %.3f ms a frame, "
@@ -110,7 +115,7 @@ int main(int argc, char** argv) {
     // The traffic alone, and the city with everyone at the defaults.
     double trafficMs[2] = {};
     const int trafficScales[2] = {1, 4};
-    for (int s = 0; s < 2; ++s) {
+    for (int s = 0; s < 2 && !only; ++s) {
         const Figures f = best(0, cars * trafficScales[s]);
         trafficMs[s] = f.frameMs;
         std::printf("traffic %2dx (%3d a district): %5d cars, %4d driving near the player: %.3f ms a frame, "
@@ -118,11 +123,12 @@ int main(int argc, char** argv) {
                     trafficScales[s], cars * trafficScales[s], f.cars, f.driving, f.frameMs, f.frameMs * 60,
                     PeakMemoryMB());
     }
+    if (!only || only == 1) std::printf("population-1x-frame-ms %.3f\n", frameMs[0]);
+    if (only) return 0;
     const Figures city = best(base, cars);
     std::printf("city (%d civilians and %d cars a district): %d walking and %d driving near the player: %.3f ms a "
                 "frame\n",
                 base, cars, city.walking, city.driving, city.frameMs);
-    std::printf("population-1x-frame-ms %.3f\n", frameMs[0]);
     std::printf("population-16x-frame-ratio %.3f\n", frameMs[2] / frameMs[0]);
     std::printf("traffic-1x-frame-ms %.3f\n", trafficMs[0]);
     std::printf("traffic-4x-frame-ratio %.3f\n", trafficMs[1] / trafficMs[0]);

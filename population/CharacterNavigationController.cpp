@@ -50,14 +50,15 @@ void CharacterNavigationController::Update() {
     }
     ReachedDestination = false;
     const float dt = Time::deltaTime();
-    t.SetRotation(Quat::RotateTowards(t.Rotation(), Quat::LookRotation(toward), RotationSpeed * dt));
+    Quaternion heading = Quat::RotateTowards(t.Rotation(), Quat::LookRotation(toward), RotationSpeed * dt);
 
     float speed = MovementSpeed;
     if (Stopped) {
         speed = StartingSpeed + 0.125f * (MovementSpeed - StartingSpeed);
         if (--StopToMaxSpeedAccelaerationDelay <= 0) Stopped = false;
     }
-    t.SetPosition(position + t.Forward() * (speed * dt));
+    // The turn and the step as one change of the transform.
+    t.SetPositionAndRotation(position + glm::normalize(heading) * Vec3::forward * (speed * dt), heading);
     CurrentSpeed = speed;
 }
 

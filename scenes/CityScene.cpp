@@ -60,6 +60,7 @@ void BuildCityScene() {
     BuildCityPopulation(city, bots.transform, {.membersPerDistrict = CitySceneSettings().civiliansPerDistrict});
     BuildCityTraffic(hub, city, bots.transform, {.carsPerDistrict = CitySceneSettings().carsPerDistrict});
     BuildCityStreetLife(hub, city);
+    BuildCityDroids(hub, city);
 
     Loading& loader = MakeLoader(GameScenes::City, false);
     hub.Loader = loader.gameObject;

@@ -15,13 +15,42 @@ glm::mat4 Transform::LocalMatrix() const {
     return m;
 }
 
+namespace {
+// One clock for every transform: a change stamps the changed transform with
+// the next reading, so the latest stamp up a chain goes up with any change on it.
+uint64_t changeClock = 0;
+}  // namespace
+
+uint64_t Transform::Version() const {
+    uint64_t v = changedAt_;
+    for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->changedAt_);
+    return v;
+}
+
 void Transform::MarkChanged() {
-    ++version_;
+    changedAt_ = ++changeClock;
+    if (watched_ > 0) TellObservers();
+}
+
+void Transform::TellObservers() {
     if (observer_ && !reported_) {
         reported_ = true;
         observer_->TransformChanged(*this);
     }
-    for (Transform* child : children_) child->MarkChanged();
+    for (Transform* child : children_)
+        if (child->watched_ > 0) child->TellObservers();
+}
+
+void Transform::SetObserver(TransformObserver* observer, int key) {
+    bool had = observer_ != nullptr;
+    observer_ = observer;
+    observerKey_ = key;
+    reported_ = false;
+    if (had != (observer != nullptr)) AddWatched(observer ? 1 : -1);
+}
+
+void Transform::AddWatched(int delta) {
+    for (Transform* t = this; t; t = t->parent_) t->watched_ += delta;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -62,12 +91,23 @@ void Transform::SetRotation(Quaternion q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
 }
 
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+    q = glm::normalize(q);
+    Vector3 local = parent_ ? Vector3(parent_->WorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+    Quaternion localRotation = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
+    if (local == localPosition_ && localRotation == localRotation_) return;
+    localPosition_ = local;
+    localRotation_ = localRotation;
+    MarkChanged();
+}
+
 Vector3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    if (watched_) parent_->AddWatched(-watched_);
     parent_ = nullptr;
     MarkChanged();
 }
@@ -84,7 +124,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 scale = LossyScale();
     DetachFromParent();
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        if (watched_) parent_->AddWatched(watched_);
+    }
     MarkChanged();
     if (worldPositionStays) {
         SetPosition(pos);

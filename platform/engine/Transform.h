@@ -7,6 +7,11 @@
 // (the physics world) can watch one: its observer hears the first change after
 // each Acknowledge(), so the system learns what moved without looking at what
 // stands still.
+//
+// A change costs the same however many transforms hang below: Version() is
+// read up the parent chain (the latest change stamp on it), and the change
+// goes down only into branches that hold a watched transform. A walking
+// body's limbs and an animated joint's children are not visited.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -50,10 +55,7 @@ public:
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 s);
     Vector3 LossyScale() const;
-    void SetPositionAndRotation(Vector3 p, Quaternion q) {
-        SetPosition(p);
-        SetRotation(q);
-    }
+    void SetPositionAndRotation(Vector3 p, Quaternion q);  // one change for both
 
     Vector3 Forward() const { return Rotation() * Vec3::forward; }
     Vector3 Right() const { return Rotation() * Vec3::right; }
@@ -92,12 +94,11 @@ public:
     glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
     // Change tracking (see the top of this file).
-    uint32_t Version() const { return version_; }
-    void SetObserver(TransformObserver* observer) {
-        observer_ = observer;
-        reported_ = false;
-    }
+    uint64_t Version() const;
+    // `key` is the observer's own: it reads it back with ObserverKey() when told of a change.
+    void SetObserver(TransformObserver* observer, int key = 0);
     TransformObserver* Observer() const { return observer_; }
+    int ObserverKey() const { return observerKey_; }
     void Acknowledge() { reported_ = false; }
 
 private:
@@ -107,13 +108,17 @@ private:
     void ApplyRotation(Quaternion q, Space space);
     glm::mat4 LocalMatrix() const;
     void MarkChanged();  // this transform and its subtree
+    void TellObservers();  // of this subtree, for a change just made
+    void AddWatched(int delta);  // to this transform and those above it
 
     Vector3 localPosition_{0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    uint32_t version_ = 0;
+    uint64_t changedAt_ = 0;  // the change clock's reading at this transform's own last change
     TransformObserver* observer_ = nullptr;
+    int observerKey_ = 0;
+    int watched_ = 0;        // transforms with an observer in this subtree, itself included
     bool reported_ = false;  // the observer has heard of a change not yet acknowledged
 };

@@ -220,6 +220,30 @@ static std::vector<RaycastHit> Resolve(const PhysicsWorld::Impl& s, const std::v
     return out;
 }
 
+// The first of Resolve's list, without building it: the nearest accepted hit
+// (ties by enabling order). Every character's ground probe asks for this.
+static bool Nearest(const PhysicsWorld::Impl& s, const std::vector<RawHit>& raw, float length, int layerMask,
+                    QueryTriggerInteraction triggers, RaycastHit* out) {
+    const RawHit* best = nullptr;
+    int bestSlot = -1;
+    float bestDistance = 0;
+    for (const RawHit& h : raw) {
+        if (h.fraction <= kStartFraction) continue;
+        int slot = s.ColliderSlotOf(h.object, h.child);
+        if (slot < 0 || !s.QueryAccepts(*s.colliders[slot]->collider, layerMask, triggers)) continue;
+        float distance = h.fraction * length;
+        if (best && (distance > bestDistance ||
+                     (distance == bestDistance && s.colliders[slot]->id >= s.colliders[bestSlot]->id)))
+            continue;
+        best = &h;
+        bestSlot = slot;
+        bestDistance = distance;
+    }
+    if (!best) return false;
+    if (out) *out = s.MakeHit(bestSlot, FromBt(best->point), FromBt(best->normal), bestDistance);
+    return true;
+}
+
 namespace {
 // The cast's end: the direction made unit, the distance made finite. False for no direction.
 bool CastLine(Vector3 direction, float maxDistance, Vector3& unit, float& length) {
@@ -227,26 +251,35 @@ bool CastLine(Vector3 direction, float maxDistance, Vector3& unit, float& length
     length = std::min(maxDistance, kMaxQueryDistance);
     return unit != Vec3::zero && length > 0;
 }
+
+// Every shape on the ray, unsorted; false when the ray has no direction or length.
+bool RayTest(PhysicsWorld& w, PhysicsWorld::Impl& s, Vector3 origin, Vector3 direction, float maxDistance,
+             int layerMask, QueryTriggerInteraction triggers, std::vector<RawHit>& hits, float& length) {
+    Vector3 unit;
+    if (!CastLine(direction, maxDistance, unit, length)) return false;
+    if (w.autoSyncTransforms || s.posesStale) w.SyncTransforms();
+    btVector3 from = ToBt(origin), to = ToBt(origin + unit * length);
+    RayHits cb(layerMask, SeesTriggers(w, triggers), from, to);
+    s.world.rayTest(from, to, cb);
+    hits = std::move(cb.hits);
+    return true;
+}
 }  // namespace
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                                  QueryTriggerInteraction triggers) {
-    Vector3 unit;
+    std::vector<RawHit> raw;
     float length;
-    if (!CastLine(direction, maxDistance, unit, length)) return {};
-    if (autoSyncTransforms || impl_->posesStale) SyncTransforms();
-    btVector3 from = ToBt(origin), to = ToBt(origin + unit * length);
-    RayHits cb(layerMask, SeesTriggers(*this, triggers), from, to);
-    impl_->world.rayTest(from, to, cb);
-    return Resolve(*impl_, cb.hits, length, layerMask, triggers);
+    if (!RayTest(*this, *impl_, origin, direction, maxDistance, layerMask, triggers, raw, length)) return {};
+    return Resolve(*impl_, raw, length, layerMask, triggers);
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
                            QueryTriggerInteraction triggers) {
-    auto hits = RaycastAll(origin, direction, maxDistance, layerMask, triggers);
-    if (hits.empty()) return false;
-    if (hit) *hit = hits.front();
-    return true;
+    std::vector<RawHit> raw;
+    float length;
+    if (!RayTest(*this, *impl_, origin, direction, maxDistance, layerMask, triggers, raw, length)) return false;
+    return Nearest(*impl_, raw, length, layerMask, triggers, hit);
 }
 
 namespace {
@@ -258,10 +291,7 @@ bool Sweep(PhysicsWorld& w, PhysicsWorld::Impl& s, const btConvexShape& shape, V
     if (w.autoSyncTransforms || s.posesStale) w.SyncTransforms();
     SweepHits cb(layerMask, SeesTriggers(w, triggers));
     s.world.convexSweepTest(&shape, ToBt(origin, orientation), ToBt(origin + unit * length, orientation), cb);
-    auto hits = Resolve(s, cb.hits, length, layerMask, triggers);
-    if (hits.empty()) return false;
-    if (hit) *hit = hits.front();
-    return true;
+    return Nearest(s, cb.hits, length, layerMask, triggers, hit);
 }
 }  // namespace
 

@@ -123,7 +123,7 @@ void PhysicsWorld::Impl::SyncPoses() {
         if (!bp) continue;
         BodyEntry& b = *bp;
         Rigidbody& rb = *b.rb;
-        uint32_t version = rb.transform().Version();
+        uint64_t version = rb.transform().Version();
         if (version == b.versionSeen) continue;
         b.versionSeen = version;
         Vector3 p = rb.transform().Position();
@@ -267,8 +267,7 @@ void PhysicsWorld::Impl::WriteBody(BodyEntry& b) {
     if (rb.isKinematic) {
         if (moved) {
             btTransform pose = ObjectPoseOf(b);
-            rb.transform().SetPosition(FromBt(pose.getOrigin()));
-            rb.transform().SetRotation(FromBt(pose.getRotation()));
+            rb.transform().SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
             b.versionSeen = rb.transform().Version();
         }
         rb.sleeping_ = false;
@@ -286,8 +285,7 @@ void PhysicsWorld::Impl::WriteBody(BodyEntry& b) {
         standing.clear();
         for (int cs : b.colliders)
             if (!colliders[cs]->dirty) standing.push_back(cs);
-        rb.transform().SetPosition(FromBt(pose.getOrigin()));
-        rb.transform().SetRotation(FromBt(pose.getRotation()));
+        rb.transform().SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
         for (int cs : standing) {
             colliders[cs]->dirty = false;
             colliders[cs]->collider->transform().Acknowledge();

@@ -149,7 +149,7 @@ int PhysicsWorld::Impl::AddCollider(Collider& c) {
     e.layerSeen = c.gameObject->layer;
     c.world_ = &owner;
     c.slot_ = slot;
-    c.transform().SetObserver(this);
+    Watch(slot);
     Attach(slot);
     // Fields set just after adding it (size, trigger, layer) are read at the next sync.
     MarkDirty(slot);
@@ -160,13 +160,7 @@ void PhysicsWorld::Impl::RemoveCollider(int slot) {
     ColliderEntry& e = *colliders[slot];
     EndContactsOf(e.id);
     Detach(slot);
-    // The transform stays watched while another collider of its object is here.
-    bool othersHere = false;
-    for (auto& comp : e.collider->gameObject->Components())
-        if (auto* other = AsCollider(comp.get());
-            other && other != e.collider && other->world_ == &owner && other->slot_ >= 0)
-            othersHere = true;
-    if (!othersHere) e.collider->transform().SetObserver(nullptr);
+    Unwatch(slot);
     e.collider->world_ = nullptr;
     e.collider->slot_ = -1;
     colliders[slot].reset();
@@ -205,10 +199,43 @@ void PhysicsWorld::Impl::RemoveObject(ColliderEntry& e) {
     }
 }
 
+// The colliders of one transform are a list through their entries, in the
+// order they were switched on; the transform's observer key is its first slot.
+void PhysicsWorld::Impl::Watch(int slot) {
+    Transform& t = colliders[slot]->collider->transform();
+    colliders[slot]->nextOnTransform = -1;
+    if (t.Observer() != this) {
+        t.SetObserver(this, slot);
+        return;
+    }
+    int last = t.ObserverKey();
+    while (colliders[last]->nextOnTransform >= 0) last = colliders[last]->nextOnTransform;
+    colliders[last]->nextOnTransform = slot;
+}
+
+// The transform stays watched while another collider of it is here.
+void PhysicsWorld::Impl::Unwatch(int slot) {
+    ColliderEntry& e = *colliders[slot];
+    Transform& t = e.collider->transform();
+    if (t.Observer() != this) return;
+    int head = t.ObserverKey();
+    if (head == slot) {
+        if (e.nextOnTransform >= 0)
+            t.SetObserver(this, e.nextOnTransform);
+        else
+            t.SetObserver(nullptr);
+    } else {
+        for (int s = head; s >= 0; s = colliders[s]->nextOnTransform)
+            if (colliders[s]->nextOnTransform == slot) {
+                colliders[s]->nextOnTransform = e.nextOnTransform;
+                break;
+            }
+    }
+    e.nextOnTransform = -1;
+}
+
 void PhysicsWorld::Impl::TransformChanged(Transform& changed) {
-    for (auto& comp : changed.gameObject->Components())
-        if (auto* c = AsCollider(comp.get()); c && c->world_ == &owner && c->slot_ >= 0)
-            MarkDirty(c->slot_);
+    for (int s = changed.ObserverKey(); s >= 0; s = colliders[s]->nextOnTransform) MarkDirty(s);
 }
 
 void PhysicsWorld::Impl::MarkDirty(int slot) {

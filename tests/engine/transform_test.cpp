@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -47,6 +51,66 @@ TEST(Transform, ChildFollowsParentAndKeepsWorldPoseWhenReparented) {
     ExpectNear(parent.transform.InverseTransformPoint({1, 0, 0}), {0, 0, 1}, "and back");
     child.transform.SetParent(nullptr, false);
     ExpectNear(child.transform.Position(), {-5, 0, 0}, "local pose kept when asked");
+}
+
+// Hears each change it is told of, and counts them.
+struct CountingObserver final : TransformObserver {
+    std::vector<std::string> heard;
+    void TransformChanged(Transform& t) override { heard.push_back(t.gameObject->name); }
+};
+
+TEST(Transform, ChangesReachTheSubtreeAndWatchersBelow) {
+    TestWorld w;
+    auto& root = w.Create("root");
+    auto& limb = w.Create("limb", &root.transform);
+    auto& hand = w.Create("hand", &limb.transform);
+    auto& watched = w.Create("watched", &root.transform);
+    auto& other = w.Create("other");
+    CountingObserver observer;
+    watched.transform.SetObserver(&observer);
+
+    auto before = [&] { return std::vector<uint64_t>{root.transform.Version(), limb.transform.Version(),
+                                                      hand.transform.Version(), watched.transform.Version()}; };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<bool> moved;  // root, limb, hand, watched
+        std::vector<std::string> heard;
+    };
+    std::vector<Case> cases = {
+        {"the same value is no change", [&] { root.transform.SetLocalPosition(root.transform.LocalPosition()); },
+         {false, false, false, false}, {}},
+        {"a limb's change stays in its branch", [&] { limb.transform.SetLocalEulerAngles({10, 0, 0}); },
+         {false, true, true, false}, {}},
+        {"the root's change reaches every transform below", [&] { root.transform.SetPosition({1, 0, 0}); },
+         {true, true, true, true}, {"watched"}},
+        {"heard once until acknowledged", [&] { root.transform.SetPosition({2, 0, 0}); },
+         {true, true, true, true}, {}},
+        {"acknowledged: heard again", [&] { watched.transform.Acknowledge(); root.transform.SetLocalScale({2, 2, 2}); },
+         {true, true, true, true}, {"watched"}},
+        {"moved under another parent", [&] { watched.transform.Acknowledge(); watched.transform.SetParent(&other.transform); },
+         {false, false, false, true}, {"watched"}},
+        {"its old parent's moves no longer reach it",
+         [&] { watched.transform.Acknowledge(); root.transform.SetPosition({3, 0, 0}); },
+         {true, true, true, false}, {}},
+        {"its new parent's do", [&] { other.transform.SetPosition({0, 5, 0}); }, {false, false, false, true},
+         {"watched"}},
+    };
+    for (const Case& c : cases) {
+        auto was = before();
+        observer.heard.clear();
+        c.change();
+        auto now = before();
+        for (size_t i = 0; i < was.size(); ++i)
+            EXPECT_EQ(now[i] != was[i], c.moved[i]) << c.what << ": transform " << i;
+        EXPECT_EQ(observer.heard, c.heard) << c.what;
+    }
+    // A watched transform taken off the watch list is not told of later moves.
+    watched.transform.Acknowledge();
+    watched.transform.SetObserver(nullptr);
+    observer.heard.clear();
+    other.transform.SetPosition({0, 6, 0});
+    EXPECT_TRUE(observer.heard.empty());
 }
 
 TEST(Transform, ChildrenByIndexAndName) {

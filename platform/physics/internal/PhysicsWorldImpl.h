@@ -22,16 +22,6 @@ inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
 inline btTransform ToBt(Vector3 p, Quaternion q) { return btTransform(ToBt(q), ToBt(p)); }
 
-// A component as a collider, told by class without a cast (this runs for
-// every component of every object that moves).
-inline Collider* AsCollider(Component* c) {
-    const ClassInfo* k = &c->Class();
-    if (k == &ClassOf<BoxCollider>() || k == &ClassOf<SphereCollider>() || k == &ClassOf<CapsuleCollider>() ||
-        k == &ClassOf<MeshCollider>())
-        return static_cast<Collider*>(c);
-    return nullptr;
-}
-
 // What the pair filter knows of each Bullet object.
 struct Participant {
     int body = -1;         // body slot, -1 for a static collider
@@ -57,6 +47,7 @@ struct ColliderEntry {
     uint64_t id = 0;  // enabling order: fixes the order of contacts and overlaps
     int body = -1;    // the attached body's slot
     int child = -1;   // index in the body's compound, or -1 with an object of its own
+    int nextOnTransform = -1;  // the next collider of the same transform: the transform's key heads the list
     Transform* parentSeen = nullptr;
     int layerSeen = 0;
     ShapeKey key;
@@ -90,7 +81,7 @@ struct BodyEntry {
     bool kinematicSeen = false;
     bool singleSeen = false;  // built on its collider's own shape
     float massSeen = -1;
-    uint32_t versionSeen = 0;  // of its transform, as last placed or written
+    uint64_t versionSeen = 0;  // of its transform, as last placed or written
     int layerSeen = 0;
     // The pose and velocities last written to the object and the component, to see changes by hand.
     Vector3 writtenPosition{0};
@@ -154,6 +145,8 @@ struct PhysicsWorld::Impl final : TransformObserver {
     void TransformChanged(Transform& changed) override;
     void MarkDirty(int colliderSlot);
     void MarkAllDirty();
+    void Watch(int colliderSlot);  // its transform's changes mark it dirty
+    void Unwatch(int colliderSlot);
     std::vector<std::pair<int, uint64_t>> dirty;  // slot and id: an entry may be gone by then
 
     PhysicsWorld& owner;
