@@ -1,11 +1,10 @@
 #include "police/PoliceCarHealth.h"
 
 #include <algorithm>
-#include <cmath>
-#include <climits>
 
 #include "combat/AmmoCounter.h"
 #include "common/Saturating.h"
+#include "common/VehicleDamage.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -49,24 +48,9 @@ void PoliceCarHealth::DealDamage(int damage) {
     if (Health <= 0) Dead();
 }
 
-void PoliceCarHealth::OnHit(const HitRecord& hit) {
-    // Toward zero, held to what an int holds.
-    const float damage = std::clamp(std::trunc(hit.damage), static_cast<float>(INT_MIN), static_cast<float>(INT_MAX) - 128);
-    DealDamage(static_cast<int>(damage));
-}
+void PoliceCarHealth::OnHit(const HitRecord& hit) { DealDamage(vehicle::WholeDamage(hit.damage)); }
 
-void PoliceCarHealth::UpdateSmoke() {
-    if (Health <= LowHealth) {
-        SetActive(LightSmoke, false);
-        SetActive(HeavySmoke, true);
-    } else {
-        SetActive(LightSmoke, true);
-    }
-    if (Health <= 0) {
-        SetActive(LightSmoke, false);
-        SetActive(HeavySmoke, false);
-    }
-}
+void PoliceCarHealth::UpdateSmoke() { vehicle::ShowDamageSmoke(LightSmoke, HeavySmoke, Health, LowHealth); }
 
 void PoliceCarHealth::CheckDeath() {
     if (Health <= 0) Dead();
@@ -199,9 +183,10 @@ void PoliceCarHealth::TurnOnForceCollision() {
     if (auto* agent = GetComponent<NavMeshAgent>(); !agent || !agent->Enabled())
         if (auto* body = GetComponent<Rigidbody>()) body->isKinematic = false;
     ForceCollision = true;
-    Turn = Random::Range(25.0f, 50.0f);
-    TurnMultiplier = Random::Range(25.0f, 50.0f);
-    Randomizer = Random::Range(0, 3);
+    const vehicle::SpinDraw spin = vehicle::DrawSpin();
+    Turn = spin.turn;
+    TurnMultiplier = spin.multiplier;
+    Randomizer = spin.axis;
     Invoke("ResetForceCollision", 1);
 }
 
@@ -216,8 +201,7 @@ void PoliceCarHealth::FixedUpdate() {
         body->AddTorque(t.Up() * (Turn * 5) * (TurnMultiplier * 5), ForceMode::Impulse);
         return;
     }
-    const Vector3 axis = Randomizer == 2 ? t.Forward() : Randomizer == 1 ? t.Right() : t.Up();
-    body->AddTorque(axis * Turn * TurnMultiplier, ForceMode::Impulse);
+    body->AddTorque(vehicle::SpinAxis(t, Randomizer) * Turn * TurnMultiplier, ForceMode::Impulse);
 }
 
 void PoliceCarHealth::Publish(Publisher<PoliceCarHealth>& p) {

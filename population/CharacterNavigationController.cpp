@@ -34,7 +34,13 @@ void CharacterNavigationController::Update() {
     CurrentSpeed = 0;
     Transform& t = transform();
     const Vector3 position = t.Position();
-    if (!EngineRunning || HurdleAhead || position == Destination) return;
+    if (!EngineRunning || HurdleAhead) return;
+    // Standing on its destination (a member the respawn put on its waypoint) is
+    // having reached it: otherwise it would wait there for ever.
+    if (position == Destination) {
+        ReachedDestination = true;
+        return;
+    }
 
     Vector3 toward = Destination - position;
     toward.y = 0;

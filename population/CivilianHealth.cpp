@@ -13,7 +13,6 @@
 #include "population/CharacterHitDetector.h"
 #include "population/CharacterNavigationController.h"
 #include "population/HumanAI.h"
-#include "population/LifeParent.h"
 #include "population/PopulationParts.h"
 #include "population/LifeSpawner.h"
 #include "population/WayPointNavigator.h"
@@ -74,9 +73,7 @@ bool CivilianHealth::FallDead() {
     }
     if (HumanAI* ai = Intelligence.get(); ai && ai->OnVengence) ai->DeactivateAI();
     if (!isDummy) {
-        LifeParent* parent = GetComponent<LifeParent>();
-        LifeSpawner* spawner = parent && parent->MyParent ? parent->MyParent->GetComponent<LifeSpawner>() : nullptr;
-        if (spawner) spawner->RegisterTrafficLoss(gameObject);
+        if (LifeSpawner* spawner = LifeSpawner::Of(*gameObject)) spawner->RegisterTrafficLoss(gameObject);
         else Debug::LogWarning("CivilianHealth " + gameObject->name + ": no spawner to tell of its death");
     }
     GameObject& root = *gameObject;

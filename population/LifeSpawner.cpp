@@ -57,6 +57,11 @@ Coroutine LifeSpawner::FirstFill() {
     }
 }
 
+LifeSpawner* LifeSpawner::Of(const GameObject& member) {
+    const LifeParent* parent = member.GetComponent<LifeParent>();
+    return parent && parent->MyParent ? parent->MyParent->GetComponent<LifeSpawner>() : nullptr;
+}
+
 void LifeSpawner::RegisterTrafficLoss(GameObject* LostObject) {
     if (!LostObject) return;
     ++TrafficLoss;

@@ -26,6 +26,8 @@ public:
 
     // A member's death: counted, and the respawn scheduled once every member is gone.
     void RegisterTrafficLoss(GameObject* LostObject);
+    // The spawner a member came from (through its LifeParent), or null.
+    static LifeSpawner* Of(const GameObject& member);
     Coroutine Respawn();
 
     static void Publish(Publisher<LifeSpawner>& p);

@@ -65,3 +65,6 @@ GameObject& Crowd(const std::string& name, Transform& parent);
 void BuildCelebrations(GameManager& hub);
 // The robot form, its camera and its celebration props.
 void BuildCityPlayer(GameManager& hub, const CityLayout& city);
+// The robot's movement add-ons: the sprint with its trails and warp, the
+// speed lines, the dive, and the big map's halt on swipe turning (scenes/robot/RobotAddOns.cpp).
+void BuildRobotAddOns(GameManager& hub, GameObject& robot);

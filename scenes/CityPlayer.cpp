@@ -31,6 +31,7 @@ void BuildCityPlayer(GameManager& hub, const CityLayout& city) {
     hub.ActivePlayer = &robot;
     hub.RobotCamera = &camera;
     hub.TPI = robot.GetComponent<ThirdPersonInput>();
+    BuildRobotAddOns(hub, robot);
     BuildRobotWebShooter(robot, camera);
 
     hub.RobotBodyMaterial->SetColor(Color::white());  // the parts keep their own paint

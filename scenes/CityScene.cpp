@@ -15,6 +15,7 @@
 #include "scenes/secretmode/SecretModeScene.h"
 #include "scenes/population/MobPieces.h"
 #include "scenes/population/PopulationScene.h"
+#include "scenes/traffic/TrafficScene.h"
 #include "scenes/population/VariantPieces.h"
 #include "session/GameManager.h"
 #include "session/QuorvaneDataManager.h"
@@ -57,6 +58,7 @@ void BuildCityScene() {
     bots.SetActive(false);
     hub.BotsSpawner = &bots;
     BuildCityPopulation(city, bots.transform, {.membersPerDistrict = CitySceneSettings().civiliansPerDistrict});
+    BuildCityTraffic(hub, city, bots.transform, {.carsPerDistrict = CitySceneSettings().carsPerDistrict});
     BuildCityStreetLife(hub, city);
     BuildCityDroids(hub, city);
 

@@ -22,6 +22,7 @@ struct CitySceneOptions {
     int blocksAcross = 4;
     int blocksAlong = 4;
     int civiliansPerDistrict = 8;  // a district a block
+    int carsPerDistrict = 3;       // on the lane ringing each block
 };
 CitySceneOptions& CitySceneSettings();
 

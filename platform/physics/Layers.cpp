@@ -21,6 +21,7 @@ const std::array<const char*, 32>& Names() {
         n[Layers::Building] = "Building";
         n[Layers::Projectile] = "Projectile";
         n[Layers::MiniMap] = "MiniMap";
+        n[Layers::CarSensor] = "CarSensor";
         return n;
     }();
     return names;

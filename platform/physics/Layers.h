@@ -34,4 +34,5 @@ inline constexpr int Ground = 12;
 inline constexpr int Building = 13;
 inline constexpr int Projectile = 14;
 inline constexpr int MiniMap = 15;
+inline constexpr int CarSensor = 16;  // traffic cars' sensors: they sense only cars and enemies
 }  // namespace Layers

@@ -16,3 +16,13 @@ std::vector<Vector3> SquareLoop(Vector3 centre, float half, float spacing) {
     }
     return points;
 }
+
+Vector3 PushedOut(Vector3 point, Vector3 centre, float metres) {
+    const Vector3 d = point - centre;
+    const float half = std::max(std::abs(d.x), std::abs(d.z));
+    constexpr float kOnSide = 1e-3f;
+    Vector3 moved = point;
+    if (std::abs(d.x) >= half - kOnSide) moved.x += d.x >= 0 ? metres : -metres;
+    if (std::abs(d.z) >= half - kOnSide) moved.z += d.z >= 0 ? metres : -metres;
+    return moved;
+}

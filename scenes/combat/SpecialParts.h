@@ -39,5 +39,7 @@ GameObject& BuildSpecialMoveButtons(GameManager& hub, CharacterCombatController&
 
 // A parked dummy car standing at `position` (DummyCars.cpp).
 GameObject& MakeDummyCar(const std::string& name, Vector3 position, float heading, Color paint);
-// Parked cars by the start and along the streets.
+// Parked cars by the start and along the streets, at the kerb clear of the traffic.
 void BuildDummyCars(const CityLayout& city);
+// A car's damage smoke (looping) or its explosion (`burst`) under `car`, hidden (DummyCars.cpp).
+GameObject& CarSmoke(Transform& car, const char* name, Color color, float rate, bool burst);

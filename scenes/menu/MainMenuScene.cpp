@@ -9,8 +9,11 @@
 #include "frontend/Loading.h"
 #include "frontend/MainMenu.h"
 #include "frontend/SelectionScreen.h"
+#include "forms/addons/TouchControls.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/TouchPad.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
@@ -148,6 +151,8 @@ BuiltScreen BuildScreen(MainMenu& menu, SelectionScreen& controller, const Scree
     for (const ItemEntry& e : catalog.Items) {
         GameObject& m = model(e, models.transform);
         m.transform.SetLocalEulerAngles({0, layout.turn, 0});
+        // A turntable: it turns slowly by itself and by swipes over the showroom.
+        m.AddComponent<TrackPadRotation>().startRotation = {0, layout.turn, 0};
         m.SetActive(false);
         built.characters.push_back(&m);
     }
@@ -156,6 +161,9 @@ BuiltScreen BuildScreen(MainMenu& menu, SelectionScreen& controller, const Scree
 
     GameObject& window = ui::Layer(p + "SelectionWindow", canvas, false);
     built.window = &window;
+    // Swipes anywhere the window's controls are not turn the model (the pad lies under them).
+    ui::Picture(p + "ModelTouchPad", window.transform, At(0.5f, 0.5f, 0, 0, 1920, 1080), Color(1, 1, 1, 0.01f))
+        .gameObject->AddComponent<TouchPad>();
     Image& panel = ui::Picture(p + "StatsPanel", window.transform, At(0, 0.5f, 60, -20, 640, 620), kPanel, "Panel");
     built.name = &ui::Label(p + "NameText", panel.transform(), At(0.5f, 1, 0, -30, 580, 90), "", 64, kGold);
     for (int i = 0; i < 4; ++i) {
@@ -299,6 +307,7 @@ void BuildModeShowroom(MainMenu& menu) {
 
 void BuildMainMenuScene() {
     if (!QuorvaneDataManager::Instance) MakeRemoteDataManager();
+    InputSystem::Current().RegisterAxis("Mouse X");  // the showrooms' turntables read it
     // The menu is the first scene after the remote data are in: the timer starts here.
     MakeGlobalTimer();
     GameObject& sun = GameObject::Create("Light");

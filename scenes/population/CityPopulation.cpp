@@ -32,34 +32,44 @@ void BuildDistrict(int index, const WaypointChain& chain, Transform& parent, con
     Vector3 centre{0};
     for (Vector3 p : chain.points) centre += p;
     centre /= static_cast<float>(chain.points.size());
+    BuildLoopDistrict({.name = "District" + std::to_string(index),
+                       .centre = centre,
+                       .points = SpawnPoints(chain, options.membersPerDistrict),
+                       .width = chain.width,
+                       .members = options.membersPerDistrict,
+                       .spawnerDistance = options.spawnerDistance},
+                      parent, templates);
+}
+}  // namespace
 
-    GameObject& district = GameObject::Create("District" + std::to_string(index), &parent);
-    district.transform.SetPosition(centre);
-    const std::vector<Vector3> points = SpawnPoints(chain, options.membersPerDistrict);
+LifeSpawner& BuildLoopDistrict(const LoopDistrict& d, Transform& parent, const std::vector<Template>& templates) {
+    GameObject& district = GameObject::Create(d.name, &parent);
+    district.transform.SetPosition(d.centre);
+    const size_t n = d.points.size();
     std::vector<WayPoint*> waypoints;
-    for (size_t i = 0; i < points.size(); ++i) {
-        GameObject& w = GameObject::Create("WayPoint" + std::to_string(i), &district.transform);
-        Vector3 along = points[(i + 1) % points.size()] - points[i];
-        w.transform.SetPositionAndRotation(points[i], Quat::LookRotation(Vec3::Normalized(along)));
+    for (size_t i = 0; i < n; ++i) {
+        GameObject& w = GameObject::Create(d.waypointName + std::to_string(i), &district.transform);
+        const Vector3 along = d.points[(i + 1) % n] - d.points[i];
+        w.transform.SetPositionAndRotation(d.points[i], Quat::LookRotation(Vec3::Normalized(along)));
         auto& waypoint = w.AddComponent<WayPoint>();
-        waypoint.Width = chain.width;
+        waypoint.Width = d.width;
         waypoints.push_back(&waypoint);
     }
-    for (size_t i = 0; i < waypoints.size(); ++i) {
-        waypoints[i]->NextWayPoint = waypoints[(i + 1) % waypoints.size()];
-        waypoints[i]->PreviousWayPoint = waypoints[(i + waypoints.size() - 1) % waypoints.size()];
+    for (size_t i = 0; i < n; ++i) {
+        waypoints[i]->NextWayPoint = waypoints[(i + 1) % n];
+        waypoints[i]->PreviousWayPoint = waypoints[(i + n - 1) % n];
     }
-    GameObject& members = GameObject::Create("Members", &district.transform);
-    members.transform.SetPosition(centre);
+    GameObject& members = GameObject::Create(d.containerName, &district.transform);
+    members.transform.SetPosition(d.centre);
     members.SetActive(false);  // shown when the player comes near
 
     auto& spawner = district.AddComponent<LifeSpawner>();
     spawner.Traffic = templates;
-    spawner.NumberToSpawn = options.membersPerDistrict;
-    spawner.SpawnerDistance = options.spawnerDistance;
+    spawner.NumberToSpawn = d.members;
+    spawner.SpawnerDistance = d.spawnerDistance;
     spawner.SpawnerObject = &members;
+    return spawner;
 }
-}  // namespace
 
 void BuildCityPopulation(const CityLayout& city, Transform& parent, const PopulationOptions& options) {
     // People on the sidewalk pass one another: a crowd of them costs no contacts among themselves.

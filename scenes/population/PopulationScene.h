@@ -3,11 +3,15 @@
 // sidewalk.
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "platform/engine/Mathf.h"
 #include "platform/engine/World.h"
 
 class AnimatorController;
 class GameObject;
+class LifeSpawner;
 class Transform;
 struct CityLayout;
 
@@ -27,6 +31,22 @@ std::shared_ptr<AnimatorController> MakeCivilianAnimatorController();
 GameObject& MakeCivilian(const CivilianLook& look, const std::string& name = "Civilian");
 // The civilian looks the districts draw from.
 std::vector<Template> CivilianTemplates();
+
+// A district spawner under `parent` at `centre`: its children are the
+// waypoints of the closed loop `points` (each facing the next, linked both
+// ways round, `width` wide), named `waypointName` and their index, and last
+// the members' container `containerName`, hidden until the player comes near.
+struct LoopDistrict {
+    std::string name;
+    Vector3 centre{0};
+    std::vector<Vector3> points;
+    float width = 1;
+    std::string waypointName = "WayPoint";
+    std::string containerName = "Members";
+    int members = 0;
+    float spawnerDistance = 100;
+};
+LifeSpawner& BuildLoopDistrict(const LoopDistrict& district, Transform& parent, const std::vector<Template>& templates);
 
 struct PopulationOptions {
     int membersPerDistrict = 8;

@@ -73,6 +73,9 @@ std::shared_ptr<AnimatorController> MakeRobotAnimatorController() {
     c->AddParameter("Grounded", Param::Bool).defaultBool = true;
     c->AddParameter("Dead", Param::Trigger);
     c->AddParameter("Dance", Param::Bool);
+    // Set by the dive at the end of a jump, and by its landing.
+    c->AddParameter("JumpDirection", Param::Float);
+    c->AddParameter("JumpLandingModifier", Param::Float);
     c->AddState("Idle", 2.0f, true);
     c->AddState("Walk", 1.0f, true);
     c->AddState("Run", 0.7f, true);
