@@ -28,6 +28,10 @@
 namespace {
 using enemyparts::EnableOn;
 
+void AddOnce(std::vector<Ref<GameObject>>& pool, GameObject& unit) {
+    if (std::find(pool.begin(), pool.end(), Ref<GameObject>(unit)) == pool.end()) pool.push_back(&unit);
+}
+
 MobInteractable* MobOf(GameObject& enemy) {
     ParentPool* pool = enemy.GetComponent<ParentPool>();
     return pool ? pool->MobTriggerPool.get() : nullptr;
@@ -133,10 +137,7 @@ void EnemyHealth::Reset() {
     SetActive(DeathEffect, false);
     Health = _Health;
     GameManager* hub = GameManager::Instance.get();
-    const bool backInPolicePool = PoliceEnemy && hub;
-    if (backInPolicePool && std::find(hub->PolicePoolListE.begin(), hub->PolicePoolListE.end(), Ref<GameObject>(gameObject)) ==
-                                hub->PolicePoolListE.end())
-        hub->PolicePoolListE.push_back(gameObject);
+    if (PoliceEnemy && hub) AddOnce(hub->PolicePoolListE, *gameObject);
     Dead = false;
     if (PoolableEnemy) {
         if (QuestEnemy) {

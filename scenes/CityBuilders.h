@@ -49,6 +49,9 @@ void BuildCityEnvironment(GameManager& hub, const CityLayout& city);
 void BuildCitySkins(GameManager& hub);
 // The service points (ATMs, food stalls, energy chargers) and the reusable pickups (CityEconomy.cpp).
 void BuildCityEconomy(GameManager& hub, const CityLayout& city);
+// The ground spawner near the player with its droids, under the population
+// root when the hub has one (scenes/enemies/CityDroids.cpp).
+void BuildCityDroids(GameManager& hub, const CityLayout& city);
 // The sound manager with its music and effect sources.
 void BuildCitySound(GameManager& hub);
 // The car's radio on the car's controls, with its songs (scenes/sound/CarRadio.cpp).

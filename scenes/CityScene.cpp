@@ -58,6 +58,7 @@ void BuildCityScene() {
     hub.BotsSpawner = &bots;
     BuildCityPopulation(city, bots.transform, {.membersPerDistrict = CitySceneSettings().civiliansPerDistrict});
     BuildCityStreetLife(hub, city);
+    BuildCityDroids(hub, city);
 
     Loading& loader = MakeLoader(GameScenes::City, false);
     hub.Loader = loader.gameObject;

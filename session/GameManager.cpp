@@ -166,6 +166,7 @@ void GameManager::Publish(Publisher<GameManager>& p) {
     PublishTutorial(p);
     PublishCombat(p);
     PublishEconomy(p);
+    PublishEnemies(p);
 }
 
 void GameManager::PublishSession(Publisher<GameManager>& p) {

@@ -118,6 +118,8 @@ public:
     void BikeCutsceneoff();
 
     // ---- enemy forces (enemies/) ----
+    // Sends the first idle flier from the second-nearest flying spawn point and
+    // asks again 2 s later, while the player flies and fewer than the maximum are out.
     void SpawnFlyingEnemies();
 
     // ---- guns (combat/) ----
@@ -214,6 +216,7 @@ private:
     static void PublishTutorial(Publisher<GameManager>& p);
     static void PublishCombat(Publisher<GameManager>& p);
     static void PublishEconomy(Publisher<GameManager>& p);
+    static void PublishEnemies(Publisher<GameManager>& p);
     void LoadFromMenu(int sceneIndex);
     void PlayOnHubSource(const std::shared_ptr<AudioClip>& clip);
     void ShowTutorialLine(int shot);

@@ -16,6 +16,7 @@
 #include "app/bot/Bot.h"
 #include "app/gfx/View.h"
 #include "app/run/LogFile.h"
+#include "app/run/RunStats.h"
 #include "app/run/StartChain.h"
 #include "app/run/StateSnapshot.h"
 #include "app/script/DeviceRecorder.h"
@@ -259,6 +260,7 @@ private:
             }
             world_->Frame(step);
             ++frames;
+            stats_.AfterFrame(*world_, Time::unscaledTimeAsDouble());
             if (paced_)
                 std::this_thread::sleep_until(
                     loopStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -316,6 +318,7 @@ private:
     std::unique_ptr<Bot> bot_;
     std::unique_ptr<View> view_;
     std::unique_ptr<DeviceRecorder> recorder_;
+    RunStats stats_;
     bool realTime_ = false;
     bool paced_ = false;
     bool screenshotTaken_ = false;

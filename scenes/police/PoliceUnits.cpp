@@ -36,11 +36,12 @@ constexpr Color kSmoke{0.55f, 0.55f, 0.55f}, kDarkSmoke{0.15f, 0.15f, 0.15f}, kF
 constexpr float kRangeRadius = 6;  // the player this near makes a car stop and let its officers out
 constexpr int kOfficerLifeValue = 50;  // wanted points for an officer shot down
 constexpr int kRobotHealth = 220, kRobotShotDamage = 4;
-constexpr Color kTankGreen{0.16f, 0.22f, 0.2f};
+constexpr Color kTankGrey{0.42f, 0.47f, 0.55f};
 constexpr float kHelicopterHeight = 23;  // over the mesh: the top level's units come in at 25.79
+constexpr float kHelicopterScale = 1.4f;
 constexpr float kHelicopterRange = 42;   // it stops and fires with the player this near, below it
 constexpr float kTankRange = 18;
-constexpr int kTankShotDamage = 4, kTankMissileDamage = 10, kHelicopterMissileDamage = 10;
+constexpr int kTankShotDamage = 3, kTankMissileDamage = 6, kHelicopterMissileDamage = 5;
 constexpr float kMissileSpeed = 30;
 
 std::shared_ptr<AnimatorController> PoliceCarController() {
@@ -179,7 +180,8 @@ GameObject& PatrolCar(const std::string& name, int pool, PatrolCrew crew) {
 }
 
 GameObject& PoliceHelicopter(const std::string& name, int pool) {
-    GameObject& heli = UnitRoot(name, Layers::Enemy, 2000, {2.4f, 2.2f, 6.0f}, {0, 1.1f, -0.8f});
+    GameObject& heli = UnitRoot(name, Layers::Enemy, 2000, Vector3(2.4f, 2.2f, 6.0f) * kHelicopterScale,
+                                Vector3(0, 1.1f, -0.8f) * kHelicopterScale);
     auto& body = *heli.GetComponent<Rigidbody>();
     body.useGravity = false;
     body.angularDrag = 2;
@@ -194,6 +196,7 @@ GameObject& PoliceHelicopter(const std::string& name, int pool) {
     health.PoolNumber = pool;
 
     GameObject& model = Child("Model", heli, Vec3::zero);
+    model.transform.SetLocalScale(Vector3(kHelicopterScale));  // big enough to tell apart high over the streets
     GameObject& cabin = Child("Body", model, {0, 1.1f, 0});
     cabin.transform.SetLocalScale({2.2f, 2.0f, 3.2f});
     auto& paint = cabin.AddComponent<MeshRenderer>();
@@ -215,7 +218,7 @@ GameObject& PoliceHelicopter(const std::string& name, int pool) {
     auto& hunter = heli.AddComponent<EnemyHelicopterAI>();
     hunter.PoliceEnemy = true;
     // Above its axis: looking at the player's feet, the missile meets the body.
-    hunters::ArmGun(hunter, heli.transform, {0, 0.9f, 2.6f}, kSirenRed, 0);
+    hunters::ArmGun(hunter, heli.transform, Vector3(0, 0.9f, 2.6f) * kHelicopterScale, kSirenRed, 0);
     hunter.Missile = hunters::Missile("PoliceHelicopterMissile", kHelicopterMissileDamage, kMissileSpeed, kPoliceWhite);
     heli.SetActive(false);
     return heli;
@@ -239,9 +242,10 @@ GameObject& PoliceTank(const std::string& name, int pool) {
     hullLook.transform.SetLocalScale({3.0f, 0.9f, 5.4f});
     auto& paint = hullLook.AddComponent<MeshRenderer>();
     paint.shape = PrimitiveShape::Box;
-    paint.SetSharedMaterial(Paint("PoliceTankBody", kTankGreen));
+    paint.SetSharedMaterial(Paint("PoliceTankBody", kTankGrey));
     health.BodyMesh = &paint;
-    Shape("Turret", model.transform, PrimitiveShape::Box, {0, 1.6f, -0.3f}, {2.0f, 0.7f, 2.4f}, kNavy);
+    Shape("Turret", model.transform, PrimitiveShape::Box, {0, 1.65f, -0.3f}, {2.2f, 0.8f, 2.6f}, kPoliceBlue);
+    Shape("TurretBand", model.transform, PrimitiveShape::Box, {0, 1.65f, -0.3f}, {2.24f, 0.2f, 2.64f}, kPoliceWhite);
     Shape("Barrel", model.transform, PrimitiveShape::Cylinder, {0, 1.2f, 2.2f}, {0.28f, 1.5f, 0.28f}, kTyre)
         .transform.SetLocalEulerAngles({90, 0, 0});
     Shape("StripeL", model.transform, PrimitiveShape::Box, {-1.51f, 1.0f, 0}, {0.04f, 0.25f, 4.0f}, kPoliceWhite);

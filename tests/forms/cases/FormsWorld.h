@@ -17,6 +17,7 @@ class SpawnerSpy : public EnemiesSpawnScript {
 public:
     std::vector<bool> calls;
     void EnableDisableDroid(bool enable) override { calls.push_back(enable); }
+    static void Publish(Publisher<SpawnerSpy>& p) { p.Inherit<EnemiesSpawnScript>(); }
 };
 
 // A creature AI that remembers whom it was aimed at.

@@ -56,6 +56,7 @@ TEST(PoliceEndToEnd, CarsDriveToTheRobotAndLetTheirOfficersOut) {
 }
 
 // Out of reach in the flying car, high above the officers: no contact refills the timer.
+// The fliers sent after the flying car shoot at it: the script heals it now and then to stay up.
 TEST(PoliceEndToEnd, WhenTheTimerRunsOutEveryUnitIsGone) {
     CityRun run("escape.jsonl", "95");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
