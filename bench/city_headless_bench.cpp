@@ -39,6 +39,9 @@ constexpr double kGameSeconds = 60;
 constexpr int kTimedDraws = 10;
 constexpr float kPhysicsRate = 50;  // one fixed step a frame
 constexpr int kWarmUpFrames = 120;
+// The city scene's props (trees and the like) are woken by their own placement;
+// a settled body falls asleep after two seconds at rest: the scene runs ten first.
+constexpr int kCitySettleFrames = 600;
 constexpr int kTimedFrames = 300;
 
 struct Options {
@@ -55,8 +58,8 @@ double PeakMemoryMB() {
 }
 
 // The mean wall milliseconds of `kTimedFrames` frames after a warm-up.
-double TimeFrames(World& world) {
-    for (int i = 0; i < kWarmUpFrames; ++i) world.Frame();
+double TimeFrames(World& world, int warmUp = kWarmUpFrames) {
+    for (int i = 0; i < warmUp; ++i) world.Frame();
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kTimedFrames; ++i) world.Frame();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
@@ -147,7 +150,7 @@ double CitySceneFrameMs(int across, int along) {
     RegisterGameScenes();
     CitySceneSettings() = {across, along};
     SceneManager::LoadScene(GameScenes::City);
-    double ms = TimeFrames(world);
+    double ms = TimeFrames(world, kCitySettleFrames);
     CitySceneSettings() = {};
     return ms;
 }

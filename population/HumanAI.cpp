@@ -44,9 +44,16 @@ void HumanAI::OnDisable() {
     Stop = false;
 }
 
+// Asked every frame: the search of the parent's components runs only when
+// the kept one is gone or belongs to another object.
 CivilianHealth* HumanAI::Health() const {
     Transform* parent = transform().Parent();
-    return parent ? parent->gameObject->GetComponent<CivilianHealth>() : nullptr;
+    if (!parent) return nullptr;
+    CivilianHealth* kept = health_.get();
+    if (kept && kept->gameObject == parent->gameObject) return kept;
+    kept = parent->gameObject->GetComponent<CivilianHealth>();
+    health_ = kept;
+    return kept;
 }
 
 void HumanAI::Update() {

@@ -45,6 +45,7 @@ protected:
 
 private:
     CivilianHealth* Health() const;
+    mutable Ref<CivilianHealth> health_;  // found on the parent, kept while it stays the parent's
     void TurnBack();
     void EnterGunmanMode();
 };

@@ -30,12 +30,13 @@ bool IsPhysicsPart(const Component* c) {
     return std::find(std::begin(parts), std::end(parts), &c->Class()) != std::end(parts);
 }
 
-// The components that hear about a collider's contacts: on its object, then on its body's object.
-void ReceiversOf(const Collider& c, std::vector<Component*>& out) {
+// The components whose class handles this kind of contact, on the collider's
+// object, then on its body's object (the class's flag first: it is the cheap test).
+void ReceiversOf(const Collider& c, ContactCallback kind, std::vector<Component*>& out) {
     out.clear();
     auto add = [&](const GameObject& o) {
         for (auto& comp : o.Components())
-            if (!IsPhysicsPart(comp.get())) out.push_back(comp.get());
+            if (ContactDispatch::Handles(*comp, kind) && !IsPhysicsPart(comp.get())) out.push_back(comp.get());
     };
     add(*c.gameObject);
     Rigidbody* rb = c.attachedRigidbody();
@@ -153,7 +154,7 @@ void PhysicsWorld::Impl::Deliver(const std::vector<TouchingPair>& touching) {
             if (!self || !other || !Registered(self, isA ? pair->idA : pair->idB)) continue;  // switched off: hears nothing
             bool trigger = pair->trigger;
             const ContactCallback kind = CallbackOf(ev.phase, trigger);
-            ReceiversOf(*self, receivers);
+            ReceiversOf(*self, kind, receivers);
             if (trigger) {
                 for (Component* c : receivers) {
                     if (!Hears(c, kind)) continue;

@@ -33,9 +33,23 @@ void PhysicsWorld::Simulate(float step) {
     s.SyncPoses();
     s.ApplyBodyState(step);
     s.SyncJoints();
+    s.BalanceStandingTree();
     s.world.stepSimulation(step, 0);
     s.WriteBack();
     s.Deliver(s.GatherContacts());
+}
+
+// Bullet puts what stands in the broadphase's second tree one box at a time
+// and (m_fupdates = 0) never re-balances it. Once a scene's colliders have
+// settled there, the tree is built again from the top, so that every ray and
+// every moving box walks a balanced tree; again when its size has changed by
+// an eighth since.
+void PhysicsWorld::Impl::BalanceStandingTree() {
+    btDbvt& standing = broadphase.m_sets[1];
+    int leaves = standing.m_leaves;
+    if (leaves < 64 || std::abs(leaves - balancedLeaves) * 8 < balancedLeaves) return;
+    standing.optimizeTopDown();
+    balancedLeaves = leaves;
 }
 
 // Changes made by hand since the last step that alter what touches what:

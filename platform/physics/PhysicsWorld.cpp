@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/physics/internal/CapsuleBoxCollision.h"
 #include "platform/physics/internal/PhysicsWorldImpl.h"
 
 using namespace physics;
@@ -28,6 +29,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);  // static colliders update their boxes when they move
     broadphase.m_fupdates = 0;  // the tree of what stands is not re-balanced a share at every step
+    UseExactCapsuleBoxContacts(dispatcher);
     world.setGravity(ToBt(owner.gravity));
 }
 

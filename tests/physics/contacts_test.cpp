@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "tests/physics/PhysicsScene.h"
 
 using namespace physics_test;
@@ -309,4 +312,74 @@ TEST(Contacts, TheSameSceneGivesTheSameContactsStepForStep) {
     ASSERT_GT(a.size(), 1000u) << "the crates pile up and touch";
     EXPECT_EQ(a, b);
     EXPECT_EQ(first, second);
+}
+
+// Capsules against boxes, worked out from the nearest points of the capsule's
+// axis: standing on the ground, lying on it, stopped by a turned wall, and
+// pushed out of a box it was placed deep inside.
+TEST(Contacts, ACapsuleMeetsABoxWhereItsAxisComesNearest) {
+    struct Case {
+        const char* what;
+        Vector3 start;
+        int direction;  // the capsule's axis: 0 x, 1 y, 2 z
+        bool turns;
+        Vector3 velocity;
+        Vector3 wallAt;  // a 1 x 4 x 10 wall turned 30 degrees, when not zero
+        Vector3 normal;  // the last contact's, pointing toward the capsule
+        Vector3 rest;    // where the capsule ends
+        float restTolerance;
+    };
+    const float s = std::sin(glm::radians(30.0f)), c = std::cos(glm::radians(30.0f));
+    const Case cases[] = {
+        {"standing, it lands on its lower end", {0, 2, 0}, 1, false, {0, 0, 0}, {}, {0, 1, 0}, {0, 0.9f, 0}, 0.03f},
+        {"lying, it rests along the top and stays level", {0, 1, 0}, 0, true, {0, 0, 0}, {}, {0, 1, 0},
+         {0, 0.3f, 0}, 0.03f},
+        {"sliding, a turned wall stops it", {0, 1.2f, 0}, 1, false, {4 * s, 0, 4 * c}, {0, 2, 3}, {-s, 0, -c},
+         {0, 0.9f, 0}, 0},
+        {"placed deep in the ground, it is pushed out upward", {0, 0.2f, 0}, 1, false, {0, 0, 0}, {}, {0, 1, 0},
+         {0, 0.9f, 0}, 0.05f},
+    };
+    for (const Case& k : cases) {
+        TestWorld w{kStep};
+        Journal journal;
+        Box(w, "Ground", {.position = {0, -0.5f, 0}, .size = {20, 1, 20}});
+        if (k.wallAt != Vector3(0)) {
+            GameObject& wall = Box(w, "Wall", {.position = k.wallAt, .size = {10, 4, 1}});
+            wall.transform.SetEulerAngles({0, 30, 0});
+        }
+        GameObject& o = w.Create("Capsule");
+        o.transform.SetPosition(k.start);
+        auto& capsule = o.AddComponent<CapsuleCollider>();
+        capsule.radius = 0.3f;
+        capsule.height = 1.8f;
+        capsule.direction = k.direction;
+        capsule.friction = 0;
+        auto& rb = Body(o, 70);
+        if (!k.turns) rb.constraints = RigidbodyConstraints::FreezeRotation;
+        rb.velocity = k.velocity;
+        auto& log = Listen(o, journal, "capsule");
+        w.Step(150);
+        const std::string other = k.wallAt != Vector3(0) ? "Wall" : "Ground";
+        auto last = std::find_if(log.collisions.rbegin(), log.collisions.rend(),
+                                 [&](const Collision& h) {
+                                     return h.collider->gameObject->name == other && h.contactCount() > 0;
+                                 });
+        ASSERT_NE(last, log.collisions.rend()) << k.what;
+        ASSERT_GT(last->contactCount(), 0) << k.what;
+        Vector3 normal = last->GetContact(0).normal;
+        EXPECT_NEAR(normal.x, k.normal.x, 1e-3f) << k.what;
+        EXPECT_NEAR(normal.y, k.normal.y, 1e-3f) << k.what;
+        EXPECT_NEAR(normal.z, k.normal.z, 1e-3f) << k.what;
+        Vector3 at = o.transform.Position();
+        if (k.wallAt == Vector3(0)) {
+            EXPECT_NEAR(at.y, k.rest.y, k.restTolerance) << k.what;
+        } else {
+            // Turned back on the near side of the wall's face, no nearer than the capsule's radius.
+            float fromFace = glm::dot(at - k.wallAt, Vector3(-s, 0, -c)) - 0.5f;
+            EXPECT_GT(fromFace, 0.3f - 0.03f) << k.what;
+        }
+        if (k.turns) {
+            EXPECT_NEAR(std::abs((o.transform.Rotation() * Vec3::right).x), 1, 1e-2f) << k.what << ": level";
+        }
+    }
 }

@@ -208,6 +208,8 @@ struct PhysicsWorld::Impl final : TransformObserver {
     void WakeStatics();
     std::vector<std::pair<int, uint64_t>> awake;    // static colliders woken for one step by a move
     void ApplyBodyState(float step);
+    void BalanceStandingTree();
+    int balancedLeaves = 0;  // the standing tree's size when it was last built
     void WriteBack();
     std::vector<physics::TouchingPair> GatherContacts();
     void Deliver(const std::vector<physics::TouchingPair>& touching);

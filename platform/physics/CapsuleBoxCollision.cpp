@@ -1,0 +1,161 @@
+// Capsules against boxes: the contact comes from the nearest points of the
+// capsule's axis and the box, found exactly. Bullet's general convex test
+// (GJK) for this pair was the largest cost of a city of walking characters.
+// An axis that reaches into the box (a deep overlap, as after a teleport)
+// still goes to Bullet's test, which finds the way out.
+#include "platform/physics/internal/CapsuleBoxCollision.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace physics {
+namespace {
+// The squared distance of a point (in the box's frame) from a box of half
+// extents `half` about the origin, and the box's point nearest to it.
+float SqrDistance(const btVector3& p, const btVector3& half, btVector3& nearest) {
+    nearest = p;
+    nearest.setMax(-half);
+    nearest.setMin(half);
+    return (p - nearest).length2();
+}
+
+// The parameter in [0, 1] of the point of a + t d nearest the box. The squared
+// distance is convex in t and quadratic between the points where the segment
+// crosses a face's plane: the least of each piece's lowest points.
+float NearestOnSegment(const btVector3& a, const btVector3& d, const btVector3& half) {
+    float cuts[8];
+    int n = 0;
+    cuts[n++] = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-12f) continue;
+        for (float bound : {-half[i], half[i]}) {
+            float t = (bound - a[i]) / d[i];
+            if (t > 0 && t < 1) cuts[n++] = t;
+        }
+    }
+    cuts[n++] = 1;
+    for (int i = 1; i < n; ++i)  // a handful: sorted in place
+        for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
+    float bestT = 0, best = std::numeric_limits<float>::max();
+    btVector3 nearest;
+    for (int k = 0; k + 1 < n; ++k) {
+        float t0 = cuts[k], t1 = cuts[k + 1], mid = 0.5f * (t0 + t1);
+        float A = 0, B = 0;  // the piece's squared distance is A t^2 + 2 B t + C
+        for (int i = 0; i < 3; ++i) {
+            float x = a[i] + d[i] * mid;
+            if (x > half[i] || x < -half[i]) {
+                float bound = x > half[i] ? half[i] : -half[i];
+                A += d[i] * d[i];
+                B += d[i] * (a[i] - bound);
+            }
+        }
+        float t = A > 0 ? std::clamp(-B / A, t0, t1) : t0;
+        float sq = SqrDistance(a + d * t, half, nearest);
+        if (sq < best) best = sq, bestT = t;
+    }
+    return bestT;
+}
+
+btGjkEpaPenetrationDepthSolver& DeepSolver() {
+    static btGjkEpaPenetrationDepthSolver solver;
+    return solver;
+}
+
+class CapsuleBoxAlgorithm final : public btActivatingCollisionAlgorithm {
+public:
+    CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0,
+                        const btCollisionObjectWrapper* body1, bool swapped)
+        : btActivatingCollisionAlgorithm(ci, body0, body1), info_(ci), swapped_(swapped) {
+        const btCollisionObject* capsule = (swapped ? body1 : body0)->getCollisionObject();
+        const btCollisionObject* box = (swapped ? body0 : body1)->getCollisionObject();
+        if (m_dispatcher->needsCollision(capsule, box)) manifold_ = m_dispatcher->getNewManifold(capsule, box);
+        info_.m_manifold = manifold_;
+    }
+    ~CapsuleBoxAlgorithm() override {
+        deep_.reset();
+        if (manifold_) m_dispatcher->releaseManifold(manifold_);
+    }
+
+    void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                          const btDispatcherInfo& dispatchInfo, btManifoldResult* result) override {
+        if (!manifold_) return;
+        const btCollisionObjectWrapper* capsuleWrap = swapped_ ? body1 : body0;
+        const btCollisionObjectWrapper* boxWrap = swapped_ ? body0 : body1;
+        auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap->getCollisionShape());
+        auto* box = static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
+        result->setPersistentManifold(manifold_);
+
+        const btTransform& boxPose = boxWrap->getWorldTransform();
+        btTransform toBox = boxPose.inverse() * capsuleWrap->getWorldTransform();
+        btVector3 end(0, 0, 0);
+        end[capsule->getUpAxis()] = capsule->getHalfHeight();
+        btVector3 a = toBox * end, d = toBox * -end - a;
+        btVector3 half = box->getHalfExtentsWithMargin();
+        float radius = capsule->getRadius();
+        float reach = radius + manifold_->getContactBreakingThreshold();
+
+        float t = NearestOnSegment(a, d, half);
+        btVector3 onBox;
+        if (SqrDistance(a + d * t, half, onBox) < 1e-10f) {
+            // The axis reaches into the box: Bullet's own test finds the way out.
+            if (!deep_)
+                deep_ = std::make_unique<btConvexConvexAlgorithm>(manifold_, info_, body0, body1, &DeepSolver(), 0, 3);
+            deep_->processCollision(body0, body1, dispatchInfo, result);
+        } else {
+            // The nearest point, and the ends when they are as near (a capsule lying along a face).
+            auto contact = [&](float s) {
+                btVector3 p = a + d * s, nearest;
+                float sq = SqrDistance(p, half, nearest);
+                if (sq > reach * reach || sq < 1e-10f) return;
+                float distance = std::sqrt(sq);
+                btVector3 normal = (p - nearest) / distance;  // from the box toward the capsule
+                result->addContactPoint(boxPose.getBasis() * normal, boxPose * nearest, distance - radius);
+            };
+            contact(t);
+            if (t > 1e-4f) contact(0);
+            if (t < 1 - 1e-4f) contact(1);
+        }
+        if (manifold_->getNumContacts()) result->refreshContactPoints();
+    }
+
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1;
+    }
+
+    void getAllContactManifolds(btManifoldArray& manifolds) override {
+        if (manifold_) manifolds.push_back(manifold_);
+    }
+
+private:
+    btCollisionAlgorithmConstructionInfo info_;
+    btPersistentManifold* manifold_ = nullptr;
+    bool swapped_;
+    std::unique_ptr<btConvexConvexAlgorithm> deep_;  // made at the first deep overlap
+};
+
+struct CreateCapsuleBox final : btCollisionAlgorithmCreateFunc {
+    explicit CreateCapsuleBox(bool swapped) { m_swapped = swapped; }
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                   const btCollisionObjectWrapper* body0,
+                                                   const btCollisionObjectWrapper* body1) override {
+        void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleBoxAlgorithm));
+        return new (memory) CapsuleBoxAlgorithm(ci, body0, body1, m_swapped);
+    }
+};
+}  // namespace
+
+void UseExactCapsuleBoxContacts(btCollisionDispatcher& dispatcher) {
+    static CreateCapsuleBox capsuleFirst(false), boxFirst(true);
+    dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleFirst);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxFirst);
+}
+}  // namespace physics
