@@ -86,26 +86,40 @@ bool EnemiesSpawnScript::CreateOne(bool& stalled) {
     return true;
 }
 
-void EnemiesSpawnScript::ReleaseParked() {
+bool EnemiesSpawnScript::ReleaseParked() {
     GameObject* container = Container.get();
-    if (!container) return;
+    if (!container) return false;
+    bool left = false;
     // A copy: a released droid's own callbacks may reorder the container.
     const std::vector<Transform*> children = container->transform.Children();
     for (Transform* child : children) {
         GameObject& droid = *child->gameObject;
         if (droid.ActiveSelf()) continue;
+        if (currentSpawnedAICount >= maximumAIToSpawn) continue;
         Vector3 point;
-        if (!FindPoint(point) || currentSpawnedAICount >= maximumAIToSpawn) continue;
+        if (!FindPoint(point)) {
+            left = true;
+            continue;
+        }
         droid.transform.SetPosition(point);
         droid.SetActive(true);
         if (auto* despawn = droid.GetComponent<DespawnAIIfOutOfRange>()) despawn->despawned = false;
         ++currentSpawnedAICount;
     }
+    return left;
+}
+
+Coroutine EnemiesSpawnScript::RetryRelease() {
+    do co_await WaitForSeconds(aiSpawningRepeatRate);
+    while (ReleaseParked());
 }
 
 void EnemiesSpawnScript::EnableDisableDroid(bool enable) {
+    // Landing far above the mesh finds no point for anyone: without a retry the
+    // parked droids would wait for a loss that never comes.
+    StopCoroutine(retry_);
     if (enable) {
-        ReleaseParked();
+        if (ReleaseParked()) retry_ = StartCoroutine(RetryRelease());
         return;
     }
     GameObject* container = Container.get();

@@ -52,8 +52,12 @@ private:
     // Creates one droid at a new point; `stalled` when no point came in this
     // frame's requests. False (and a log line) when it cannot: no container, template or finder.
     bool CreateOne(bool& stalled);
-    // Re-activates inactive children of the container at new points while the count is below the maximum.
-    void ReleaseParked();
+    // Re-activates inactive children of the container at new points while the count is below the
+    // maximum; true when one was left parked for want of a point.
+    bool ReleaseParked();
+    // Released droids that found no point (the player still in the air) try again every pass.
+    Coroutine RetryRelease();
+    CoroutineHandle retry_;
     RandomPointOnNavMesh* Finder() const;  // the hub's, riding with the player
     bool FindPoint(Vector3& point) const;
     const Template* PickTemplate() const;

@@ -173,3 +173,30 @@ TEST(GroundSpawner, WithoutARobotOrCarTheFirstPassWaitsForALoss) {
     EXPECT_EQ(w.Droids().size(), 4u);
 }
 }  // namespace
+
+// Released while the player is still high in the air, the droids find no point;
+// they try again every pass until the player is down.
+TEST(GroundSpawner, DroidsReleasedWithNoPointComeBackOnceThePlayerIsDown) {
+    EnemiesWorld w = SpawnerWorld();
+    w.hub->PlayerInvincible = true;
+    w.StepTo(kFirstPass + 0.5f);
+    w.spawner->EnableDisableDroid(false);
+    w.robot->transform.SetPosition({0, 60, 0});
+    w.spawner->EnableDisableDroid(true);
+    EXPECT_EQ(w.ActiveDroids(), 0);
+    w.StepSeconds(3.1f);
+    EXPECT_EQ(w.ActiveDroids(), 0) << "still up there";
+    w.robot->transform.SetPosition({0, 0, 0});
+    w.StepSeconds(3.1f);
+    EXPECT_EQ(w.ActiveDroids(), 4);
+    EXPECT_EQ(w.Count(), 4);
+
+    // Parked again before a retry: the retry does not release them while the player flies.
+    w.spawner->EnableDisableDroid(false);
+    w.robot->transform.SetPosition({0, 60, 0});
+    w.spawner->EnableDisableDroid(true);
+    w.spawner->EnableDisableDroid(false);
+    w.robot->transform.SetPosition({0, 0, 0});
+    w.StepSeconds(7);
+    EXPECT_EQ(w.ActiveDroids(), 0);
+}
