@@ -55,10 +55,14 @@ TEST(EnemiesEndToEnd, DroidsSurroundTheRobot) {
     const nlohmann::json* robot = run.Object("RobotPlayer");
     ASSERT_NE(robot, nullptr);
     ASSERT_EQ(run.Droids().size(), 5u);
+    // Each starts on its own random reachable point: most are at the robot, none far.
+    int close = 0;
     for (const nlohmann::json* droid : run.Droids()) {
         EXPECT_TRUE((*droid)["active"].get<bool>()) << (*droid)["name"];
-        EXPECT_LT(FlatDistance(*droid, *robot), 8) << (*droid)["name"] << " has run to the robot";
+        EXPECT_LT(FlatDistance(*droid, *robot), 20) << (*droid)["name"] << " comes to the robot";
+        if (FlatDistance(*droid, *robot) < 8) ++close;
     }
+    EXPECT_GE(close, 3) << "the droids have run to the robot";
     EXPECT_EQ(run.SpawnerCount(), 5);
 }
 

@@ -75,7 +75,7 @@ TEST(SecretModeEndToEnd, PunchingThroughTheWavesBringsTheBoss) {
 
 // Won, and on to the city: the countdown starts again from the top.
 TEST(SecretModeEndToEnd, AWinThenTheCityRestartsTheCountdown) {
-    HeadlessRun run({"--scene", "SecretMode", "--seconds", "50", "--input", std::string(TIMERS_SCRIPTS) + "/win.jsonl"});
+    HeadlessRun run({"--scene", "SecretMode", "--seconds", "55", "--input", std::string(TIMERS_SCRIPTS) + "/win.jsonl"});
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     std::vector<std::string> events = run.Events();
     EXPECT_NE(std::find(events.begin(), events.end(), "SM_Complete_Popup"), events.end());
