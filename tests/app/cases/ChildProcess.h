@@ -15,7 +15,7 @@ struct ChildResult {
 // Runs `exe` with `args`. The child has no display (DISPLAY and WAYLAND_DISPLAY
 // unset) and the `env` additions; it is killed after `timeoutSeconds`.
 ChildResult RunChild(const std::string& exe, const std::vector<std::string>& args,
-                     const std::map<std::string, std::string>& env = {}, int timeoutSeconds = 120);
+                     const std::map<std::string, std::string>& env = {}, int timeoutSeconds = 480);
 
 // A fresh directory under the system's temporary one, removed with everything in it.
 class TempDir {

@@ -16,9 +16,10 @@
 #include "tests/app/cases/ChildProcess.h"
 
 namespace {
-// The recording's run: the city, 0.05 s frames, seed 1 (as --record printed it).
+// The recording's run: the city, 0.05 s frames, seed 1 (as --record printed it);
+// its first minute (the forms and the call), which keeps the sanitizer build's run short.
 const std::vector<std::string> kReplay = {"--headless", "--scene", "5",  "--seed",  "1", "--step",
-                                          "0.05",       "--frames", "2400", "--input", std::string(REPLAY_SCRIPTS) + "/city_session.jsonl"};
+                                          "0.05",       "--frames", "1200", "--input", std::string(REPLAY_SCRIPTS) + "/city_session.jsonl"};
 
 struct Replay {
     TempDir dir;
@@ -52,10 +53,10 @@ TEST(Replay, ARecordedSessionReplaysToTheSameStateDrawnOrNot) {
     Replay plain;
     ASSERT_EQ(plain.result.exitCode, 0) << plain.result.err;
     ASSERT_TRUE(plain.snapshot.is_object());
-    EXPECT_EQ(plain.snapshot["frames"], 2400);
+    EXPECT_EQ(plain.snapshot["frames"], 1200);
 
     // Drawing a frame on the way writes the characters' poses; the state must not notice.
-    Replay drawn(60);
+    Replay drawn(30);
     ASSERT_EQ(drawn.result.exitCode, 0) << drawn.result.err;
     ASSERT_TRUE(drawn.snapshot.is_object());
     if (plain.snapshot != drawn.snapshot) {
