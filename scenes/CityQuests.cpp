@@ -41,7 +41,7 @@ Button& HubButton(const std::string& name, Transform& parent, ui::Place place, c
 
 // A call's dialog panel over the phone: who is on the line, what they say, and
 // the CONTINUE button (hidden until the talk is over) that runs `continueOperation`.
-struct CallPanelSpec {
+struct CallPanelLayout {
     const char* panel;
     const char* callerLabel;
     const char* caller;
@@ -56,12 +56,12 @@ struct CallPanel {
     Button& next;
 };
 
-CallPanel BuildCallPanel(GameManager& hub, Transform& call, const CallPanelSpec& spec) {
-    Image& panel = ui::Picture(spec.panel, call, At(0.5f, 0, 0, 230, 1500, 380), kPanel, "Panel");
-    ui::Label(spec.callerLabel, panel.transform(), At(0, 1, 40, -16, 360, 64), spec.caller, 40, Color(1, 0.85f, 0.2f, 1));
-    Text& text = ui::Label(spec.text, panel.transform(), At(0.5f, 0.5f, 0, -20, 1400, 200), "", spec.textSize);
-    Button& next = HubButton(spec.continueButton, panel.transform(), At(1, 0, -170, 60, 280, 90), "CONTINUE", hub,
-                             spec.continueOperation, kAccept);
+CallPanel BuildCallPanel(GameManager& hub, Transform& call, const CallPanelLayout& layout) {
+    Image& panel = ui::Picture(layout.panel, call, At(0.5f, 0, 0, 230, 1500, 380), kPanel, "Panel");
+    ui::Label(layout.callerLabel, panel.transform(), At(0, 1, 40, -16, 360, 64), layout.caller, 40, Color(1, 0.85f, 0.2f, 1));
+    Text& text = ui::Label(layout.text, panel.transform(), At(0.5f, 0.5f, 0, -20, 1400, 200), "", layout.textSize);
+    Button& next = HubButton(layout.continueButton, panel.transform(), At(1, 0, -170, 60, 280, 90), "CONTINUE", hub,
+                             layout.continueOperation, kAccept);
     next.gameObject->SetActive(false);
     panel.gameObject->SetActive(false);
     return {panel, text, next};
