@@ -98,6 +98,8 @@ Vector3 Lair(const CityLayout& city) {
 }  // namespace
 
 GameObject& MakeDragon(const std::string& name) {
+    // Fireballs pass through sensing volumes (its own among them) and stop on what is solid.
+    Physics::IgnoreLayerCollision(Layers::Projectile, Layers::IgnoreRaycast);
     GameObject& dragon = GameObject::Create(name);
     dragon.tag = "Enemy";
     dragon.layer = Layers::Enemy;
@@ -142,8 +144,9 @@ GameObject& MakeDragon(const std::string& name) {
 
     auto& hunter = dragon.AddComponent<EnemyHelicopterAI>();
     hunter.isDragon = true;
-    // Its mouth, ahead of the snout: a fireball starts clear of its own body.
-    hunters::ArmGun(hunter, dragon.transform, {0, 1.5f, 4.6f}, kFlame, 0);
+    // Its mouth, ahead of the snout and clear of its own body; a little above its
+    // axis, so that looking at the player's feet the breath meets the body.
+    hunters::ArmGun(hunter, dragon.transform, {0, 0.9f, 4.6f}, kFlame, 0);
     hunter.Missile = {"DragonFireball", []() -> GameObject& { return Fireball(); }};
 
     auto& health = dragon.AddComponent<EnemyHealth>();
@@ -157,8 +160,6 @@ GameObject& MakeDragon(const std::string& name) {
 }
 
 void BuildCityDragon(const CityLayout& city) {
-    // Fireballs pass through sensing volumes (its own among them) and stop on what is solid.
-    Physics::IgnoreLayerCollision(Layers::Projectile, Layers::IgnoreRaycast);
     GameObject& dragon = MakeDragon("Dragon");
     const Vector3 lair = Lair(city);
     Vector3 toStart = city.playerStart - lair;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/SmallBehaviours.h"
 #include "enemies/creatures/CreatureStrike.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/MoveSpeedParameter.h"
@@ -138,6 +139,8 @@ GameObject& MakeNavCivilian(int scheme, float height) {
     GameObject& rig = GameObject::Create("RagDollRig", &civilian.transform);
     rig.layer = Layers::NPC;
     ai.RagDoll = &BuildRagdoll(rig, scheme);
+    // Put away, the ragdoll's root goes back under the pedestrian, wherever its fall took it.
+    ai.RagDoll->AddComponent<RagDollResetter>();
 
     auto& freeze = civilian.AddComponent<CivilianHitDetection>();
     freeze.hitDetector = &civilian.AddComponent<HitDetectorCivilian>();
