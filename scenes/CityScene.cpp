@@ -49,6 +49,7 @@ void BuildCityScene() {
     BuildCitySound(hub);
     BuildCityEconomy(hub, city);
     BuildCarRadio(hub);
+    BuildStreetSinger(city);
     mobs::BuildCityMobs(hub, city);
     BuildCityEnemyUnits(hub, city);
 
