@@ -123,7 +123,8 @@ void PhysicsWorld::Impl::ParkCandidates() {
         if (!b.participant.parked) continue;
         b.parked = true;
         parked[slot] = 1;
-        b.parkedFields = FieldsOf(*b.rb);
+        b.parkedAt = static_cast<int>(parkedBodies.size());
+        parkedBodies.push_back({slot, b.rb, b.rb->gameObject, b.layerSeen, FieldsOf(*b.rb)});
         any = true;
     }
     if (!any) return;
@@ -166,6 +167,11 @@ void PhysicsWorld::Impl::Unpark(int slot) {
     b.participant.parked = false;
     parked[slot] = 0;
     b.asleepSteps = 0;
+    // Out of the list of parked bodies: the last one takes its place.
+    parkedBodies[b.parkedAt] = parkedBodies.back();
+    bodies[parkedBodies[b.parkedAt].slot]->parkedAt = b.parkedAt;
+    parkedBodies.pop_back();
+    b.parkedAt = -1;
     world.PutBack(*b.body);
 }
 
@@ -180,10 +186,16 @@ void PhysicsWorld::Impl::UnparkRequested() {
         if (slot < static_cast<int>(bodies.size()) && bodies[slot]) Unpark(slot);
 }
 
-bool PhysicsWorld::Impl::ChangedWhileParked(const BodyEntry& b) const {
-    const Rigidbody& rb = *b.rb;
-    return b.rebuild || rb.hasMove_ || rb.hasMoveRotation_ || rb.sleepRequest_ != 0 ||
-           rb.gameObject->layer != b.layerSeen || !(FieldsOf(rb) == b.parkedFields);
+// A parked body is looked at once a step, from its entry in the list alone:
+// anything set by hand since it was parked brings it back.
+void PhysicsWorld::Impl::UnparkChanged() {
+    for (size_t i = parkedBodies.size(); i-- > 0;) {
+        const ParkedBody& p = parkedBodies[i];
+        const Rigidbody& rb = *p.rb;
+        if (rb.hasMove_ || rb.hasMoveRotation_ || rb.sleepRequest_ != 0 || p.object->layer != p.layer ||
+            !(FieldsOf(rb) == p.fields))
+            Unpark(p.slot);
+    }
 }
 
 // Its contacts frozen at parking come back to the live ones: this step's

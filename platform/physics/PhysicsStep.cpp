@@ -58,13 +58,10 @@ void PhysicsWorld::Impl::BalanceStandingTree() {
 // parent's) has changed, so what stands costs nothing.
 void PhysicsWorld::Impl::CheckStructure() {
     UnparkRequested();
+    UnparkChanged();
     for (size_t i = 0; i < bodies.size(); ++i) {
-        if (!bodies[i]) continue;
+        if (!bodies[i] || parked[i]) continue;
         BodyEntry& b = *bodies[i];
-        if (parked[i]) {
-            if (!ChangedWhileParked(b)) continue;
-            Unpark(static_cast<int>(i));
-        }
         if (b.rb->isKinematic != b.kinematicSeen || b.rb->mass != b.massSeen || b.rebuild ||
             WantsSingleShape(b) != b.singleSeen) {
             RebuildBody(static_cast<int>(i));
@@ -232,6 +229,10 @@ void PhysicsWorld::Impl::ApplyBodyState(float step) {
         btVector3 angularFactor = Factors(rb.constraints, RigidbodyConstraints::FreezeRotationX);
         body.setLinearFactor(linearFactor);
         body.setAngularFactor(angularFactor);
+        // A body that cannot turn has no spin to keep: no gyroscopic term to work out.
+        int flags = body.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        if (angularFactor.isZero()) flags &= ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        body.setFlags(flags);
 
         btVector3 v = body.getLinearVelocity(), w = body.getAngularVelocity();
         bool wake = false;

@@ -35,9 +35,6 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);  // static colliders update their boxes when they move
     broadphase.m_fupdates = 0;  // the tree of what stands is not re-balanced a share at every step
-    // A moving box's leaf reaches half its size ahead: a walker's leaf moves (and
-    // its pairs are searched) every few steps instead of at nearly every step.
-    broadphase.m_prediction = 0.5f;
     UseExactCapsuleBoxContacts(dispatcher);
     world.setGravity(ToBt(owner.gravity));
 }

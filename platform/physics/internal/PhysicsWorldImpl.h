@@ -104,12 +104,21 @@ struct BodyEntry {
     bool nested = false;
     int depth = 0;
     int ownObjects = 0;  // its colliders with objects of their own (triggers, meshes)
-    // At rest: steps asleep in a row; parked out of Bullet's lists, with the
-    // fields it had then; contacts frozen until a step starts with it awake.
+    // At rest: steps asleep in a row; parked out of Bullet's lists (its place
+    // in the list of parked bodies); contacts frozen until a step starts with it awake.
     int asleepSteps = 0;
     bool parked = false;
+    int parkedAt = -1;
     bool frozenContacts = false;
-    BodyFields parkedFields;
+};
+
+// A parked body as the step looks at it: what it was, to see a change by hand.
+struct ParkedBody {
+    int slot = -1;
+    const Rigidbody* rb = nullptr;
+    const GameObject* object = nullptr;
+    int layer = 0;
+    BodyFields fields;
 };
 
 struct ContactSample {
@@ -239,6 +248,7 @@ struct PhysicsWorld::Impl final : TransformObserver {
 
     // Bodies long at rest (PhysicsRest.cpp).
     std::vector<uint8_t> parked;     // by body slot: the loops of a step pass these by
+    std::vector<physics::ParkedBody> parkedBodies;
     std::vector<int> parkCandidates;  // scratch of WriteBack
     std::vector<int> unparkRequests;  // body slots met by a new pair
     void CountRest(int bodySlot);
@@ -247,7 +257,7 @@ struct PhysicsWorld::Impl final : TransformObserver {
     void Unpark(int bodySlot);
     void UnparkRequested();
     void RequestUnpark(const physics::Participant& p);
-    bool ChangedWhileParked(const physics::BodyEntry& b) const;
+    void UnparkChanged();
     void ThawContactsOf(int bodySlot);
     bool OnParkedBody(const physics::LivePair& pair) const;
     void WakeStatics();
