@@ -4,6 +4,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scenes.h"
+#include "platform/packages/brawler/BrawlerEnemy.h"
+#include "platform/packages/brawler/BrawlerHealth.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
@@ -49,13 +51,25 @@ TEST(SecretModeCutscenes, TheIntroPlaysBeforeTheWavesAndTheBossArrivalHidesThePl
     GameObject& player = *items->Player;
     GameObject& ui = *items->UI;
     ASSERT_TRUE(items->BossCutscene);
-    items->BossCutscene->gameObject->transform.Parent()->gameObject->SetActive(true);  // the boss comes on
+    // The boss comes on right beside the hero, set on him.
+    GameObject& boss = *items->BossCutscene->gameObject->transform.Parent()->gameObject;
+    boss.transform.SetPosition(player.transform.Position() + Vector3(0, 0, 1.5f));
+    boss.GetComponent<BrawlerEnemy>()->target = &player;
+    BrawlerHealth& hero = *player.GetComponent<BrawlerHealth>();
+    const float healthBefore = hero.health;
+    boss.SetActive(true);
     run.test.Step(2);
     EXPECT_FALSE(player.ActiveSelf());
     EXPECT_FALSE(ui.ActiveSelf());
     EXPECT_TRUE(SecretRun::Shown("BossCutsceneCamera"));
-    run.test.StepSeconds(3.5f);
+    run.test.StepSeconds(2.5f);
+    EXPECT_EQ(boss.GetComponent<BrawlerEnemy>()->strikes, 0) << "no blow at a hero off the stage";
+    EXPECT_EQ(hero.health, healthBefore);
+    run.test.StepSeconds(1);
     EXPECT_TRUE(player.ActiveSelf());
     EXPECT_TRUE(ui.ActiveSelf());
     EXPECT_FALSE(SecretRun::Shown("BossCutsceneCamera"));
+    run.test.StepSeconds(3);
+    EXPECT_GT(boss.GetComponent<BrawlerEnemy>()->strikes, 0) << "the fight goes on after the cutscene";
+    EXPECT_LT(hero.health, healthBefore);
 }
