@@ -3,6 +3,7 @@
 // the global timer's screens take its pause, failure and completion.
 #include "scenes/secretmode/SecretModeScene.h"
 
+#include "audio/BGMPlayer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
@@ -204,6 +205,7 @@ void BuildSecretModeScene() {
     loop.clip = Sounds().music;
     loop.loop = true;
     loop.volume = 0.35f;
+    music.AddComponent<BGMPlayer>();  // the score that plays on under the pause screen
 
     GameObject& levelObject = GameObject::Create("SecretModeLevel");
     levelObject.SetActive(false);  // on at the end, so the level starts with everything in place
@@ -221,6 +223,10 @@ void BuildSecretModeScene() {
 
     GameObject& boss = MakeDroid("DroidBoss", kBossHealth, kBossDamage, 1.8f, 2);
     boss.transform.SetPosition(arena.bossStart);
+    // It comes on facing the hero, so its arrival shows its face, not its back.
+    Vector3 toHero = arena.heroStart - arena.bossStart;
+    toHero.y = 0;
+    if (Vec3::SqrMagnitude(toHero) > 0) boss.transform.SetForward(toHero);
     boss.GetComponent<BrawlerEnemy>()->runs = true;
     boss.AddComponent<HideUIWhenEnable>();  // reports the boss's arrival when it comes on
     boss.SetActive(false);

@@ -38,6 +38,7 @@ TEST(SecretModeCutscenes, TheIntroPlaysBeforeTheWavesAndTheBossArrivalHidesThePl
     ASSERT_TRUE(items->Player && items->UI);
     EXPECT_TRUE(SecretRun::Shown("SecretModeIntroCamera"));
     EXPECT_FALSE(SecretRun::Shown("SecretModeLevel")) << "the waves wait for the intro";
+    EXPECT_FALSE(items->UI->ActiveSelf()) << "so does the fight's interface";
     run.test.StepSeconds(1);
     EXPECT_EQ(GameObject::Find("SecretModeIntroSubtitle")->GetComponent<Text>()->text, "SECRET MODE");
     EXPECT_FALSE(run.test.analytics.Contains("SM_Start"));
@@ -45,14 +46,18 @@ TEST(SecretModeCutscenes, TheIntroPlaysBeforeTheWavesAndTheBossArrivalHidesThePl
     run.test.StepSeconds(3.5f);
     EXPECT_FALSE(SecretRun::Shown("SecretModeIntroCamera"));
     EXPECT_TRUE(SecretRun::Shown("SecretModeLevel"));
+    EXPECT_TRUE(items->UI->ActiveSelf());
     EXPECT_TRUE(run.test.analytics.Contains("SM_Start"));
     EXPECT_FALSE(run.test.log.ContainsFragment("no object tagged")) << "the scene gave both";
 
     GameObject& player = *items->Player;
     GameObject& ui = *items->UI;
     ASSERT_TRUE(items->BossCutscene);
-    // The boss comes on right beside the hero, set on him.
+    // The boss comes on facing the hero; then, for the test, right beside him.
     GameObject& boss = *items->BossCutscene->gameObject->transform.Parent()->gameObject;
+    Vector3 toHero = player.transform.Position() - boss.transform.Position();
+    toHero.y = 0;
+    EXPECT_LT(Vec3::Angle(boss.transform.Forward(), toHero), 5) << "its arrival shows its face";
     boss.transform.SetPosition(player.transform.Position() + Vector3(0, 0, 1.5f));
     boss.GetComponent<BrawlerEnemy>()->target = &player;
     BrawlerHealth& hero = *player.GetComponent<BrawlerHealth>();
