@@ -34,7 +34,8 @@ constexpr double kArmAgain = 30;
 constexpr double kFlightSeconds = 40;
 constexpr float kCruise = 40;          // metres above the take-off, over the roofs
 constexpr float kLanding = 12;         // within this the flying car comes down
-constexpr float kTouchDown = 3;        // and turns back into the robot this high
+constexpr float kTouchDown = 8;        // and turns back into the robot this high (lower, the flying
+                                       // car coming down fast can pass through the street)
 
 // The buttons that take any other form back to the robot.
 constexpr const char* kToRobot = "CarToRobot|FlyingCarToRobot|TigerToRobot|GetOffBike|GetOffRickshaw";
@@ -259,11 +260,14 @@ void CityPlayer::Flight(World& world, InputSystem& input, const GameObject& body
     const bool near = steering::FlatDistance(at, to) < kLanding;
     if (near || now >= flightUntil_) {
         // Down onto the target, then the robot again.
+        const float height = at.y - std::min(to.y, ground_);
         steering::Flight f = steering::Flying(at, body.transform.Forward(), to, to.y, 0);
         f.forward = false;
         if (!near) f.turnLeft = f.turnRight = false;
+        // Low enough: it holds there until the robot is back, never on down through the street.
+        if (height < kTouchDown + 2) f.down = false;
         Keys(input, f);
-        if (at.y - std::min(to.y, ground_) < kTouchDown || now >= flightUntil_ + 10) {
+        if (height < kTouchDown || now >= flightUntil_ + 10) {
             if (Click(world, "FlyingCarToRobot", "lands and turns back into the robot", now)) Keys(input, steering::Flight{});
         }
         return;
