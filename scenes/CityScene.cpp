@@ -40,7 +40,7 @@ void BuildCityScene() {
     auto [hub, hud, screens] = BuildCityCore(city);
     hub.TutorialActive = false;
     hub.DeveloperTutorialWindowOverride = false;
-    hub.MobActive = true;
+    hub.MobActive = false;  // a district shows its calm mob too, not only one that fights
 
     BuildCityPlayer(hub, city);
     BuildCityCombat(hub, city, hud, screens);
@@ -49,7 +49,7 @@ void BuildCityScene() {
     BuildCitySound(hub);
     BuildCityEconomy(hub, city);
     BuildCarRadio(hub);
-    mobs::BuildCityMobs(hub, city);
+    const std::vector<MobInteractable*> gangs = mobs::BuildCityMobs(city);
     BuildCityEnemyUnits(hub, city);
 
     // The quests, and the population root, which the master user interface switches on.
@@ -57,7 +57,8 @@ void BuildCityScene() {
     GameObject& bots = GameObject::Create("BotsSpawner");
     bots.SetActive(false);
     hub.BotsSpawner = &bots;
-    BuildCityPopulation(city, bots.transform, {.membersPerDistrict = CitySceneSettings().civiliansPerDistrict});
+    mobs::JoinDistricts(gangs, BuildCityPopulation(city, bots.transform,
+                                                   {.membersPerDistrict = CitySceneSettings().civiliansPerDistrict}));
     BuildCityTraffic(hub, city, bots.transform, {.carsPerDistrict = CitySceneSettings().carsPerDistrict});
     BuildCityStreetLife(hub, city);
     BuildCityDroids(hub, city);
