@@ -9,13 +9,12 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "population/AggressiveHitDetector.h"
+#include "population/CharacterNavigationController.h"
 #include "population/CivilianHealth.h"
 #include "population/LifeSpawner.h"
 #include "population/MobInteractable.h"
 #include "population/MobTrigger.h"
 #include "population/ParentPool.h"
-#include "population/WayPoint.h"
-#include "population/WayPointNavigator.h"
 #include "scenes/city/CityGenerator.h"
 #include "scenes/population/PopulationScene.h"
 
@@ -86,11 +85,6 @@ MobInteractable& MakeMob(const std::string& name, Vector3 centre, const std::vec
 }
 
 GameObject& MakeOnlooker(MobInteractable& mob, Vector3 at, int scheme) {
-    GameObject& spot = GameObject::Create("OnlookerSpot", &mob.transform());
-    spot.transform.SetPosition(at);
-    auto& waypoint = spot.AddComponent<WayPoint>();
-    waypoint.Width = 0.2f;  // it stands, rather than pacing a lane
-
     CivilianLook look;
     look.scheme = scheme;
     GameObject& onlooker = MakeCivilian(look, "Onlooker");
@@ -99,7 +93,8 @@ GameObject& MakeOnlooker(MobInteractable& mob, Vector3 at, int scheme) {
     toGang.y = 0;
     onlooker.transform.SetPositionAndRotation(at, Quat::LookRotation(Vec3::Normalized(toGang)));
     onlooker.GetComponent<CivilianHealth>()->isDummy = true;  // no district owns it
-    onlooker.GetComponent<WayPointNavigator>()->CurrentWayPoint = &waypoint;
+    // No route: it stands where it has stopped, greets the player and looks about.
+    onlooker.GetComponent<CharacterNavigationController>()->Destination = at;
     return onlooker;
 }
 
