@@ -48,13 +48,18 @@ endfunction()
 # robocity_e2e_test(NAME DIR SCRIPTS_MACRO): end-to-end tests of DIR that run the
 # game's executable as a child process on the scripts in the folder's scripts/;
 # the executable's path and the scripts' folder reach the tests as ROBOCITY_EXE
-# and SCRIPTS_MACRO.
+# and SCRIPTS_MACRO; they read the runs back with tests/app/cases/E2eSupport.h.
 function(robocity_e2e_test name dir scripts_macro)
   if(NOT TARGET robocity)
     return()
   endif()
-  robocity_test(${name} ${dir} DEPS robocity_engine)
-  target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/app/cases/ChildProcess.cpp)
+  # The runs' shared readers (snapshot objects, analytics, the store, screenshots).
+  if(NOT TARGET PkgConfig::STB)
+    pkg_check_modules(STB REQUIRED IMPORTED_TARGET GLOBAL stb)
+  endif()
+  robocity_test(${name} ${dir} DEPS robocity_engine PkgConfig::STB)
+  target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/app/cases/ChildProcess.cpp
+                 ${PROJECT_SOURCE_DIR}/tests/app/cases/E2eSupport.cpp)
   add_dependencies(${name} robocity)
   target_compile_definitions(${name} PRIVATE ROBOCITY_EXE="$<TARGET_FILE:robocity>"
                              ${scripts_macro}="${CMAKE_CURRENT_SOURCE_DIR}/scripts")

@@ -28,7 +28,7 @@ constexpr Weighted kChoices[] = {{Bot::Activity::Walk, 30},     {Bot::Activity::
                                  {Bot::Activity::Transform, 12}};
 }  // namespace
 
-Bot::Bot(uint32_t seed) : rng_(seed) {}
+Bot::Bot(uint32_t seed) : rng_(seed), city_(seed, moments_) {}
 
 const char* Bot::ActivityName(Activity a) {
     switch (a) {
@@ -62,8 +62,12 @@ const std::vector<std::string>& Bot::ScreenAnswers() {
         "CallResumeButton",                        // the reminder after a declined call
         "ResumeButton",                                           // paused: play on
         "FailedRestartButton|RestartButton",                      // failed: start again
-        // The main menu: on through the screens with what is shown, then play.
-        "PlayButton", "RobotNextButton", "CarNextButton", "AnimalNextButton", "StoryModeButton",
+        "QuestGiverDialogNext",       // the quest giver has said it all
+        "CutsceneSkipButton",         // a quest's cutscene seen before
+        "InstructionContinueButton",  // a quest's instruction read
+        "QuestEndDialogNext",         // the receiver's last words said
+        // The main menu: play (the selection screens are the shopper's), then the story.
+        "PlayButton", "StoryModeButton",
     };
     return answers;
 }
@@ -76,17 +80,26 @@ void Bot::Tick(World& world, double now) {
     InputSystem& input = InputSystem::Current();
     if (now >= nextScreenCheck_) {
         nextScreenCheck_ = now + kScreenCheckInterval;
-        if (AnswerScreens(world)) return;
+        // On its way home through the pause screen it does not resume.
+        if (!city_.GoingHome() && AnswerScreens(world)) return;
+    }
+    if (shopper_.Tick(world, now)) {
+        moments_.Mark("menu", now + 0.3);
+        return;
     }
     const bool coached = coach_.Tick(world, input, now);
-    if (coached && !coached_) {
-        // Nothing of the last activity goes on under the tutorial's steps.
+    if (coached) moments_.Mark("tutorial", now + 3);
+    const bool errand = !coached && city_.Tick(world, input, now, shopper_.CheapestLocked());
+    if ((coached && !coached_) || (errand && !errand_)) {
+        // Nothing of the last activity goes on under the tutorial's steps or an errand.
         LetGo(input);
         activity_ = Activity::Idle;
         Act(input, now);
     }
+    if (!errand && errand_) until_ = now;  // back to its own activities at once
     coached_ = coached;
-    if (coached) return;
+    errand_ = errand;
+    if (coached || errand) return;
     if (now >= until_) Choose(world, input, now);
     CheckStuck(now);
     Act(input, now);

@@ -1,9 +1,12 @@
-// The autopilot (--bot): plays through the named controls and UI buttons only,
-// as a player would. Between short activities picked from its own seeded
-// generator (walk or drive, turn the camera, fight, shoot, jump, sprint,
-// transform), it answers what the screen asks: the start-up popup, ringing
-// calls, dialogs, and a pause or a failed screen. In the guided tutorial it
-// does what each step asks instead (TutorialCoach).
+// The autopilot (--bot): plays the whole game through the named controls and
+// UI buttons only, as a player would, and logs what it does ("Bot: ...").
+// It answers what the screen asks (the start-up popup, ringing calls, the
+// quest dialogs, a pause or a failed screen); in the menu's selection screens
+// it buys what it can afford (MenuShopper); in the guided tutorial it does
+// what each step asks (TutorialCoach); in the city it runs its errands
+// (CityPlayer), and between them plays short activities picked from its own
+// seeded generator (walk or drive, turn the camera, fight, shoot, jump,
+// sprint, transform).
 #pragma once
 #include <cstdint>
 #include <random>
@@ -11,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/bot/CityPlayer.h"
+#include "app/bot/MenuShopper.h"
+#include "app/bot/Moments.h"
 #include "app/bot/TutorialCoach.h"
 #include "platform/engine/Mathf.h"
 
@@ -30,6 +36,11 @@ public:
 
     // The screens the bot answers, as button targets (ButtonFinder.h), in the order it tries them.
     static const std::vector<std::string>& ScreenAnswers();
+
+    // A moment of the run worth a picture that is due by `now` ("menu", "tutorial", "city",
+    // "quest", "fight", "police", "bike", "flying"), each once; empty when none is.
+    std::string TakeMoment(double now) { return moments_.Take(now); }
+    const CityPlayer& City() const { return city_; }
 
 private:
     void Choose(World& world, InputSystem& input, double now);
@@ -52,6 +63,10 @@ private:
     double nextStuckCheck_ = 0;
     Vector3 lastView_{0};
     bool wasMoving_ = false;  // walking at the last check too
+    Moments moments_;
     TutorialCoach coach_;
+    MenuShopper shopper_;
+    CityPlayer city_;
     bool coached_ = false;  // the tutorial coach had the controls last frame
+    bool errand_ = false;   // the city player had the controls last frame
 };

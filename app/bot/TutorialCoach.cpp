@@ -1,5 +1,6 @@
 #include "app/bot/TutorialCoach.h"
 
+#include "app/bot/GameReader.h"
 #include "app/devices/ButtonFinder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -16,26 +17,16 @@ constexpr float kGlance = 0.3f;  // just past the pan the tutorial asks for
 
 const Component* FindTutorial(const World& world) {
     const GameObject* manager = world.Find("TutorialManager");
-    if (!manager || !manager->ActiveInHierarchy()) return nullptr;
-    for (const auto& c : manager->Components())
-        if (c->ClassName() == "Tutorial") return c.get();
-    return nullptr;
-}
-
-nlohmann::json Field(const Component& c, const std::string& name) {
-    const FieldInfo* field = c.Class().FindField(name);
-    return field ? field->get(c) : nlohmann::json();
-}
-
-bool Flag(const Component& c, const std::string& name) {
-    nlohmann::json v = Field(c, name);
-    return v.is_boolean() && v.get<bool>();
+    return manager ? botread::On(*manager, "Tutorial") : nullptr;
 }
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 }  // namespace
+
+using botread::Field;
+using botread::Flag;
 
 bool TutorialCoach::Tick(World& world, InputSystem& input, double now) {
     const Component* tutorial = FindTutorial(world);

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -277,6 +278,7 @@ private:
                 screenshotTaken_ = screenshotTaken_ || capture;
                 if (capture && o_.afterScreenshot) o_.afterScreenshot(*world_, *view_);
             }
+            if (int code = DrawBotMoment(); code != kExitDone) return code;
             if (quit) {
                 Application::ClearQuitRequest();
                 break;
@@ -284,6 +286,23 @@ private:
         }
         std::signal(SIGINT, SIG_DFL);
         std::signal(SIGTERM, SIG_DFL);
+        return kExitDone;
+    }
+
+    // With --bot and --screenshot FILE, each moment the bot marks is a picture beside FILE as
+    // FILE's stem + "-" + the moment (out/demo-fight.png), so a headless run shows its way.
+    int DrawBotMoment() {
+        if (!bot_ || !view_ || o_.screenshot.empty()) return kExitDone;
+        std::string moment = bot_->TakeMoment(Time::unscaledTimeAsDouble());
+        if (moment.empty()) return kExitDone;
+        std::filesystem::path shot(o_.screenshot);
+        std::string path = (shot.parent_path() / (shot.stem().string() + "-" + moment + shot.extension().string())).string();
+        std::string error;
+        if (!view_->Draw(*world_, &path, error)) {
+            err_ << "robocity: " << error << "\n";
+            return kExitCannotStart;
+        }
+        Debug::Log("Bot: a picture of the " + moment + ": " + path);
         return kExitDone;
     }
 

@@ -204,14 +204,25 @@ TEST(RunGame, TheRemoteConfigurationServerOnTheCommandLineIsAsked) {
     EXPECT_EQ(run.Fields("QuorvaneDataManager", "QuorvaneDataManager").value("RemoteDataText", ""), data);
 }
 
-TEST(RunGame, TheBotClicksThroughTheMenuIntoTheCity) {
+// With saved coins the bot buys the cheapest robot it can afford, plays with
+// it, and goes on past the screens whose items it cannot afford.
+TEST(RunGame, TheBotBuysWhatItCanAffordInTheMenuAndPlaysWithIt) {
     GameRun run;
-    SeedStore(run, 0);
-    run.Go({"--seconds", "15", "--bot", "--seed", "5"});
+    SeedStore(run, 600);
+    run.Go({"--seconds", "18", "--bot", "--seed", "5"});
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     EXPECT_EQ(run.state["scene"], "City");
+    EXPECT_EQ(StoredInt(run.data(), "Robot1"), 1) << "Volt, 500 coins";
+    EXPECT_EQ(StoredInt(run.data(), "SelectedRobot"), 1);
+    EXPECT_EQ(StoredInt(run.data(), "Robot2"), std::nullopt);
     std::string log = ReadText((run.data() / "log.txt").string());
-    EXPECT_NE(log.find("Bot: clicks StoryModeButton"), std::string::npos);
+    EXPECT_TRUE(run.Hub().value("Coins", -1) == 100 || log.find("Bot: coins 100 -> 200") != std::string::npos)
+        << "600 less the price in the city that follows (and an ATM's 100 once it gets there)";
+    for (const char* line : {"Bot: the robot screen, 600 coins: buys Volt for 500", "Bot: buys Volt",
+                             "Bot: plays with the robot Volt",
+                             "Bot: the car screen, 100 coins: nothing it can afford (the cheapest costs 800)",
+                             "Bot: plays with the car City Cab", "Bot: clicks StoryModeButton"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
 // The headless demo: from a fresh data directory the bot watches the intro,

@@ -1,20 +1,14 @@
 // Reading back what a headless run left: its analytics events and its snapshot's objects.
 #pragma once
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/app/cases/ChildProcess.h"
+#include "tests/app/cases/E2eSupport.h"
 
+// The analytics events of a run's file, in order.
 inline std::vector<std::string> Events(const std::string& file) {
-    std::vector<std::string> events;
-    std::istringstream in(ReadText(file));
-    for (std::string line; std::getline(in, line);) {
-        auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_object()) events.push_back(j.value("name", ""));
-    }
-    return events;
+    return AnalyticsNames(std::filesystem::path(file).parent_path());
 }
 
 // The transformations among a run's events, in order.

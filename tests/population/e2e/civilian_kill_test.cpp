@@ -5,15 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/app/cases/ChildProcess.h"
+#include "tests/app/cases/E2eSupport.h"
 
-namespace {
-const nlohmann::json* Object(const nlohmann::json& snapshot, const std::string& name) {
-    for (const auto& o : snapshot["objects"])
-        if (o.value("name", "") == name) return &o;
-    return nullptr;
-}
-}  // namespace
 
 TEST(PopulationEndToEnd, ACivilianKilledByTheRoarLightsTheFirstStar) {
     TempDir dir;
@@ -25,16 +18,16 @@ TEST(PopulationEndToEnd, ACivilianKilledByTheRoarLightsTheFirstStar) {
     auto snapshot = nlohmann::json::parse(ReadText(state), nullptr, false);
     ASSERT_TRUE(snapshot.is_object());
 
-    const nlohmann::json* hub = Object(snapshot, "GameManager");
+    const nlohmann::json* hub = SnapshotObject(snapshot, "GameManager");
     ASSERT_TRUE(hub);
     const auto& manager = (*hub)["components"]["GameManager"];
     EXPECT_GE(manager["WantedLevelPoints"].get<int>(), 100) << "a civilian's life value reached the wanted points";
     EXPECT_EQ(manager["IsWanted"], true);
     EXPECT_GE(manager["ActivePoliceCars"].get<int>(), 1);
 
-    const nlohmann::json* first = Object(snapshot, "Star1");
-    const nlohmann::json* second = Object(snapshot, "Star2");
-    const nlohmann::json* flash = Object(snapshot, "WantedLevelTextFlash");
+    const nlohmann::json* first = SnapshotObject(snapshot, "Star1");
+    const nlohmann::json* second = SnapshotObject(snapshot, "Star2");
+    const nlohmann::json* flash = SnapshotObject(snapshot, "WantedLevelTextFlash");
     ASSERT_TRUE(first && second && flash);
     EXPECT_TRUE((*first)["active"].get<bool>());
     EXPECT_FALSE((*second)["active"].get<bool>());

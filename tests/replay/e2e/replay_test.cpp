@@ -9,11 +9,10 @@
 // reaches the game's state).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "tests/app/cases/ChildProcess.h"
+#include "tests/app/cases/E2eSupport.h"
 
 namespace {
 // The recording's run: the city, 0.05 s frames, seed 1 (as --record printed it);
@@ -36,12 +35,8 @@ struct Replay {
             for (const std::string& a : {std::string("--screenshot"), dir / "drawn.png", std::string("--screenshot-at"),
                                          std::to_string(drawAt)})
                 args.push_back(a);
-        // A child that draws keeps Mesa's allocations to its end, which the leak check would report.
-        std::map<std::string, std::string> env;
-        if (drawAt >= 0) {
-            const char* asan = std::getenv("ASAN_OPTIONS");
-            env["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":detect_leaks=0";
-        }
+        const std::map<std::string, std::string> env =
+            drawAt >= 0 ? DrawingChildEnvironment() : std::map<std::string, std::string>{};
         result = RunChild(ROBOCITY_EXE, args, env);
         snapshot = nlohmann::json::parse(ReadText(state), nullptr, false);
     }

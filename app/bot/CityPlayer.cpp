@@ -1,0 +1,215 @@
+#include "app/bot/CityPlayer.h"
+
+#include <cmath>
+
+#include "app/devices/ButtonFinder.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+
+namespace {
+constexpr double kThinkInterval = 0.25;
+constexpr float kHurt = 0.35f;          // health below this fraction sends it to a food stall
+constexpr float kWell = 0.7f;           // and eats until above this
+constexpr float kHealthyEnough = 0.5f;  // above it the police are fought, below they are run from
+constexpr float kLowEnergy = 0.3f;
+constexpr float kFoeRange = 25;         // a fight seen from here is taken up
+constexpr float kQuestFightRange = 90;  // the quest's own enemies are sought this far
+constexpr float kPoliceRange = 40;
+constexpr float kFlightLeg = 160;       // a quest target farther than this is flown to
+}  // namespace
+
+const char* CityPlayer::GoalName(Goal g) {
+    switch (g) {
+        case Goal::None:
+            return "none";
+        case Goal::Home:
+            return "home";
+        case Goal::Food:
+            return "food";
+        case Goal::Arm:
+            return "arm";
+        case Goal::Quest:
+            return "quest";
+        case Goal::Fight:
+            return "fight";
+        case Goal::Police:
+            return "police";
+        case Goal::Flee:
+            return "flee";
+        case Goal::Charger:
+            return "charger";
+        case Goal::ATM:
+            return "ATM";
+        case Goal::Bike:
+            return "bike";
+        case Goal::Ride:
+            return "ride";
+        case Goal::Fly:
+            return "fly";
+        case Goal::Roam:
+            return "roam";
+    }
+    return "?";
+}
+
+bool CityPlayer::Tick(World& world, InputSystem& input, double now, int wantedPrice) {
+    if (now >= nextThink_) {
+        nextThink_ = now + kThinkInterval;
+        Think(world, input, now, wantedPrice);
+    }
+    if (!playing_) return false;
+    if (goal_ == Goal::Roam) return false;
+    Act(world, input, now);
+    return true;
+}
+
+void CityPlayer::Think(World& world, InputSystem& input, double now, int wantedPrice) {
+    now_ = now;
+    view_ = eyes_.Look(world);
+    if (!view_.playing) {
+        if (playing_) {
+            LetGo(input);
+            // A new visit: its own ride and flight.
+            rodeBike_ = flown_ = armed_ = false;
+            homeStep_ = 0;
+            goal_ = Goal::None;
+            lastCoins_ = -1;
+        }
+        playing_ = false;
+        return;
+    }
+    if (!playing_) Debug::Log("Bot: in the city");
+    playing_ = true;
+    moments_.Mark("city", now + 3);
+    Report(view_);
+    const Goal was = goal_;
+    const GameObject* wasTarget = target_.get();
+    Choose(world, view_, wantedPrice);
+    if (goal_ != was || target_.get() != wasTarget) LetGo(input);
+    (void)now;
+}
+
+// What happened since it last looked, as a player would notice it.
+void CityPlayer::Report(const CityView& v) {
+    if (lastCoins_ >= 0 && v.coins != lastCoins_)
+        Debug::Log("Bot: coins " + std::to_string(lastCoins_) + " -> " + std::to_string(v.coins));
+    lastCoins_ = v.coins;
+}
+
+void CityPlayer::Begin(Goal goal, GameObject* target, const std::string& why) {
+    if (goal == goal_ && target == target_.get()) return;
+    goal_ = goal;
+    target_ = target;
+    targetName_ = target ? target->name : "";
+    stuck_ = 0;
+    nextProgressCheck_ = 0;
+    corners_.clear();
+    nextRoute_ = 0;
+    if (goal == Goal::Fly) {
+        flightDone_ = false;
+        tookOff_ = false;
+    }
+    if (!why.empty()) Debug::Log("Bot: " + why);
+}
+
+CityPlayer::Goal CityPlayer::Choose(World& world, const CityView& v, int wantedPrice) {
+    if (v.dead || v.busy || !v.player) {
+        Begin(Goal::None, nullptr, "");
+        return goal_;
+    }
+    const Vector3 at = v.player->transform.Position();
+    GameObject* pathEnd = v.pathEnd.get();
+    // Errands under way finish first.
+    if (goal_ == Goal::Home) return goal_;
+    if (goal_ == Goal::Ride && v.form == Form::Bike) return goal_;
+    if (goal_ == Goal::Fly && !flightDone_) return goal_;
+    if (goal_ == Goal::Arm && !armed_) return goal_;
+
+    if (wantedPrice > 0 && v.coins >= wantedPrice && !v.onQuest && v.stars == 0) {
+        Begin(Goal::Home, nullptr,
+              "has " + std::to_string(v.coins) + " coins, enough for an item that costs " + std::to_string(wantedPrice) +
+                  "; goes home to buy it");
+        homeStep_ = 0;
+        return goal_;
+    }
+    // Once hurt it eats until it is well again.
+    if (v.health < kHurt || (goal_ == Goal::Food && v.health < kWell))
+        if (GameObject* food = eyes_.places.NearestReady(CityPlaces::FoodStall, at)) {
+            Begin(Goal::Food, food, "hurt (health " + std::to_string(static_cast<int>(v.health * 100)) +
+                                        "%), heads for the food stall " + food->name);
+            return goal_;
+        }
+    if (!armed_ && v.form == Form::Robot) {
+        if (v.gun > 0) {
+            armed_ = true;
+        } else {
+            armStep_ = armTries_ = 0;
+            Begin(Goal::Arm, nullptr, "opens the weapons to take a gun");
+            return goal_;
+        }
+    }
+    if (v.onQuest && pathEnd) {
+        const float away = steering::FlatDistance(at, pathEnd->transform.Position());
+        if (away > kFlightLeg && v.form == Form::Robot && goal_ != Goal::Quest) {
+            Begin(Goal::Fly, pathEnd,
+                  "the quest leads to " + pathEnd->name + ", " + std::to_string(static_cast<int>(away)) + " m away; flies there");
+            return goal_;
+        }
+        Begin(Goal::Quest, pathEnd,
+              "follows the path line to " + pathEnd->name + " (" + std::to_string(static_cast<int>(away)) + " m)");
+        moments_.Mark("quest", now_ + 4);
+        return goal_;
+    }
+    if (v.onQuest)
+        if (GameObject* foe = NearestFoe(world, "Enemy", at, kQuestFightRange)) {
+            Begin(Goal::Fight, foe, "fights the quest's enemy " + foe->name);
+            moments_.Mark("fight", now_ + 3);
+            return goal_;
+        }
+    if (v.stars > 0) {
+        GameObject* police = NearestFoe(world, "Police", at, kPoliceRange);
+        if (police) {
+            if (v.health >= kHealthyEnough) {
+                Begin(Goal::Police, police, "wanted (" + std::to_string(v.stars) + " stars); fights the police " +
+                                                police->name);
+            } else {
+                Begin(Goal::Flee, police, "wanted (" + std::to_string(v.stars) + " stars) and hurt; runs from the police");
+                point_ = at + Vec3::Normalized(at - police->transform.Position()) * 40.0f;
+            }
+            moments_.Mark("police", now_ + 2);
+            return goal_;
+        }
+    }
+    if (!v.onQuest && v.energy < kLowEnergy)
+        if (GameObject* charger = eyes_.places.NearestReady(CityPlaces::Charger, at)) {
+            Begin(Goal::Charger, charger, "low on energy; heads for the energy charger " + charger->name);
+            return goal_;
+        }
+    if (!v.onQuest)
+        if (GameObject* atm = eyes_.places.NearestReady(CityPlaces::ATM, at)) {
+            Begin(Goal::ATM, atm, "heads for the ATM " + atm->name);
+            return goal_;
+        }
+    if (!v.onQuest && !rodeBike_)
+        if (GameObject* stand = eyes_.places.NearestReady(CityPlaces::BikeStand, at)) {
+            Begin(Goal::Bike, stand, "walks to the bike stand for a ride");
+            return goal_;
+        }
+    if (!v.onQuest && !flown_ && v.form == Form::Robot) {
+        std::uniform_real_distribution<float> angle(0, 2 * Mathf::PI);
+        float a = angle(rng_);
+        point_ = at + Vector3(std::sin(a), 0, std::cos(a)) * 120.0f;
+        Begin(Goal::Fly, nullptr, "takes the flying car up for a flight");
+        return goal_;
+    }
+    if (GameObject* foe = NearestFoe(world, "Enemy", at, kFoeRange)) {
+        Begin(Goal::Fight, foe, "fights " + foe->name);
+        moments_.Mark("fight", now_ + 3);
+        return goal_;
+    }
+    Begin(Goal::Roam, nullptr, goal_ == Goal::Roam ? "" : "roams the city");
+    return goal_;
+}
