@@ -41,6 +41,8 @@ std::shared_ptr<AnimatorController> GangsterController() {
         c->AddState("Shoot", 0.9f, true).AddEvent(0.15f, "ActivateGunMuzzle").AddEvent(0.35f, "DeactivateGunMuzzle");
         c->defaultState = "Idle";
         c->AddTransition("Idle", "Shoot").If("AggressiveMode");
+        // A gunman that stands with the player already in range (an officer out of its car) shoots from where it is.
+        c->AddTransition("Idle", "Shoot").If("Shooting").Blend(0.15f);
         c->AddTransition("Idle", "Run").If("Run");
         c->AddTransition("Idle", "Run").Greater("MoveSpeed", kMoving);
         c->AddTransition("Shoot", "Run").Greater("MoveSpeed", kMoving).Blend(0.15f);
