@@ -61,7 +61,7 @@ TEST(MobEndToEnd, AHurtGangsterAndItsPartnerChaseAndShootTheRobot) {
 }
 
 TEST(MobEndToEnd, ACivilianKilledBesideTheMobSetsItsGangstersOnTheRobot) {
-    MobRun run("mob_onlooker.jsonl", "33");
+    MobRun run("mob_onlooker.jsonl", "20.5");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     ASSERT_TRUE(run.snapshot.is_object());
     auto onlooker = run.Under("GangsterMob1", "Onlooker");
