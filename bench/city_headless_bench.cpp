@@ -44,6 +44,9 @@ constexpr int kWarmUpFrames = 120;
 constexpr int kCitySettleFrames = 600;
 constexpr int kTimedFrames = 300;
 
+// The bot's game seconds per wall second, once its run has been measured.
+double botRealtimeFactor = 0;
+
 struct Options {
     int blocksAcross = 16, blocksAlong = 16;
     int walkers = 1000;
@@ -96,7 +99,8 @@ void CityHeadless(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
     double runs = static_cast<double>(state.iterations());
-    state.counters["game_s_per_wall_s"] = kGameSeconds * runs / wall;
+    botRealtimeFactor = kGameSeconds * runs / wall;
+    state.counters["game_s_per_wall_s"] = botRealtimeFactor;
     state.counters["frames_per_wall_s"] = frames / wall;
     state.counters["peak_memory_MB"] = PeakMemoryMB();
 }
@@ -279,6 +283,7 @@ int main(int argc, char** argv) {
                     empty, few, atFew, o.walkers, atMany);
     }
     std::printf("peak memory %.1f MB\n", PeakMemoryMB());
+    if (botRealtimeFactor > 0) std::printf("bot-realtime-factor %.1f\n", botRealtimeFactor);
     if (o.part.empty() || o.part == "city") std::printf("city-size-%.0fx-frame-ratio %.3f\n", scale, large / small);
     if (o.part.empty() || o.part == "walkers") {
         std::printf("walkers-%d-frame-ms %.3f\n", o.walkers, atMany);

@@ -53,8 +53,11 @@ void ClaimIfFree(Ref<T>& registered, T& self) {
 }
 }  // namespace singleton
 
-template <class T>
-class Singleton : public Component {
+// The persistent base and its scene-bound kin, on any component base: the plain
+// and the "Pro" families differ only in that base (each keeps its own
+// registration, since they are different classes).
+template <class T, class Base>
+class PersistentSingleton : public Base {
 public:
     static T* Instance() { return singleton::Find(instance); }
 
@@ -63,30 +66,25 @@ protected:
     void Awake() override { singleton::ClaimOrLeave(instance, static_cast<T&>(*this)); }
 };
 
-template <class T>
-class SingletonScene : public Singleton<T> {
+template <class T, class Base>
+class SceneSingleton : public PersistentSingleton<T, Base> {
 protected:
-    void Awake() override { singleton::ClaimIfFree(Singleton<T>::instance, static_cast<T&>(*this)); }
+    void Awake() override {
+        singleton::ClaimIfFree(PersistentSingleton<T, Base>::instance, static_cast<T&>(*this));
+    }
 };
 
 // An empty component base of the "Pro" singletons.
 class ROL : public Component {};
 
 template <class T>
-class SingletonPro : public ROL {
-public:
-    static T* Instance() { return singleton::Find(instance); }
-
-protected:
-    static inline Ref<T> instance;
-    void Awake() override { singleton::ClaimOrLeave(instance, static_cast<T&>(*this)); }
-};
-
+using Singleton = PersistentSingleton<T, Component>;
 template <class T>
-class SingletonScenePro : public SingletonPro<T> {
-protected:
-    void Awake() override { singleton::ClaimIfFree(SingletonPro<T>::instance, static_cast<T&>(*this)); }
-};
+using SingletonScene = SceneSingleton<T, Component>;
+template <class T>
+using SingletonPro = PersistentSingleton<T, ROL>;
+template <class T>
+using SingletonScenePro = SceneSingleton<T, ROL>;
 
 template <class T>
 class SingletonInternal : public Component {

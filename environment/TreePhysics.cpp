@@ -58,7 +58,8 @@ void TreePhysics::ReactivateTree() {
 
 void TreePhysics::ShowProp(bool state) {
     if (auto* box = GetComponent<BoxCollider>()) box->SetEnabled(state);
-    if (auto* look = GetComponent<Renderer>()) look->SetEnabled(state);
+    // A prop is drawn by several shapes (a trunk and a crown): every one goes and comes back.
+    for (Renderer* look : GetComponentsInChildren<Renderer>(true)) look->SetEnabled(state);
 }
 
 void TreePhysics::Publish(Publisher<TreePhysics>& p) {

@@ -4,19 +4,20 @@
 #include <limits>
 
 #include "frontend/Loading.h"
-#include "frontend/SecretModeAccess.h"
 #include "frontend/SelectionScreen.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "session/PrefKeys.h"
+#include "timers/GlobalTimer.h"
 
 namespace {
 constexpr int kTutorialScene = 4;
@@ -36,6 +37,9 @@ void Camera(SelectionScreen* s, bool on) {
 void Models(SelectionScreen* s, bool on) {
     if (s) Show(s->Models(), on);
 }
+// Without a timer (none was made before the menu) the secret mode stays locked.
+bool SecretModeUnlocked() { return GlobalTimer::Instance && GlobalTimer::Instance->isSecretModeUnlocked; }
+
 void Reset(SelectionScreen* s) {
     if (s) s->ResetList();
 }
@@ -55,16 +59,13 @@ void MainMenu::Start() {
 }
 
 void MainMenu::OnEnable() {
-    if (SecretModeAccess::Unlocked()) {
+    if (SecretModeUnlocked()) {
         if (SecretModeButton) SecretModeButton->interactable = true;
         Show(SecretModeLock.get(), false);
     }
     if (!globalTimer) {
-        SecretModeAccess& timer = SecretModeAccess::GlobalTimer();
-        if (timer.SetMainMenu) {
-            timer.SetMainMenu(this);
-            globalTimer = true;
-        }
+        globalTimer = FindObjectOfType<GlobalTimer>();
+        if (globalTimer) globalTimer->mainMenu = this;
     }
 }
 
@@ -229,8 +230,7 @@ void MainMenu::NextScene() {
 }
 
 void MainMenu::GoToSecretMode() {
-    if (!SecretModeAccess::Unlocked()) return;
-    if (auto& load = SecretModeAccess::GlobalTimer().LoadSecretModeThroughSelection) load();
+    if (SecretModeUnlocked()) GlobalTimer::Instance->LoadSecretModeThroughSelection();
 }
 
 void MainMenu::ResumeTime() {

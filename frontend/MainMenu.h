@@ -14,6 +14,7 @@ class AudioClip;
 class AudioSource;
 class Button;
 class CarSelectionController;
+class GlobalTimer;
 class RobotSelection;
 class SelectionScreen;
 class Text;
@@ -44,8 +45,8 @@ public:
     Ref<GameObject> ExitWindow;
     Ref<GameObject> SecretModeLock;
     Ref<Button> SecretModeButton;
-    // Whether the global timer has been found and told about this menu.
-    bool globalTimer = false;
+    // Found at run time when not set in the scene, and told about this menu.
+    Ref<GlobalTimer> globalTimer;
 
     void UpdateEconomy();
     // Adds Change to (or takes it from) the integer under Key; a total below 0 is refused.

@@ -1,5 +1,6 @@
 #include "frontend/StartUp.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/Scenes.h"
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
@@ -7,9 +8,12 @@
 
 void DeletePreviousData::Start() {
     const std::string& version = Application::version();
-    if (PlayerPrefs::HasKey(PrefKeys::CurrentVersion) && PlayerPrefs::GetString(PrefKeys::CurrentVersion) == version)
-        return;
-    PlayerPrefs::DeleteAll();
+    const bool known = PlayerPrefs::HasKey(PrefKeys::CurrentVersion);
+    const std::string stored = known ? PlayerPrefs::GetString(PrefKeys::CurrentVersion) : std::string();
+    if (known && stored == version) return;
+    // An update keeps what the player earned (coins, robots, the tutorials
+    // seen): every key still means what it meant, so only the version moves on.
+    if (known) Debug::Log("Saved progress kept across the update from " + stored + " to " + version);
     PlayerPrefs::SetString(PrefKeys::CurrentVersion, version);
     PlayerPrefs::Save();
 }

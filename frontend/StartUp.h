@@ -1,12 +1,13 @@
-// Start-up helpers: the wipe of saved progress on a version change, the screen
-// that never sleeps, and loading a scene by name.
+// Start-up helpers: the version mark of the saved progress, the screen that
+// never sleeps, and loading a scene by name.
 #pragma once
 #include <string>
 
 #include "platform/engine/Component.h"
 
-// A missing or different "CurrentVersion" erases the whole store: an update
-// starts the player from scratch.
+// A missing or different "CurrentVersion" is replaced by the running version
+// and saved at once. The progress stays: an update must not take the coins
+// and robots a player earned (the name is the scenes' and stays).
 class DeletePreviousData : public Component {
 public:
     static void Publish(Publisher<DeletePreviousData>& p) {}

@@ -3,7 +3,6 @@
 // reminder and re-ring, and the older quest window's buttons.
 #include <cmath>
 
-#include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -12,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Text.h"
+#include "quests/QuestActorSupport.h"
 #include "quests/QuestData.h"
 #include "quests/QuestStarter.h"
 #include "session/GameManager.h"
@@ -187,11 +187,9 @@ void GameManager::NextDialog() {
         return;
     }
     QuestData& quest = *CurrentQuestData;
-    if (auto* talk = QuestStarterObject ? QuestStarterObject->GetComponentInChildren<Animator>(true) : nullptr) {
-        talk->ResetTrigger(OddDialog ? "TalkA" : "TalkB");
-        talk->SetTrigger(OddDialog ? "TalkB" : "TalkA");
-    }
-    OddDialog = !OddDialog;
+    // The giver on the line talks with the character it shows, alternating as in person.
+    if (auto* giver = QuestStarterObject ? QuestStarterObject->GetComponent<QuestStarter>() : nullptr)
+        questactors::AlternateTalking(giver->HumanAnimator.get(), giver->OddDialog);
 
     SetText(LiveCallDescription, quest.Dialogs[c]);
     std::shared_ptr<AudioClip> clip = c < static_cast<int>(quest.DialogClips.size()) ? quest.DialogClips[c] : nullptr;
@@ -234,7 +232,8 @@ void GameManager::CancelCallScreen() {
     ShowInteractableTutorialBox(7);
     SetText(QuestIncomingText, "");
     CallScreenTime = kDeclinedReRingSeconds;
-    EnableVehicleKinematic(true);
+    // The ring froze the car; with its controls back it must drive again.
+    EnableVehicleKinematic(false);
     if (!isCallDecline) {
         isCallDecline = true;
         Analytics::LogEvent(QuestEventName("CancelCall"));

@@ -13,6 +13,8 @@
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "quests/QuestData.h"
+#include "quests/QuestEnding.h"
+#include "quests/QuestPlayer.h"
 #include "quests/mapPathCreator.h"
 #include "session/GameManager.h"
 #include "session/PrefKeys.h"
@@ -79,6 +81,7 @@ void GameManager::ActivateQuest() {
     if (MapPath && QuestStarterObject) MapPath->SetTarget(QuestStarterObject.get());
     if (QuestStarterObject) RotateTowardEnemies(QuestStarterObject->transform);
     MapNavigationActive = true;
+    if (MapPath) MapPath->ShowLine();
 
     DisconnectStickyInput();
     Analytics::LogEvent(QuestEventName("GoToAgent"));
@@ -147,7 +150,7 @@ void GameManager::ResumeUserInterface() {
 
 void GameManager::PlayQuest() {
     if (!CurrentQuestData) return;
-    MapNavigationActive = false;  // the path line goes at the fight
+    if (MapPath) MapPath->HideLine();  // the path line goes at the fight
     SetBanner(CurrentQuestData->QuestReachMessage);
     QuestSpawning = true;
     SetText(MaximumQuestKillsText, std::to_string(CurrentQuestData->NumberOfEnemies));
@@ -184,6 +187,7 @@ void GameManager::InstantiateQuestCollectible(Transform* Caller) {
     CollectibleItem = &::Instantiate(quest.Collectible, at + Vector3{0, 1, 0}, Quat::identity);
     if (MapPath) MapPath->SetTarget(CollectibleItem.get());
     MapNavigationActive = true;
+    if (MapPath) MapPath->ShowLine();
     SetActive(QuestKillBox, false);
     SetBanner(quest.CollectibleMessage);
     Analytics::LogEvent(QuestEventName("Item"));
@@ -197,6 +201,9 @@ void GameManager::DeliveryQuest() {
     SetActive(QuestCollectibleItemBox, true);
     if (QuestDeliveryObject) {
         PlaceAt(*QuestDeliveryObject, quest.DeliveryQuestLocation);
+        // Set before it is shown: the receiver picks its character when enabled.
+        if (auto* receiver = QuestDeliveryObject->GetComponent<QuestEnding>())
+            receiver->CharacterNumber = quest.DeliveryCharacterNumber;
         QuestDeliveryObject->SetActive(true);
         PointPathAt(QuestDeliveryObject);
     }
@@ -211,7 +218,11 @@ void GameManager::CompleteQuest() {
     SetActive(QuestKillBox, false);
     QuestKillCount = 0;
     OnQuest = false;
-    MapNavigationActive = false;
+    if (MapPath) {
+        MapPath->HideLine();
+        // Forgotten too: leaving the flying car redraws the remembered line, which must not lead to a finished quest.
+        MapPath->_endTransform = nullptr;
+    }
 
     Invoke("DeactivateQuest", kWrapUpSeconds);
 
@@ -220,8 +231,8 @@ void GameManager::CompleteQuest() {
         sound->ChangeBGMusic(sound->BGMusic);
     }
     EnemyOccupiedLocation.clear();
-    if (Transform* particles = QuestObject ? QuestObject->transform.Find("LocationParticles") : nullptr)
-        particles->gameObject->SetActive(true);
+    if (auto* fight = QuestObject ? QuestObject->GetComponent<QuestPlayer>() : nullptr)
+        SetActive(fight->LocationParticles, true);
 
     isCallDecline = false;
     isQuestFirstCall = false;

@@ -28,6 +28,14 @@ void PlayPickupSound() {
     if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayPickupSound();
 }
 
+void AlternateTalking(Animator* animator, bool& oddDialog) {
+    if (animator) {
+        animator->ResetTrigger(oddDialog ? "TalkA" : "TalkB");
+        animator->SetTrigger(oddDialog ? "TalkB" : "TalkA");
+    }
+    oddDialog = !oddDialog;
+}
+
 void StopTalking(Animator* animator) {
     if (!animator) return;
     animator->ResetTrigger("TalkA");

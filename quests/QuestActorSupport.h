@@ -17,6 +17,9 @@ void LogQuestEvent(const std::string& suffix);
 // Seconds a clip plays; a missing clip takes none.
 float LengthOf(const std::shared_ptr<AudioClip>& clip);
 void PlayPickupSound();
+// One line's talking animation: "TalkB" after an odd line, else "TalkA" (the
+// other one reset); then `oddDialog` flips.
+void AlternateTalking(Animator* animator, bool& oddDialog);
 // Resets both talking triggers and sets "Idle".
 void StopTalking(Animator* animator);
 }  // namespace questactors

@@ -73,7 +73,6 @@ struct QuestFields {
     // One-shot guards: a ring is answered once, a passed screen comes once.
     bool CallAnswered = false;
     bool QuestWinPending = false;
-    bool OddDialog = false;  // the giver's talking alternates between two animations
 
     // Declared in the scene; no operation uses them.
     Ref<GameObject> QuestText, AgentLiveCallObject, QuestEnemyCam, QuestCompletedFightText;

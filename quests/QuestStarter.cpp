@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "quests/QuestActorSupport.h"
 #include "session/GameManager.h"
+#include "tutorial/EnableFocusCamera.h"
 #include "session/PrefKeys.h"
 #include "session/SceneRefs.h"
 
@@ -81,11 +82,7 @@ void QuestStarter::NextDialog() {
         EnableNextDialogButton();
         return;
     }
-    if (Animator* animator = HumanAnimator.get()) {
-        animator->ResetTrigger(OddDialog ? "TalkA" : "TalkB");
-        animator->SetTrigger(OddDialog ? "TalkB" : "TalkA");
-    }
-    OddDialog = !OddDialog;
+    AlternateTalking(HumanAnimator.get(), OddDialog);
     if (DialogText) DialogText->text = Dialogs[static_cast<size_t>(c)];
     std::shared_ptr<AudioClip> clip = c < static_cast<int>(DialogClips.size()) ? DialogClips[static_cast<size_t>(c)] : nullptr;
     if (clip && QuestVoiceOverAudioSource) QuestVoiceOverAudioSource->PlayOneShot(clip);

@@ -11,6 +11,7 @@ class Animator;
 class AudioClip;
 class AudioSource;
 class BoxCollider;
+class EnableFocusCamera;
 class PlayableDirector;
 class Text;
 
@@ -18,7 +19,7 @@ class QuestStarter : public Component {
 public:
     bool once = false;  // the player has arrived
     Ref<GameObject> Cam;                 // frames the conversation
-    Ref<Component> enableFocusCamera;    // the focus effect, enabled only for agent calls
+    Ref<EnableFocusCamera> enableFocusCamera;  // the focus effect, enabled only for agent calls
     Ref<GameObject> TempAudioListener;   // hears while the player cameras are off
     Ref<Animator> HumanAnimator;         // of the character shown
     Ref<Text> DialogText;

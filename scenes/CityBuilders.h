@@ -56,6 +56,8 @@ void BuildCityDroids(GameManager& hub, const CityLayout& city);
 void BuildCitySound(GameManager& hub);
 // The car's radio on the car's controls, with its songs (scenes/sound/CarRadio.cpp).
 void BuildCarRadio(GameManager& hub);
+// A street singer behind the player's start, whose song plays near him.
+void BuildStreetSinger(const CityLayout& city);
 // A particle fountain under `parent`, hidden.
 GameObject& ParticleBurst(const std::string& name, Transform& parent, Vector3 offset, Color color);
 // Cheering figures in an arc behind the form under `parent`, hidden.

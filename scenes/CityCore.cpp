@@ -23,5 +23,10 @@ CityCore BuildCityCore(const CityLayout& city, const CityCoreOptions& options) {
     BuildCityCallScreens(hub, screens.transform);
     BuildCityEnvironment(hub, city);
     BuildCityQuestActors(hub, hud.transform, screens.transform);
+    // The full screens cover everything else on their canvas (the quest banner, the
+    // call screens, the quest popups) and take its taps: the failed screen over the
+    // death screen, the pause screen over all.
+    for (const Ref<GameObject>& screen : {hub.DeathScreen, hub.FailedScreen, hub.PauseScreen})
+        if (GameObject* s = screen.get()) s->transform.SetAsLastSibling();
     return {hub, hud.transform, screens.transform};
 }

@@ -14,6 +14,7 @@
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "quests/MapNavigation.h"
 #include "quests/QuestEnding.h"
 #include "quests/QuestPlayer.h"
 #include "quests/QuestStarter.h"
@@ -23,6 +24,7 @@
 #include "scenes/characters/CharacterBodies.h"
 #include "scenes/tutorial/QuestCutscene.h"
 #include "session/GameManager.h"
+#include "tutorial/EnableFocusCamera.h"
 
 using ui::At;
 
@@ -117,24 +119,60 @@ DialogBox Dialog(const std::string& name, Transform& parent, const std::string& 
     return {text, next};
 }
 
-void BuildGiver(GameManager& hub, Transform& screens) {
-    GameObject& giver = GameObject::Create("QuestStarterObject");
-    giver.SetActive(false);
-    TriggerVolume(giver);
-    auto& voice = giver.AddComponent<AudioSource>();
-    voice.playOnAwake = false;
-    QuestStarter& starter = giver.AddComponent<QuestStarter>();
-    starter.QuestVoiceOverAudioSource = &voice;
-    starter.Characters = Characters(giver.transform, 1);
-    starter.Particles = &ParticleBurst("Particles", giver.transform, {0, 0.2f, 0}, Color(0.3f, 0.8f, 1, 1));
-    starter.Particles->SetActive(true);
+// What the giver and the receiver share: an actor hidden until the quest
+// places it, with its trigger volume, the character models it can show, its
+// location particles, the camera that frames the talk and the dialog box
+// under that camera, whose button (`buttonLabel`) runs `operation` on `owner`.
+struct TalkingActor {
+    GameObject& actor;
+    std::vector<Ref<GameObject>> characters;
+    GameObject& particles;
+    GameObject& cam;
+    DialogBox box;
+};
 
-    GameObject& cam = TalkCamera("Cam", giver.transform);
-    starter.Cam = &cam;
-    DialogBox box = Dialog("QuestGiverDialog", cam.transform, "NEXT");
-    starter.DialogText = &box.text;
-    starter.NextDialogButton = box.next.gameObject;
-    box.next.onClick.AddListener(starter, "PlayVideo");
+// `addOwner` adds the actor's own components and returns the one the button calls.
+template <class AddOwner>
+TalkingActor BuildTalkingActor(const std::string& name, int firstScheme, Color particles, const std::string& dialog,
+                               const std::string& buttonLabel, AddOwner addOwner, const std::string& operation) {
+    GameObject& actor = GameObject::Create(name);
+    actor.SetActive(false);
+    TriggerVolume(actor);
+    auto& owner = addOwner(actor);
+    std::vector<Ref<GameObject>> characters = Characters(actor.transform, firstScheme);
+    GameObject& burst = ParticleBurst("Particles", actor.transform, {0, 0.2f, 0}, particles);
+    burst.SetActive(true);
+    GameObject& cam = TalkCamera("Cam", actor.transform);
+    DialogBox box = Dialog(dialog, cam.transform, buttonLabel);
+    box.next.onClick.AddListener(owner, operation);
+    return {actor, std::move(characters), burst, cam, box};
+}
+
+void BuildGiver(GameManager& hub, Transform& screens) {
+    AudioSource* voice = nullptr;
+    TalkingActor talk = BuildTalkingActor(
+        "QuestStarterObject", 1, Color(0.3f, 0.8f, 1, 1), "QuestGiverDialog", "NEXT",
+        [&](GameObject& actor) -> QuestStarter& {
+            voice = &actor.AddComponent<AudioSource>();
+            voice->playOnAwake = false;
+            return actor.AddComponent<QuestStarter>();
+        },
+        "PlayVideo");
+    GameObject& giver = talk.actor;
+    QuestStarter& starter = *giver.GetComponent<QuestStarter>();
+    starter.QuestVoiceOverAudioSource = voice;
+    starter.Characters = talk.characters;
+    starter.Particles = &talk.particles;
+    starter.Cam = &talk.cam;
+    // The talk camera of an agent met in person focuses on the giver's face.
+    GameObject& focus = GameObject::Create("CameraFocalPoint", &giver.transform);
+    focus.transform.SetLocalPosition({0, 1.6f, 0});
+    focus.SetActive(false);
+    auto& focusEffect = talk.cam.AddComponent<EnableFocusCamera>();
+    focusEffect.CameraFocalPoint = &focus;
+    starter.enableFocusCamera = &focusEffect;
+    starter.DialogText = &talk.box.text;
+    starter.NextDialogButton = talk.box.next.gameObject;
 
     GameObject& listener = GameObject::Create("TempAudioListener", &giver.transform);
     listener.AddComponent<AudioListener>();
@@ -194,20 +232,16 @@ void BuildFightMarker(GameManager& hub, Transform& screens) {
 }
 
 void BuildReceiver(GameManager& hub) {
-    GameObject& receiver = GameObject::Create("QuestDeliveryObject");
-    receiver.SetActive(false);
-    TriggerVolume(receiver);
-    QuestEnding& ending = receiver.AddComponent<QuestEnding>();
-    ending.Characters = Characters(receiver.transform, 5);
-    ending.Particles = &ParticleBurst("Particles", receiver.transform, {0, 0.2f, 0}, Color(0.4f, 1, 0.4f, 1));
-    ending.Particles->SetActive(true);
-    GameObject& cam = TalkCamera("Cam", receiver.transform);
-    ending.Cam = &cam;
-    DialogBox box = Dialog("QuestEndDialog", cam.transform, "DONE");
-    ending.FinalDialogueText = &box.text;
-    ending.NextButton = box.next.gameObject;
-    box.next.onClick.AddListener(ending, "EndQuest");
-    hub.QuestDeliveryObject = &receiver;
+    TalkingActor talk = BuildTalkingActor(
+        "QuestDeliveryObject", 5, Color(0.4f, 1, 0.4f, 1), "QuestEndDialog", "DONE",
+        [](GameObject& actor) -> QuestEnding& { return actor.AddComponent<QuestEnding>(); }, "EndQuest");
+    QuestEnding& ending = *talk.actor.GetComponent<QuestEnding>();
+    ending.Characters = talk.characters;
+    ending.Particles = &talk.particles;
+    ending.Cam = &talk.cam;
+    ending.FinalDialogueText = &talk.box.text;
+    ending.NextButton = talk.box.next.gameObject;
+    hub.QuestDeliveryObject = &talk.actor;
 }
 
 LineRenderer& PathLine(const std::string& name, int layer, float width) {
@@ -237,6 +271,13 @@ void BuildMapPath(GameManager& hub, Transform& hud) {
     path.MapActivationButton = toggle.gameObject;
     path.MapActivationSprite = dynamic_cast<Image*>(toggle.targetGraphic.get());
     hub.MapPath = &path;
+
+    // The second route drawer stays in the city with its own lines; the quests draw with the path creator.
+    GameObject& drawer = GameObject::Create("MapNavigation");
+    MapNavigation& route = drawer.AddComponent<MapNavigation>();
+    route.lineRenderer = &PathLine("MapNavigationLine", Layers::MiniMap, 5);
+    route.PathLineRenderer = &PathLine("MapNavigationPathLine", Layers::Default, 0.8f);
+    route.PathDrawOffset = kRoadLift;
 }
 }  // namespace
 

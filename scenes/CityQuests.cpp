@@ -39,6 +39,34 @@ Button& HubButton(const std::string& name, Transform& parent, ui::Place place, c
     return button;
 }
 
+// A call's dialog panel over the phone: who is on the line, what they say, and
+// the CONTINUE button (hidden until the talk is over) that runs `continueOperation`.
+struct CallPanelLayout {
+    const char* panel;
+    const char* callerLabel;
+    const char* caller;
+    const char* text;
+    int textSize;
+    const char* continueButton;
+    const char* continueOperation;
+};
+struct CallPanel {
+    Image& panel;
+    Text& text;
+    Button& next;
+};
+
+CallPanel BuildCallPanel(GameManager& hub, Transform& call, const CallPanelLayout& layout) {
+    Image& panel = ui::Picture(layout.panel, call, At(0.5f, 0, 0, 230, 1500, 380), kPanel, "Panel");
+    ui::Label(layout.callerLabel, panel.transform(), At(0, 1, 40, -16, 360, 64), layout.caller, 40, Color(1, 0.85f, 0.2f, 1));
+    Text& text = ui::Label(layout.text, panel.transform(), At(0.5f, 0.5f, 0, -20, 1400, 200), "", layout.textSize);
+    Button& next = HubButton(layout.continueButton, panel.transform(), At(1, 0, -170, 60, 280, 90), "CONTINUE", hub,
+                             layout.continueOperation, kAccept);
+    next.gameObject->SetActive(false);
+    panel.gameObject->SetActive(false);
+    return {panel, text, next};
+}
+
 // A voice clip of a line: a soft tone as long as the line takes to say.
 std::shared_ptr<AudioClip> VoiceOf(const std::string& name, const std::string& line, float hertz) {
     return AudioClip::Tone(name, hertz, QuestList::SpokenSeconds(line), 0.05f);
@@ -178,29 +206,21 @@ void BuildCityCallScreens(GameManager& hub, Transform& canvas) {
     HubButton("DeclineCallButton", phone.transform(), At(0.5f, 0, 140, 140, 220, 120), "DECLINE", hub, "CancelCallScreen", kDecline);
     hub.PhoneCallPopup = phone.gameObject;
 
-    Image& agent = ui::Picture("AgentCallDialogScreen", call.transform, At(0.5f, 0, 0, 230, 1500, 380), kPanel, "Panel");
-    ui::Label("AgentCallCaller", agent.transform(), At(0, 1, 40, -16, 360, 64), "Agent", 40, Color(1, 0.85f, 0.2f, 1));
-    hub.CallManagerText = &ui::Label("CallManagerText", agent.transform(), At(0.5f, 0.5f, 0, -20, 1400, 200), "", 40);
-    Button& agentContinue = HubButton("ContinueButton", agent.transform(), At(1, 0, -170, 60, 280, 90), "CONTINUE", hub,
-                                      "ActivateQuest", kAccept);
+    CallPanel agent = BuildCallPanel(hub, call.transform, {"AgentCallDialogScreen", "AgentCallCaller", "Agent",
+                                                           "CallManagerText", 40, "ContinueButton", "ActivateQuest"});
+    hub.CallManagerText = &agent.text;
     // The first quest's call ends by introducing the path-assist button (once).
-    agentContinue.onClick.AddListener(hub, "MapPathAssistActivateDelay");
-    agentContinue.gameObject->SetActive(false);
-    agent.gameObject->SetActive(false);
-    hub.AgentCallDialogScreen = agent.gameObject;
+    agent.next.onClick.AddListener(hub, "MapPathAssistActivateDelay");
+    hub.AgentCallDialogScreen = agent.panel.gameObject;
 
-    Image& live = ui::Picture("AgentLiveCallDialogScreen", call.transform, At(0.5f, 0, 0, 230, 1500, 380), kPanel, "Panel");
-    ui::Label("LiveCallCaller", live.transform(), At(0, 1, 40, -16, 360, 64), "On the line", 40, Color(1, 0.85f, 0.2f, 1));
-    hub.LiveCallDescription = &ui::Label("LiveCallDescription", live.transform(), At(0.5f, 0.5f, 0, -20, 1400, 200), "", 44);
-    // The live call's end hands over to the giver, who sends the player to the fight.
-    Button& liveContinue = HubButton("LiveCallContinueButton", live.transform(), At(1, 0, -170, 60, 280, 90), "CONTINUE", hub,
-                                     "DeactivateAgentLiveCallScreen", kAccept);
-    liveContinue.onClick.AddListener(hub, "StartQuest");
-    liveContinue.gameObject->SetActive(false);
-    live.gameObject->SetActive(false);
-    hub.AgentLiveCallDialogScreen = live.gameObject;
-    hub.LiveCallContinueButton = liveContinue.gameObject;
-    hub.QuestVideoTextField = &ui::Label("QuestVideoTextField", live.transform(), At(0.5f, 1, 0, 30, 1400, 50), "", 30,
+    // The live call's end closes it; the quest giver adds its hand-over to the button.
+    CallPanel live = BuildCallPanel(hub, call.transform, {"AgentLiveCallDialogScreen", "LiveCallCaller", "On the line",
+                                                          "LiveCallDescription", 44, "LiveCallContinueButton",
+                                                          "DeactivateAgentLiveCallScreen"});
+    hub.LiveCallDescription = &live.text;
+    hub.AgentLiveCallDialogScreen = live.panel.gameObject;
+    hub.LiveCallContinueButton = live.next.gameObject;
+    hub.QuestVideoTextField = &ui::Label("QuestVideoTextField", live.panel.transform(), At(0.5f, 1, 0, 30, 1400, 50), "", 30,
                                          Color(0.7f, 0.8f, 1, 1));
 
     hub.NextQuestComingClip = AudioClip::Tone("NextQuestComing", 660, 1.5f, 0.2f);

@@ -9,6 +9,7 @@
 #include "scenes/UiBuilder.h"
 #include "scenes/city/CityGenerator.h"
 #include "scenes/combat/CombatParts.h"
+#include "scenes/enemies/CityDragon.h"
 #include "scenes/enemies/HunterPieces.h"
 #include "scenes/forms/FormScene.h"
 #include "scenes/police/PoliceUnits.h"
@@ -49,8 +50,10 @@ void BuildCityScene() {
     BuildCitySound(hub);
     BuildCityEconomy(hub, city);
     BuildCarRadio(hub);
+    BuildStreetSinger(city);
     const std::vector<MobInteractable*> gangs = mobs::BuildCityMobs(city);
     BuildCityEnemyUnits(hub, city);
+    BuildCityDragon(city);
 
     // The quests, and the population root, which the master user interface switches on.
     BuildCityQuests(hub, city);

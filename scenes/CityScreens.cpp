@@ -52,6 +52,7 @@ void BuildCityScreens(GameManager& hub, Transform& canvas) {
         FullScreen("FailedScreen", canvas, Color(0, 0, 0, 0.8f), "MISSION FAILED", Color(1, 0.3f, 0.2f, 1), 370);
     MenuButton("FailedRestartButton", failed.transform, 0, "Restart", hub, "Restart");
     MenuButton("FailedHomeButton", failed.transform, -130, "Home", hub, "Home");
+    failed.AddComponent<OpacitySetter>();  // nor over the failed screen
     hub.FailedScreen = &failed;
 
     hub.PassedScreen = &FullScreen("PassedScreen", canvas, Color(0, 0.15f, 0, 0.7f), "MISSION PASSED", Color(0.3f, 1, 0.4f, 1));

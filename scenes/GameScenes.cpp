@@ -4,6 +4,7 @@
 #include "scenes/SceneParts.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/secretmode/SecretModeScene.h"
+#include "scenes/tutorial/SecretModeCutscenes.h"
 #include "scenes/tutorial/TutorialScene.h"
 
 void RegisterGameScenes() {
@@ -14,4 +15,5 @@ void RegisterGameScenes() {
     SceneManager::Register(GameScenes::Tutorial, "Tutorial", BuildTutorialScene);
     SceneManager::Register(GameScenes::City, "City", BuildCityScene);
     SceneManager::Register(GameScenes::SecretMode, GameScenes::SecretModeName, BuildSecretModeScene);
+    InstallSecretModeCutscenes();  // the secret mode opens on its intro and greets its boss
 }

@@ -13,7 +13,7 @@
 
 void BuildSplashScene() {
     // The designer's starting preferences, on the very first run only; here,
-    // after the start scene's version wipe, so the wipe cannot erase them.
+    // after the start scene has marked the store with the running version.
     GameObject& economy = GameObject::Create("GameEconomy");
     economy.SetActive(false);  // the lists are set before it wakes
     auto& startValues = economy.AddComponent<GameEconomy>();

@@ -1,4 +1,4 @@
-// Build index 0: the version wipe and the screen setting, the remote-data
+// Build index 0: the store's version mark and the screen setting, the remote-data
 // manager (it stays for the whole run), then the splash.
 #include "frontend/StartUp.h"
 #include "platform/engine/GameObject.h"
@@ -7,7 +7,7 @@
 #include "scenes/SceneParts.h"
 
 void BuildStartScene() {
-    // The wipe runs first, so nothing written later in this run is erased.
+    // The version mark comes first, before anything else writes the store.
     GameObject& startUp = GameObject::Create("StartUp");
     startUp.AddComponent<DeletePreviousData>();
     startUp.AddComponent<NeverSleepInvoker>();

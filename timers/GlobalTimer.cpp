@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "audio/SceneSounds.h"
-#include "frontend/MainMenu.h"
-#include "frontend/SecretModeAccess.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -22,18 +20,6 @@ constexpr const char* kSecretModeScene = "SecretMode";
 
 void Show(const Ref<GameObject>& object, bool show) {
     if (object) object->SetActive(show);
-}
-
-// The main menu reaches the timer through this one door (frontend/SecretModeAccess.h).
-void OpenMenuDoor() {
-    SecretModeAccess& door = SecretModeAccess::GlobalTimer();
-    door.isSecretModeUnlocked = [] { return GlobalTimer::Instance && GlobalTimer::Instance->isSecretModeUnlocked; };
-    door.LoadSecretModeThroughSelection = [] {
-        if (GlobalTimer::Instance) GlobalTimer::Instance->LoadSecretModeThroughSelection();
-    };
-    door.SetMainMenu = [](MainMenu* menu) {
-        if (GlobalTimer::Instance) GlobalTimer::Instance->mainMenu = menu;
-    };
 }
 }  // namespace
 
@@ -52,7 +38,6 @@ void GlobalTimer::Awake() {
     }
     Instance = this;
     DontDestroyOnLoad(*gameObject);
-    OpenMenuDoor();
 }
 
 void GlobalTimer::Start() {
@@ -106,7 +91,6 @@ void GlobalTimer::Update() {
 void GlobalTimer::OnDestroy() {
     if (Instance.get() != this) return;
     SceneManager::SceneLoaded().UnsubscribeOwner(this);
-    SecretModeAccess::GlobalTimer() = {};
     Instance = nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/World.h"
 
 namespace {
+using Kind = AnimatorControllerParameterType;
 constexpr float kTimeEpsilon = 1e-5f;  // sums of frame steps land a hair short of round times
 
 const char* TypeName(AnimatorControllerParameterType t) {
@@ -21,6 +22,8 @@ const char* TypeName(AnimatorControllerParameterType t) {
     return "?";
 }
 }  // namespace
+
+int Animator::ParameterId(std::string_view name) { return AnimatorParameterId(name); }
 
 // ---- life cycle ------------------------------------------------------------------
 
@@ -35,19 +38,35 @@ void Animator::OnDisable() { gameObject->world().GetModule<AnimationSystem>().Re
 
 void Animator::Init() {
     const AnimatorController* c = runtimeAnimatorController.get();
-    if (c == initialisedFor_) return;
+    if (c) c->Resolution();  // first: it gives the controller's names their ids
+    if (c == initialisedFor_) {
+        if (c && params_.size() != c->parameters.size()) TakeNewParameters();
+        return;
+    }
     initialisedFor_ = c;
     params_.clear();
     state_.clear();
+    stateIndex_ = -1;
     stateTime_ = 0;
     previousState_.clear();
+    previousIndex_ = -1;
     blendDuration_ = 0;
     bindings_.clear();  // the clips belong to the controller
     poseDirty_ = true;
     if (!c) return;
-    for (const AnimatorControllerParameter& p : c->parameters)
-        params_[p.name] = Value{p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
+    TakeNewParameters();
     if (const AnimatorState* s = c->DefaultState()) Enter(s->name, 0);
+}
+
+// The controller's parameters this animator does not hold yet start at their
+// defaults (a controller grown after it began); those it holds keep their values.
+void Animator::TakeNewParameters() {
+    const auto& parameters = runtimeAnimatorController->parameters;
+    if (params_.size() > parameters.size()) params_.clear();  // shrunk: start again
+    for (size_t i = params_.size(); i < parameters.size(); ++i) {
+        const AnimatorControllerParameter& p = parameters[i];
+        params_.push_back(Value{p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
+    }
 }
 
 void Animator::Rebind() {
@@ -57,56 +76,61 @@ void Animator::Rebind() {
 
 // ---- parameters ------------------------------------------------------------------
 
-Animator::Value* Animator::Param(const std::string& name, const char* action) {
+int Animator::Slot(int id) const {
+    return runtimeAnimatorController ? runtimeAnimatorController->Resolution().Slot(id) : -1;
+}
+
+void Animator::Warn(int id, const std::string* name, const std::string& what) const {
+    const std::string& shown = name ? *name : AnimatorParameterName(id);
+    if (reported_.insert(shown).second)
+        Debug::LogWarning("Animator '" + gameObject->name + "': parameter '" + shown + "' " + what);
+}
+
+Animator::Value* Animator::Param(int id, const char* action, const std::string* name) {
     Init();
-    auto it = params_.find(name);
-    if (it != params_.end()) return &it->second;
-    if (reported_.insert(name).second)
-        Debug::LogWarning("Animator '" + gameObject->name + "': parameter '" + name + "' does not exist (" + action + ")");
+    if (int slot = Slot(id); slot >= 0) return &params_[slot];
+    Warn(id, name, std::string("does not exist (") + action + ")");
     return nullptr;
+}
+
+const Animator::Value* Animator::Param(int id) const { return const_cast<Animator*>(this)->Param(id, "read"); }
+
+Animator::Value* Animator::Param(const std::string& name, const char* action) {
+    Init();  // first: a grown controller's new names get their ids there
+    return Param(KnownAnimatorParameterId(name), action, &name);
 }
 
 const Animator::Value* Animator::Param(const std::string& name) const {
     return const_cast<Animator*>(this)->Param(name, "read");
 }
 
-namespace {
-// A parameter written with the wrong kind of call: one log line per name.
-bool Fits(const std::string& object, std::set<std::string>& reported, const std::string& name,
-          AnimatorControllerParameterType have, std::initializer_list<AnimatorControllerParameterType> want) {
-    for (auto w : want)
-        if (w == have) return true;
-    if (reported.insert(name).second)
-        Debug::LogWarning("Animator '" + object + "': parameter '" + name + "' is a " + TypeName(have));
-    return false;
+Animator::Value* Animator::OfKind(Value* v, std::initializer_list<AnimatorControllerParameterType> kinds) const {
+    if (!v) return nullptr;
+    for (auto kind : kinds)
+        if (kind == v->type) return v;
+    const int id = runtimeAnimatorController->Resolution().parameterIds[v - params_.data()];
+    Warn(id, nullptr, std::string("is a ") + TypeName(v->type));  // one log line per name
+    return nullptr;
 }
-}  // namespace
 
 void Animator::SetFloat(const std::string& name, float value) {
-    Value* v = Param(name, "SetFloat");
-    if (v && Fits(gameObject->name, reported_, name, v->type, {AnimatorControllerParameterType::Float})) v->f = value;
+    if (Value* v = OfKind(Param(name, "SetFloat"), {Kind::Float})) v->f = value;
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
-    Value* v = Param(name, "SetInteger");
-    if (v && Fits(gameObject->name, reported_, name, v->type, {AnimatorControllerParameterType::Int})) v->i = value;
+    if (Value* v = OfKind(Param(name, "SetInteger"), {Kind::Int})) v->i = value;
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
-    Value* v = Param(name, "SetBool");
-    if (v && Fits(gameObject->name, reported_, name, v->type,
-                  {AnimatorControllerParameterType::Bool, AnimatorControllerParameterType::Trigger}))
-        v->b = value;
+    if (Value* v = OfKind(Param(name, "SetBool"), {Kind::Bool, Kind::Trigger})) v->b = value;
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    Value* v = Param(name, "SetTrigger");
-    if (v && Fits(gameObject->name, reported_, name, v->type, {AnimatorControllerParameterType::Trigger})) v->b = true;
+    if (Value* v = OfKind(Param(name, "SetTrigger"), {Kind::Trigger})) v->b = true;
 }
 
 void Animator::ResetTrigger(const std::string& name) {
-    Value* v = Param(name, "ResetTrigger");
-    if (v && Fits(gameObject->name, reported_, name, v->type, {AnimatorControllerParameterType::Trigger})) v->b = false;
+    if (Value* v = OfKind(Param(name, "ResetTrigger"), {Kind::Trigger})) v->b = false;
 }
 
 float Animator::GetFloat(const std::string& name) const {
@@ -126,15 +150,60 @@ bool Animator::GetBool(const std::string& name) const {
 
 bool Animator::IsTriggerSet(const std::string& name) const {
     const Value* v = Param(name);
-    return v && v->type == AnimatorControllerParameterType::Trigger && v->b;
+    return v && v->type == Kind::Trigger && v->b;
 }
 
 bool Animator::HasParameter(const std::string& name) const {
     const_cast<Animator*>(this)->Init();
-    return params_.count(name) > 0;
+    return Slot(KnownAnimatorParameterId(name)) >= 0;
+}
+
+void Animator::SetFloat(int id, float value) {
+    if (Value* v = OfKind(Param(id, "SetFloat"), {Kind::Float})) v->f = value;
+}
+
+void Animator::SetBool(int id, bool value) {
+    if (Value* v = OfKind(Param(id, "SetBool"), {Kind::Bool, Kind::Trigger})) v->b = value;
+}
+
+void Animator::SetTrigger(int id) {
+    if (Value* v = OfKind(Param(id, "SetTrigger"), {Kind::Trigger})) v->b = true;
+}
+
+void Animator::ResetTrigger(int id) {
+    if (Value* v = OfKind(Param(id, "ResetTrigger"), {Kind::Trigger})) v->b = false;
+}
+
+float Animator::GetFloat(int id) const {
+    const Value* v = Param(id);
+    return v ? v->f : 0.0f;
+}
+
+bool Animator::GetBool(int id) const {
+    const Value* v = Param(id);
+    return v && v->b;
+}
+
+bool Animator::HasParameter(int id) const {
+    const_cast<Animator*>(this)->Init();
+    return Slot(id) >= 0;
 }
 
 // ---- states ----------------------------------------------------------------------
+
+void Animator::FollowStateName() {
+    // The state's name is a published field: a write to it moves the animator there.
+    const auto& states = runtimeAnimatorController->states;
+    if (stateIndex_ >= 0 && stateIndex_ < static_cast<int>(states.size()) && states[stateIndex_].name == state_)
+        return;
+    stateIndex_ = runtimeAnimatorController->StateIndex(state_);
+}
+
+const AnimatorState* Animator::StateAt(int index) const {
+    if (!runtimeAnimatorController || index < 0) return nullptr;
+    const auto& states = runtimeAnimatorController->states;
+    return index < static_cast<int>(states.size()) ? &states[index] : nullptr;
+}
 
 void Animator::Play(const std::string& stateName, float normalizedTime) {
     Init();
@@ -158,6 +227,7 @@ void Animator::Enter(const std::string& stateName, float normalizedTime, float b
     const AnimatorState* s = runtimeAnimatorController->FindState(stateName);
     if (blendSeconds > 0 && !state_.empty()) {
         previousState_ = state_;
+        previousIndex_ = stateIndex_;
         previousTime_ = stateTime_;
         blendTime_ = 0;
         blendDuration_ = blendSeconds;
@@ -166,6 +236,7 @@ void Animator::Enter(const std::string& stateName, float normalizedTime, float b
     }
     poseDirty_ = true;
     state_ = stateName;
+    stateIndex_ = s ? runtimeAnimatorController->StateIndex(stateName) : -1;
     stateTime_ = s ? normalizedTime * s->length : 0;
     freshEntry_ = true;
     entries_[stateName]++;
@@ -173,7 +244,7 @@ void Animator::Enter(const std::string& stateName, float normalizedTime, float b
 }
 
 float Animator::CurrentNormalizedTime() const {
-    const AnimatorState* s = runtimeAnimatorController ? runtimeAnimatorController->FindState(state_) : nullptr;
+    const AnimatorState* s = StateAt(stateIndex_);
     return s && s->length > 0 ? stateTime_ / s->length : 0.0f;
 }
 
@@ -182,12 +253,13 @@ int Animator::StateEntries(const std::string& stateName) const {
     return it == entries_.end() ? 0 : it->second;
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
-    for (const AnimatorCondition& c : t.conditions) {
-        auto it = params_.find(c.parameter);
-        if (it == params_.end()) return false;
-        const Value& v = it->second;
-        float number = v.type == AnimatorControllerParameterType::Int ? static_cast<float>(v.i) : v.f;
+bool Animator::ConditionsHold(const AnimatorRoute& route) const {
+    const std::vector<AnimatorCondition>& conditions = route.transition->conditions;
+    for (size_t k = 0; k < conditions.size(); ++k) {
+        const AnimatorCondition& c = conditions[k];
+        if (route.conditionSlots[k] < 0) return false;
+        const Value& v = params_[route.conditionSlots[k]];
+        float number = v.type == Kind::Int ? static_cast<float>(v.i) : v.f;
         bool holds = false;
         switch (c.mode) {
             case AnimatorConditionMode::If: holds = v.b; break;
@@ -203,18 +275,19 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 }
 
 bool Animator::TakeTransition() {
-    for (const AnimatorTransition& t : runtimeAnimatorController->transitions) {
-        bool fromAny = t.from.empty();
-        if (!fromAny && t.from != state_) continue;
-        if (fromAny && t.to == state_ && !t.canTransitionToSelf) continue;
+    const AnimatorResolution& resolved = runtimeAnimatorController->Resolution();
+    const auto& leaving = stateIndex_ >= 0 ? resolved.leaving[stateIndex_] : resolved.fromAnyOnly;
+    for (const AnimatorRoute& route : leaving) {
+        const AnimatorTransition& t = *route.transition;
+        const bool fromAny = t.from.empty();
+        const bool toSelf = route.to >= 0 ? route.to == stateIndex_ : t.to == state_;
+        if (fromAny && toSelf && !t.canTransitionToSelf) continue;
         if (t.hasExitTime && CurrentNormalizedTime() + kTimeEpsilon < t.exitTime) continue;
         if (!t.hasExitTime && t.conditions.empty()) continue;  // would fire every step
-        if (!ConditionsHold(t)) continue;
+        if (!ConditionsHold(route)) continue;
         // The triggers this transition used are spent, however often they were set.
-        for (const AnimatorCondition& c : t.conditions) {
-            Value& v = params_[c.parameter];
-            if (v.type == AnimatorControllerParameterType::Trigger) v.b = false;
-        }
+        for (int slot : route.conditionSlots)
+            if (params_[slot].type == Kind::Trigger) params_[slot].b = false;
         Enter(t.to, 0, t.duration);
         return true;
     }
@@ -224,18 +297,19 @@ bool Animator::TakeTransition() {
 void Animator::Step(float seconds) {
     Init();
     if (!runtimeAnimatorController || state_.empty()) return;
+    FollowStateName();
     TakeTransition();
-    const AnimatorState* s = runtimeAnimatorController->FindState(state_);
+    const AnimatorState* s = StateAt(stateIndex_);
     if (!s) return;
     if (blendDuration_ > 0) {
         // The old state plays on under the blend.
-        if (const AnimatorState* old = runtimeAnimatorController->FindState(previousState_))
-            previousTime_ += seconds * speed * old->speed * PlaybackRate(*old);
+        if (const AnimatorState* old = StateAt(previousIndex_))
+            previousTime_ += seconds * speed * old->speed * PlaybackRate(previousIndex_);
         blendTime_ += seconds * speed;
         if (blendTime_ >= blendDuration_) blendDuration_ = 0;
         poseDirty_ = true;
     }
-    float dt = seconds * speed * s->speed * PlaybackRate(*s);
+    float dt = seconds * speed * s->speed * PlaybackRate(stateIndex_);
     if (dt <= 0) return;
     poseDirty_ = true;
     float from = stateTime_;
@@ -245,11 +319,14 @@ void Animator::Step(float seconds) {
     FireEventsBetween(*s, from, stateTime_, includeFrom);
 }
 
-float Animator::PlaybackRate(const AnimatorState& state) {
+float Animator::PlaybackRate(int stateIndex) {
+    const AnimatorState& state = runtimeAnimatorController->states[stateIndex];
     if (state.speedParameter.empty()) return 1;
-    Value* v = Param(state.speedParameter, "speed of a state");
+    const int slot = runtimeAnimatorController->Resolution().speedSlots[stateIndex];
+    // A speed parameter the controller lacks: the log line of a missing name, once.
+    Value* v = slot >= 0 ? &params_[slot] : Param(state.speedParameter, "speed of a state");
     if (!v || state.speedReference <= 0) return 1;
-    float value = v->type == AnimatorControllerParameterType::Int ? static_cast<float>(v->i) : v->f;
+    float value = v->type == Kind::Int ? static_cast<float>(v->i) : v->f;
     return std::max(value, 0.0f) / state.speedReference;
 }
 
@@ -300,10 +377,10 @@ void Animator::ApplyPose() {
     Init();
     if (!poseDirty_ || !runtimeAnimatorController) return;
     poseDirty_ = false;
-    const AnimatorState* current = runtimeAnimatorController->FindState(state_);
+    FollowStateName();
+    const AnimatorState* current = StateAt(stateIndex_);
     if (!current) return;
-    const AnimatorState* previous =
-        blendDuration_ > 0 ? runtimeAnimatorController->FindState(previousState_) : nullptr;
+    const AnimatorState* previous = blendDuration_ > 0 ? StateAt(previousIndex_) : nullptr;
     // Bind first: binding may add parts, and both samples must cover them all.
     if (current->motion) Bind(*current->motion);
     if (previous && previous->motion) Bind(*previous->motion);
@@ -358,8 +435,9 @@ void Animator::FireEvent(const std::string& functionName, OpArg parameter) {
 }
 
 void Animator::Publish(Publisher<Animator>& p) {
-    p.Op("SetTrigger", &Animator::SetTrigger)
-        .Op("ResetTrigger", &Animator::ResetTrigger)
+    using ByName = void (Animator::*)(const std::string&);
+    p.Op("SetTrigger", static_cast<ByName>(&Animator::SetTrigger))
+        .Op("ResetTrigger", static_cast<ByName>(&Animator::ResetTrigger))
         .Field("speed", &Animator::speed)
         .Field("applyRootMotion", &Animator::applyRootMotion)
         .Field("state", &Animator::state_);

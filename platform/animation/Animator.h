@@ -16,11 +16,19 @@
 // built. The pose is written when a frame is drawn (the app calls
 // AnimationSystem::ApplyPoses), so a headless run pays nothing for it;
 // AlwaysAnimate writes it every step, for code that reads the parts.
+//
+// Parameters are reached by name or by id (ParameterId): an id is the same
+// for a name in every animator, so a component that writes a parameter every
+// frame looks its id up once. The animator resolves its controller's names
+// (parameters, states, transitions) to indices when it starts playing it, so
+// a step compares numbers, not strings.
 #pragma once
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/Component.h"
@@ -47,6 +55,17 @@ public:
     bool GetBool(const std::string& name) const;
     bool IsTriggerSet(const std::string& name) const;
     bool HasParameter(const std::string& name) const;
+
+    // The id of a parameter name, the same in every animator (made the first time a name is asked for).
+    static int ParameterId(std::string_view name);
+    // Parameters by id: the calls above without the look-up by name, with the same log lines.
+    void SetFloat(int id, float value);
+    void SetBool(int id, bool value);
+    void SetTrigger(int id);
+    void ResetTrigger(int id);
+    float GetFloat(int id) const;
+    bool GetBool(int id) const;
+    bool HasParameter(int id) const;
 
     // Jumps to a state at a normalized time (0 = its start). An unknown state is a log line and no change.
     void Play(const std::string& stateName, float normalizedTime = 0);
@@ -82,17 +101,26 @@ protected:
 
 private:
     struct Value {
-        AnimatorControllerParameterType type;
+        AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
         float f = 0;
         int i = 0;
         bool b = false;
     };
+    Value* Param(int id, const char* action, const std::string* name = nullptr);
+    const Value* Param(int id) const;
     Value* Param(const std::string& name, const char* action);
     const Value* Param(const std::string& name) const;
-    bool ConditionsHold(const AnimatorTransition& t) const;
+    int Slot(int id) const;
+    void Warn(int id, const std::string* name, const std::string& what) const;
+    // The value when it is of one of these kinds; another kind is a log line (once a name) and none.
+    Value* OfKind(Value* v, std::initializer_list<AnimatorControllerParameterType> kinds) const;
+    void TakeNewParameters();
+    void FollowStateName();
+    const AnimatorState* StateAt(int index) const;
+    bool ConditionsHold(const AnimatorRoute& route) const;
     bool TakeTransition();
     void Enter(const std::string& stateName, float normalizedTime, float blendSeconds = 0);
-    float PlaybackRate(const AnimatorState& state);
+    float PlaybackRate(int stateIndex);
     // Track index to part index (-1: the object has no such part) for a clip, bound once.
     const std::vector<int>& Bind(const AnimationClip& clip);
     void Sample(const AnimatorState& state, float stateTime, std::vector<Quaternion>& rotations,
@@ -100,8 +128,10 @@ private:
     void FireEventsBetween(const AnimatorState& state, float from, float to, bool includeFrom);
     void Init();
 
-    std::map<std::string, Value> params_;
+    std::vector<Value> params_;  // one a parameter of the controller, in its order
+
     std::string state_;
+    int stateIndex_ = -1;  // state_ in the controller's states (-1: none)
     float stateTime_ = 0;
     bool freshEntry_ = true;  // events at the entry time still fire
     std::map<std::string, int> entries_;
@@ -111,6 +141,7 @@ private:
 
     // The blend out of the previous state.
     std::string previousState_;
+    int previousIndex_ = -1;
     float previousTime_ = 0;
     float blendTime_ = 0, blendDuration_ = 0;
 

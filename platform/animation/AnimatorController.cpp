@@ -1,6 +1,43 @@
 #include "platform/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <unordered_map>
+
+namespace {
+// Every parameter name asked for, by id.
+struct ParameterNames {
+    std::unordered_map<std::string, int> ids;
+    std::vector<std::string> names;
+};
+
+ParameterNames& Names() {
+    static ParameterNames table;
+    return table;
+}
+}  // namespace
+
+int AnimatorParameterId(std::string_view name) {
+    ParameterNames& table = Names();
+    std::string key(name);
+    auto it = table.ids.find(key);
+    if (it != table.ids.end()) return it->second;
+    const int id = static_cast<int>(table.names.size());
+    table.names.push_back(key);
+    table.ids.emplace(std::move(key), id);
+    return id;
+}
+
+int KnownAnimatorParameterId(const std::string& name) {
+    const auto& ids = Names().ids;
+    auto it = ids.find(name);
+    return it == ids.end() ? -1 : it->second;
+}
+
+const std::string& AnimatorParameterName(int id) {
+    static const std::string unknown = "?";
+    const auto& names = Names().names;
+    return id >= 0 && id < static_cast<int>(names.size()) ? names[id] : unknown;
+}
 
 AnimatorState& AnimatorState::AddEvent(float time, std::string functionName, OpArg parameter) {
     // Kept in time order, so events passed in one step fire in clip order.
@@ -81,4 +118,39 @@ const AnimatorState* AnimatorController::DefaultState() const {
     if (!defaultState.empty())
         if (const AnimatorState* s = FindState(defaultState)) return s;
     return states.empty() ? nullptr : &states.front();
+}
+
+int AnimatorController::StateIndex(const std::string& stateName) const {
+    const AnimatorState* s = FindState(stateName);
+    return s ? static_cast<int>(s - states.data()) : -1;
+}
+
+const AnimatorResolution& AnimatorController::Resolution() const {
+    AnimatorResolution& r = resolution_;
+    if (r.owner == this && r.sizes[0] == parameters.size() && r.sizes[1] == states.size() &&
+        r.sizes[2] == transitions.size())
+        return r;
+    r.parameterIds.clear();
+    for (const AnimatorControllerParameter& p : parameters) r.parameterIds.push_back(AnimatorParameterId(p.name));
+    r.speedSlots.assign(states.size(), -1);
+    for (size_t i = 0; i < states.size(); ++i)
+        if (!states[i].speedParameter.empty()) r.speedSlots[i] = r.Slot(AnimatorParameterId(states[i].speedParameter));
+    r.leaving.assign(states.size(), {});
+    r.fromAnyOnly.clear();
+    for (const AnimatorTransition& t : transitions) {
+        AnimatorRoute route{&t, StateIndex(t.to), {}};
+        for (const AnimatorCondition& condition : t.conditions)
+            route.conditionSlots.push_back(r.Slot(AnimatorParameterId(condition.parameter)));
+        if (t.from.empty()) {
+            for (auto& leaving : r.leaving) leaving.push_back(route);
+            r.fromAnyOnly.push_back(std::move(route));
+        } else if (int from = StateIndex(t.from); from >= 0) {
+            r.leaving[from].push_back(std::move(route));
+        }
+    }
+    r.owner = this;
+    r.sizes[0] = parameters.size();
+    r.sizes[1] = states.size();
+    r.sizes[2] = transitions.size();
+    return r;
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/animation/AnimationClip.h"
@@ -93,6 +94,41 @@ struct AnimatorTransition {
     }
 };
 
+// Parameter names as ids: one id a name, the same in every controller.
+int AnimatorParameterId(std::string_view name);      // made the first time a name is asked for
+int KnownAnimatorParameterId(const std::string& name);  // -1: a name no one has asked for
+const std::string& AnimatorParameterName(int id);
+
+// A transition with its names resolved: the state it leads to (-1: the
+// controller has none of that name), and its conditions' parameters by index (-1: missing).
+struct AnimatorRoute {
+    const AnimatorTransition* transition = nullptr;
+    int to = -1;
+    std::vector<int> conditionSlots;
+};
+
+// A controller's names resolved to indices, once for every animator that plays it.
+struct AnimatorResolution {
+    std::vector<int> parameterIds;  // the id of each parameter's name, in the controller's order
+    std::vector<int> speedSlots;    // per state: the index of its speed parameter (-1: none)
+    // Per state, the transitions that may leave it (its own and the any-state ones) in the
+    // controller's order; and the any-state ones alone, for a state the controller lacks.
+    std::vector<std::vector<AnimatorRoute>> leaving;
+    std::vector<AnimatorRoute> fromAnyOnly;
+
+    // The index of a parameter by its id, or -1.
+    int Slot(int id) const {
+        for (size_t i = 0; i < parameterIds.size(); ++i)
+            if (parameterIds[i] == id) return static_cast<int>(i);
+        return -1;
+    }
+
+private:
+    friend class AnimatorController;
+    const void* owner = nullptr;  // the controller it was made for (a copied controller makes its own)
+    size_t sizes[3] = {0, 0, 0};  // parameters, states and transitions when it was made
+};
+
 class AnimatorController {
 public:
     std::string name;
@@ -111,4 +147,11 @@ public:
     const AnimatorState* FindState(const std::string& stateName) const;
     const AnimatorControllerParameter* FindParameter(const std::string& parameterName) const;
     const AnimatorState* DefaultState() const;
+    int StateIndex(const std::string& stateName) const;  // -1: no such state
+
+    // The names resolved, made on first use and again once the controller has grown.
+    const AnimatorResolution& Resolution() const;
+
+private:
+    mutable AnimatorResolution resolution_;
 };

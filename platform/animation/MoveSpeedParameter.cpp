@@ -24,5 +24,9 @@ void MoveSpeedParameter::Update() {
     last_ = now;
     float measured = Vec3::Magnitude(Vector3(moved.x, 0, moved.z)) / dt;
     speed += (measured - speed) * std::min(1.0f, smoothing * dt);
-    if (Animator* a = animator_.get(); a && a->HasParameter(parameter)) a->SetFloat(parameter, speed);
+    if (parameterName_ != parameter) {  // the id is looked up again only when the name changes
+        parameterName_ = parameter;
+        parameterId_ = Animator::ParameterId(parameter);
+    }
+    if (Animator* a = animator_.get(); a && a->HasParameter(parameterId_)) a->SetFloat(parameterId_, speed);
 }

@@ -25,4 +25,6 @@ private:
 
     Ref<Animator> animator_;
     Vector3 last_{0};
+    std::string parameterName_;  // the name parameterId_ was looked up for
+    int parameterId_ = -1;
 };

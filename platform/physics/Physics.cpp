@@ -34,6 +34,11 @@ bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, 
     return Current().Raycast(ray.origin, ray.direction, &hit, maxDistance, layerMask, triggers);
 }
 
+bool RaycastAny(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                QueryHint& hint) {
+    return Current().RaycastAny(origin, direction, maxDistance, layerMask, triggers, hint);
+}
+
 std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                    QueryTriggerInteraction triggers) {
     return Current().RaycastAll(origin, direction, maxDistance, layerMask, triggers);

@@ -8,6 +8,7 @@
 // step, brought up to date at the first query of each frame; call
 // SyncTransforms() to make a query see an object moved earlier in the same frame.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -32,6 +33,12 @@ struct RaycastHit {
     explicit operator bool() const { return static_cast<bool>(collider); }
 };
 
+// What a query repeated every step met last time (RaycastAny): tried first the next time.
+struct QueryHint {
+    int32_t slot = -1;
+    uint64_t id = 0;
+};
+
 namespace Physics {
 inline constexpr int AllLayers = LayerMask::Everything;
 // Every layer but "Ignore Raycast".
@@ -50,6 +57,12 @@ bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinit
 std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
                                    int layerMask = DefaultRaycastLayers,
                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+// Whether the ray meets any collider within maxDistance: always the answer
+// Raycast gives. A query asked again and again from about the same place (a
+// character's ground probe) keeps `hint`: the collider it met last time is
+// tried first, alone, and the world is searched only when the ray misses it.
+bool RaycastAny(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                QueryHint& hint);
 // A box of half extents `halfExtents`, turned by `orientation`, swept from
 // `center` along `direction`; the first collider it meets.
 bool BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit& hit,

@@ -104,6 +104,11 @@ std::vector<TouchingPair> PhysicsWorld::Impl::GatherContacts() {
 }
 
 void PhysicsWorld::Impl::Deliver(const std::vector<TouchingPair>& touching) {
+    // A parked body's contact found touching again goes on, whatever woke it.
+    if (!frozen.empty())
+        for (const TouchingPair& t : touching)
+            for (int slot : {t.slotA, t.slotB})
+                if (int body = colliders[slot]->body; body >= 0 && bodies[body]->frozenContacts) ThawContactsOf(body);
     std::vector<LivePair> ended;
     ended.swap(endedPairs);
     std::vector<Event> events;

@@ -49,6 +49,8 @@ void PhysicsWorld::Impl::SyncJoints() {
         if (e.constraint && a == e.a && b == e.b) continue;
         ReleaseJoint(e);
         if (!a || !b || a == b) continue;
+        Unpark(own->slot_);
+        Unpark(other->slot_);
         // The pivot's frame, its x along the limb: Bullet's twist axis.
         const Transform& t = joint.transform();
         Vector3 limb = Vec3::Magnitude(joint.axis) > 1e-6f ? Vec3::Normalized(joint.axis) : Vector3(0, -1, 0);

@@ -96,27 +96,34 @@ bool EntersCapsule(btVector3 a, btVector3 d, int up, float radius, float halfHei
     return hit.t <= 1;
 }
 
-// False when the shape is not one of the three: Bullet answers for it then.
-bool ExactRay(const btCollisionObject& o, btVector3 from, btVector3 to, std::vector<RawHit>& hits) {
+bool IsExactShape(const btCollisionObject& o) {
+    int type = o.getCollisionShape()->getShapeType();
+    return type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE;
+}
+
+// The ray's entry into an object whose shape is one of the three (IsExactShape),
+// in the shape's frame; false when it misses.
+bool ExactEntry(const btCollisionObject& o, btVector3 from, btVector3 to, LocalHit& hit) {
     const btCollisionShape* shape = o.getCollisionShape();
     int type = shape->getShapeType();
-    if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE && type != CAPSULE_SHAPE_PROXYTYPE)
-        return false;
-    const btTransform& pose = o.getWorldTransform();
-    btTransform inverse = pose.inverse();
+    btTransform inverse = o.getWorldTransform().inverse();
     btVector3 a = inverse * from, d = inverse * to - a;
-    LocalHit hit;
-    bool found = false;
-    if (type == BOX_SHAPE_PROXYTYPE) {
-        found = EntersBox(a, d, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), hit);
-    } else if (type == SPHERE_SHAPE_PROXYTYPE) {
+    if (type == BOX_SHAPE_PROXYTYPE)
+        return EntersBox(a, d, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), hit);
+    if (type == SPHERE_SHAPE_PROXYTYPE) {
         EntersSphere(a, d, btVector3(0, 0, 0), static_cast<const btSphereShape*>(shape)->getRadius(), hit);
-        found = hit.t <= 1;
-    } else {
-        auto* capsule = static_cast<const btCapsuleShape*>(shape);
-        found = EntersCapsule(a, d, capsule->getUpAxis(), capsule->getRadius(), capsule->getHalfHeight(), hit);
+        return hit.t <= 1;
     }
-    if (found) hits.push_back({&o, -1, hit.t, pose.getBasis() * hit.normal, from.lerp(to, hit.t)});
+    auto* capsule = static_cast<const btCapsuleShape*>(shape);
+    return EntersCapsule(a, d, capsule->getUpAxis(), capsule->getRadius(), capsule->getHalfHeight(), hit);
+}
+
+// False when the shape is not one of the three: Bullet answers for it then.
+bool ExactRay(const btCollisionObject& o, btVector3 from, btVector3 to, std::vector<RawHit>& hits) {
+    if (!IsExactShape(o)) return false;
+    LocalHit hit;
+    if (ExactEntry(o, from, to, hit))
+        hits.push_back({&o, -1, hit.t, o.getWorldTransform().getBasis() * hit.normal, from.lerp(to, hit.t)});
     return true;
 }
 
@@ -223,7 +230,7 @@ static std::vector<RaycastHit> Resolve(const PhysicsWorld::Impl& s, const std::v
 // The first of Resolve's list, without building it: the nearest accepted hit
 // (ties by enabling order). Every character's ground probe asks for this.
 static bool Nearest(const PhysicsWorld::Impl& s, const std::vector<RawHit>& raw, float length, int layerMask,
-                    QueryTriggerInteraction triggers, RaycastHit* out) {
+                    QueryTriggerInteraction triggers, RaycastHit* out, QueryHint* met = nullptr) {
     const RawHit* best = nullptr;
     int bestSlot = -1;
     float bestDistance = 0;
@@ -241,6 +248,7 @@ static bool Nearest(const PhysicsWorld::Impl& s, const std::vector<RawHit>& raw,
     }
     if (!best) return false;
     if (out) *out = s.MakeHit(bestSlot, FromBt(best->point), FromBt(best->normal), bestDistance);
+    if (met) *met = {bestSlot, s.colliders[bestSlot]->id};
     return true;
 }
 
@@ -280,6 +288,36 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
     float length;
     if (!RayTest(*this, *impl_, origin, direction, maxDistance, layerMask, triggers, raw, length)) return false;
     return Nearest(*impl_, raw, length, layerMask, triggers, hit);
+}
+
+// The hinted collider answers alone when the ray enters it: any accepted hit
+// makes Raycast true, so the answer is the same as the broadphase search's.
+// Only a collider with an object and a shape of its own (not a compound) is
+// tried, exactly as the search would have met it.
+bool PhysicsWorld::Impl::HintMet(const QueryHint& hint, btVector3 from, btVector3 to, int layerMask,
+                                 QueryTriggerInteraction triggers) const {
+    if (hint.slot < 0 || hint.slot >= static_cast<int>(colliders.size())) return false;
+    const ColliderEntry* e = colliders[hint.slot].get();
+    if (!e || e->id != hint.id) return false;
+    const btCollisionObject* o = e->object.get();
+    if (!o && e->body >= 0 && !bodies[e->body]->compound) o = bodies[e->body]->body.get();
+    if (!o || !o->getBroadphaseHandle() || !IsExactShape(*o)) return false;
+    if (!Visible(o->getBroadphaseHandle(), layerMask, SeesTriggers(owner, triggers))) return false;
+    LocalHit hit;
+    return ExactEntry(*o, from, to, hit) && hit.t > kStartFraction && QueryAccepts(*e->collider, layerMask, triggers);
+}
+
+bool PhysicsWorld::RaycastAny(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                              QueryTriggerInteraction triggers, QueryHint& hint) {
+    Vector3 unit;
+    float length;
+    if (!CastLine(direction, maxDistance, unit, length)) return false;
+    if (autoSyncTransforms || impl_->posesStale) SyncTransforms();
+    btVector3 from = ToBt(origin), to = ToBt(origin + unit * length);
+    if (impl_->HintMet(hint, from, to, layerMask, triggers)) return true;
+    RayHits cb(layerMask, SeesTriggers(*this, triggers), from, to);
+    impl_->world.rayTest(from, to, cb);
+    return Nearest(*impl_, cb.hits, length, layerMask, triggers, nullptr, &hint);
 }
 
 namespace {

@@ -57,8 +57,10 @@ void PhysicsWorld::Impl::BalanceStandingTree() {
 // Bodies are looked at every step; a collider when its transform (or a
 // parent's) has changed, so what stands costs nothing.
 void PhysicsWorld::Impl::CheckStructure() {
+    UnparkRequested();
+    UnparkChanged();
     for (size_t i = 0; i < bodies.size(); ++i) {
-        if (!bodies[i]) continue;
+        if (!bodies[i] || parked[i]) continue;
         BodyEntry& b = *bodies[i];
         if (b.rb->isKinematic != b.kinematicSeen || b.rb->mass != b.massSeen || b.rebuild ||
             WantsSingleShape(b) != b.singleSeen) {
@@ -80,6 +82,7 @@ void PhysicsWorld::Impl::CheckStructure() {
         ColliderEntry& e = *colliders[slot];
         e.dirty = false;
         e.collider->transform().Acknowledge();
+        if (e.body >= 0) Unpark(e.body);  // moved by hand
         syncing.emplace_back(slot, id);
         CheckCollider(slot);
     }
@@ -133,9 +136,9 @@ void PhysicsWorld::Impl::CheckCollider(int slot) {
 // and static colliders follow their objects. Only transforms that changed
 // since the last sync are read.
 void PhysicsWorld::Impl::SyncPoses() {
-    for (auto& bp : bodies) {
-        if (!bp) continue;
-        BodyEntry& b = *bp;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (!bodies[i] || parked[i]) continue;
+        BodyEntry& b = *bodies[i];
         Rigidbody& rb = *b.rb;
         uint64_t version = rb.transform().Version();
         if (version == b.versionSeen) continue;
@@ -198,9 +201,9 @@ void PhysicsWorld::Impl::SyncColliderPose(int slot) {
 
 // Fields, velocities set by hand, forces, drag and sleep requests.
 void PhysicsWorld::Impl::ApplyBodyState(float step) {
-    for (auto& bp : bodies) {
-        if (!bp) continue;
-        BodyEntry& b = *bp;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (!bodies[i] || parked[i]) continue;
+        BodyEntry& b = *bodies[i];
         Rigidbody& rb = *b.rb;
         btRigidBody& body = *b.body;
         if (rb.hasMove_ || rb.hasMoveRotation_) {
@@ -226,6 +229,10 @@ void PhysicsWorld::Impl::ApplyBodyState(float step) {
         btVector3 angularFactor = Factors(rb.constraints, RigidbodyConstraints::FreezeRotationX);
         body.setLinearFactor(linearFactor);
         body.setAngularFactor(angularFactor);
+        // A body that cannot turn has no spin to keep: no gyroscopic term to work out.
+        int flags = body.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        if (angularFactor.isZero()) flags &= ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        body.setFlags(flags);
 
         btVector3 v = body.getLinearVelocity(), w = body.getAngularVelocity();
         bool wake = false;
@@ -256,6 +263,7 @@ void PhysicsWorld::Impl::ApplyBodyState(float step) {
         }
         rb.sleepRequest_ = 0;
         b.stepVelocity = FromBt(body.getLinearVelocity());
+        if (b.frozenContacts && body.isActive()) ThawContactsOf(static_cast<int>(i));
     }
 }
 
@@ -264,12 +272,20 @@ void PhysicsWorld::Impl::ApplyBodyState(float step) {
 void PhysicsWorld::Impl::WriteBack() {
     nestedMoves.clear();
     for (size_t i = 0; i < bodies.size(); ++i) {
-        if (!bodies[i]) continue;
-        if (bodies[i]->nested) nestedMoves.emplace_back(bodies[i]->depth, static_cast<int>(i));
-        else WriteBody(*bodies[i]);
+        if (!bodies[i] || parked[i]) continue;
+        if (bodies[i]->nested) {
+            nestedMoves.emplace_back(bodies[i]->depth, static_cast<int>(i));
+            continue;
+        }
+        WriteBody(*bodies[i]);
+        CountRest(static_cast<int>(i));
     }
     std::sort(nestedMoves.begin(), nestedMoves.end());
-    for (auto [depth, slot] : nestedMoves) WriteBody(*bodies[slot]);
+    for (auto [depth, slot] : nestedMoves) {
+        WriteBody(*bodies[slot]);
+        CountRest(slot);
+    }
+    ParkCandidates();
     WakeStatics();
 }
 

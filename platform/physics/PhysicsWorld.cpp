@@ -21,11 +21,17 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     if (a->body == b->body) return false;          // one body's own parts
     if (!impl->LayersTouch(a->layer, b->layer)) return false;
     // Two solid colliders matter only when one of them is pushed about.
-    return a->trigger || b->trigger || a->dynamic || b->dynamic;
+    bool collide = a->trigger || b->trigger || a->dynamic || b->dynamic;
+    if (collide && (a->parked || b->parked)) {
+        impl->RequestUnpark(*a);
+        impl->RequestUnpark(*b);
+    }
+    return collide;
 }
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     filter.impl = this;
+    world.impl = this;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);  // static colliders update their boxes when they move
     broadphase.m_fupdates = 0;  // the tree of what stands is not re-balanced a share at every step
@@ -264,6 +270,7 @@ void PhysicsWorld::Impl::Attach(int slot) {
     ColliderEntry& e = *colliders[slot];
     Collider& c = *e.collider;
     Rigidbody* rb = FindBodyFor(c);
+    if (rb) Unpark(rb->slot_);
     e.body = rb ? rb->slot_ : -1;
     c.attached_ = rb;
     e.key = KeyOf(c);
@@ -276,6 +283,7 @@ void PhysicsWorld::Impl::Attach(int slot) {
         return;
     }
     e.child = -1;
+    if (rb) bodies[e.body]->ownObjects++;
     e.object = std::make_unique<btCollisionObject>();
     e.object->setCollisionShape(e.shape.get());
     int flags = rb ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
@@ -298,9 +306,11 @@ void PhysicsWorld::Impl::Attach(int slot) {
 
 void PhysicsWorld::Impl::Detach(int slot) {
     ColliderEntry& e = *colliders[slot];
+    if (e.body >= 0) Unpark(e.body);
     if (e.object) {
         RemoveObject(e);
         e.object.reset();
+        if (e.body >= 0) bodies[e.body]->ownObjects--;
     } else if (e.body >= 0) {
         auto& list = bodies[e.body]->colliders;
         list.erase(std::remove(list.begin(), list.end(), slot), list.end());
@@ -331,6 +341,8 @@ int PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
     b.id = nextId++;
     rb.world_ = &owner;
     rb.slot_ = slot;
+    parked.resize(bodies.size());
+    parked[slot] = 0;
     for (const Transform* t = rb.transform().Parent(); t; t = t->Parent()) {
         ++b.depth;
         for (auto& comp : t->gameObject->Components())
@@ -352,6 +364,7 @@ int PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
 }
 
 void PhysicsWorld::Impl::RemoveBody(int slot) {
+    Unpark(slot);
     BodyEntry& b = *bodies[slot];
     ReleaseJointsOf(b.body.get());
     if (b.body) world.removeRigidBody(b.body.get());
@@ -382,6 +395,7 @@ void PhysicsWorld::Impl::RemoveBody(int slot) {
 }
 
 void PhysicsWorld::Impl::RebuildBody(int slot) {
+    Unpark(slot);
     BodyEntry& b = *bodies[slot];
     Rigidbody& rb = *b.rb;
     // Between steps the component's velocities are the body's (or newer, set by hand).
@@ -472,19 +486,20 @@ void PhysicsWorld::Impl::RebuildBody(int slot) {
 }
 
 void PhysicsWorld::Impl::EndContactsOf(uint64_t id) {
-    for (auto it = live.begin(); it != live.end();) {
-        if (it->first.first != id && it->first.second != id) {
-            ++it;
-            continue;
+    for (auto* pairs : {&live, &frozen})
+        for (auto it = pairs->begin(); it != pairs->end();) {
+            if (it->first.first != id && it->first.second != id) {
+                ++it;
+                continue;
+            }
+            LivePair ended = it->second;
+            // The side switched off hears nothing; the other hears Exit if it heard Enter.
+            if (ended.idA == id) ended.announcedA = false;
+            if (ended.idB == id) ended.announcedB = false;
+            if (ended.announcedA || ended.announcedB) endedPairs.push_back(std::move(ended));
+            it = pairs->erase(it);
+            ++liveErasures;
         }
-        LivePair ended = it->second;
-        // The side switched off hears nothing; the other hears Exit if it heard Enter.
-        if (ended.idA == id) ended.announcedA = false;
-        if (ended.idB == id) ended.announcedB = false;
-        if (ended.announcedA || ended.announcedB) endedPairs.push_back(std::move(ended));
-        it = live.erase(it);
-        ++liveErasures;
-    }
 }
 
 bool PhysicsWorld::Impl::WantsSingleShape(const BodyEntry& b) {

@@ -60,6 +60,8 @@ public:
 
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
                  QueryTriggerInteraction triggers);
+    bool RaycastAny(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                    QueryTriggerInteraction triggers, QueryHint& hint);
     std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                        QueryTriggerInteraction triggers);
     bool BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit* hit, Quaternion orientation,

@@ -1,21 +1,21 @@
 #include "population/variants/NPC.h"
 
 #include "platform/engine/GameObject.h"
-#include "population/variants/CreatureBystander.h"
+#include "platform/packages/creature/CreatureAI.h"
 
 void NPC::Start() {
-    agent = GetComponent<CreatureBystander>();
-    CreatureBystander* brain = agent.get();
+    agent = GetComponent<CreatureAI>();
+    CreatureAI* brain = agent.get();
     if (!brain) return;
     brain->waitBetweenAttacks = waitBeforeNextAttack;
-    brain->Damaged.Subscribe([this] { DamageTaken(); }, this);
-    brain->Died.Subscribe([this] { Dead(); }, this);
+    brain->DamageTaken.Subscribe([this] { DamageTaken(); }, this);
+    brain->Death.Subscribe([this] { Dead(); }, this);
 }
 
 void NPC::OnDestroy() {
-    if (CreatureBystander* brain = agent.get()) {
-        brain->Damaged.UnsubscribeOwner(this);
-        brain->Died.UnsubscribeOwner(this);
+    if (CreatureAI* brain = agent.get()) {
+        brain->DamageTaken.UnsubscribeOwner(this);
+        brain->Death.UnsubscribeOwner(this);
     }
 }
 
@@ -39,16 +39,16 @@ void NPC::AttackPlayer() {
 void NPC::Dead() {}
 
 void NPC::SetAIToAggresive() {
-    CreatureBystander* brain = agent.get();
+    CreatureAI* brain = agent.get();
     if (!brain) return;
     brain->behaviour = CreatureBehaviour::Aggressive;
-    brain->target = player;
+    brain->SetTarget(player.get());
     brain->wanderType = CreatureWanderType::Destination;
     brain->confidence = CreatureConfidence::Brave;
 }
 
 void NPC::SetAIToFlee() {
-    CreatureBystander* brain = agent.get();
+    CreatureAI* brain = agent.get();
     if (fleed || !brain) return;
     fleed = true;
     brain->behaviour = CreatureBehaviour::Cautious;

@@ -1,11 +1,11 @@
-// A bystander driven by the creature brain: hurt, it flees or turns on the
-// player, as its attackType says.
+// A bystander driven by the creature-AI package: hurt, it flees or turns on
+// the player, as its attackType says.
 #pragma once
 #include <cstdint>
 
 #include "platform/engine/Component.h"
 
-class CreatureBystander;
+class CreatureAI;
 
 enum class NPC_Type : int32_t { CIVILIAN = 0, GANGSTER = 1, POLICE = 2, ARMY = 3, NONE = 4 };
 
@@ -21,7 +21,7 @@ public:
         bool isDead = false;
     };
 
-    Ref<CreatureBystander> agent;  // its brain, taken when it starts
+    Ref<CreatureAI> agent;  // its creature AI, taken when it starts
     Ref<GameObject> player;
     int32_t attackType = 0;  // 0 close attack, 1 shooting, 2 flee
     float waitBeforeNextAttack = 2;

@@ -18,7 +18,7 @@ using Param = AnimatorControllerParameterType;
 
 // One strike: its trigger and state, its clip, the window in which its
 // collider is open, and where that collider sits on the robot.
-struct StrikeSpec {
+struct StrikeDesign {
     const char* trigger;  // also the state's name
     float length;         // seconds
     float opens, closes;  // seconds into the clip
@@ -32,7 +32,7 @@ struct StrikeSpec {
     float kickStrength;  // the push of a kick's hit
     float shake;      // metres the picture shakes when it lands
 };
-constexpr StrikeSpec kStrikes[] = {
+constexpr StrikeDesign kStrikes[] = {
     {"Punch",
      0.6f,
      0.15f,
@@ -106,7 +106,7 @@ ParticleSystem& StrikeSparks(GameObject& robot) {
     return sparks;
 }
 
-SphereCollider& StrikeCollider(GameObject& robot, const StrikeSpec& strike, ParticleSystem& sparks) {
+SphereCollider& StrikeCollider(GameObject& robot, const StrikeDesign& strike, ParticleSystem& sparks) {
     GameObject& o = GameObject::Create(strike.collider, &robot.transform);
     o.transform.SetLocalPosition(strike.position);
     o.tag = strike.tag;
@@ -127,19 +127,19 @@ SphereCollider& StrikeCollider(GameObject& robot, const StrikeSpec& strike, Part
 // idle at the clip's end.
 std::shared_ptr<AnimatorController> WithStrikes(const AnimatorController& base) {
     auto c = std::make_shared<AnimatorController>(base);
-    for (const StrikeSpec& strike : kStrikes) {
+    for (const StrikeDesign& strike : kStrikes) {
         c->AddParameter(strike.trigger, Param::Trigger);
         c->AddState(strike.trigger, strike.length)
             .AddEvent(strike.opens, strike.activate)
             .AddEvent(strike.closes, strike.deactivate);
     }
-    for (const StrikeSpec& strike : kStrikes) {
+    for (const StrikeDesign& strike : kStrikes) {
         for (const char* moving : {"Idle", "Walk", "Run"})
             c->AddTransition(moving, strike.trigger).If(strike.trigger);
-        for (const StrikeSpec& from : kStrikes)
+        for (const StrikeDesign& from : kStrikes)
             c->AddTransition(from.trigger, strike.trigger).If(strike.trigger).ExitTime(kChainExitTime);
     }
-    for (const StrikeSpec& strike : kStrikes) c->AddTransition(strike.trigger, "Idle").ExitTime(1.0f);
+    for (const StrikeDesign& strike : kStrikes) c->AddTransition(strike.trigger, "Idle").ExitTime(1.0f);
     AnimateStates(*c, HumanoidClips());
     return c;
 }

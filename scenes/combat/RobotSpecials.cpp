@@ -56,7 +56,7 @@ struct Event {
     const char* operation;
     int argument = -1;  // SpecialAttackState's value, when it is that event
 };
-struct MoveSpec {
+struct MoveDesign {
     const char* trigger;
     const char* state;
     float length;
@@ -64,7 +64,7 @@ struct MoveSpec {
 };
 
 // An effect attack: marks its start and end, cues the effect's parts and opens its collider.
-MoveSpec EffectMove(const char* trigger, float length, const char* activate, const char* deactivate) {
+MoveDesign EffectMove(const char* trigger, float length, const char* activate, const char* deactivate) {
     return {trigger,
             trigger,
             length,
@@ -78,7 +78,7 @@ MoveSpec EffectMove(const char* trigger, float length, const char* activate, con
              {0.95f, "SpecialAttackState", 0}}};
 }
 
-std::vector<MoveSpec> Moves() {
+std::vector<MoveDesign> Moves() {
     return {
         {"Kick", "Kick", 0.8f, {{0.3f, "ActivateKickCollider"}, {0.6f, "DeactivateKickCollider"}}},
         {"GroundSmash", "GroundSmash", 1.2f, {{0.4f, "ActivateGroundSmash"}, {0.75f, "DeactivateGroundSmash"}}},
@@ -93,7 +93,7 @@ std::vector<MoveSpec> Moves() {
     };
 }
 
-void AddState(AnimatorController& c, const MoveSpec& move) {
+void AddState(AnimatorController& c, const MoveDesign& move) {
     AnimatorState& state = c.AddState(move.state, move.length);
     for (const Event& e : move.events) {
         const float at = e.at * move.length;
@@ -108,7 +108,7 @@ void AddState(AnimatorController& c, const MoveSpec& move) {
 // smash asked for in the air is the jump smash, which closes its own window.
 std::shared_ptr<AnimatorController> WithSpecials(const AnimatorController& base) {
     auto c = std::make_shared<AnimatorController>(base);
-    for (const MoveSpec& move : Moves()) {
+    for (const MoveDesign& move : Moves()) {
         c->AddParameter(move.trigger, Param::Trigger);
         AddState(*c, move);
         for (const char* moving : {"Idle", "Walk", "Run"}) c->AddTransition(moving, move.state).If(move.trigger);

@@ -7,9 +7,13 @@
 
 #include "combat/AmmoCounter.h"
 #include "common/DeactiveDelay.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "scenes/CityBuilders.h"
+#include "scenes/characters/CharacterBodies.h"
+#include "scenes/characters/CharacterClips.h"
 #include "scenes/city/CityGenerator.h"
 #include "scenes/forms/FormPieces.h"
 #include "session/GameManager.h"
@@ -61,6 +65,27 @@ void ATM(const std::string& name, Vector3 at, float heading) {
     o.SetActive(true);
 }
 
+// The vendor behind the counter, facing the street: on a sale ("GiveHealth")
+// she reaches over the counter with the food, then stands easy again.
+Animator& SalesWoman(Transform& stall) {
+    GameObject& vendor = GameObject::Create("SalesWoman", &stall);
+    vendor.transform.SetLocalPosition({0, 0, -0.7f});
+    BuildHumanoidBody(vendor, BodyKind::Civilian, 1);
+    static const std::shared_ptr<AnimatorController> controller = [] {
+        const auto& clips = HumanoidClips().clips;
+        auto c = std::make_shared<AnimatorController>();
+        c->AddParameter("GiveHealth", AnimatorControllerParameterType::Trigger);
+        c->AddState("Idle", 2.4f, true).Motion(clips.at("Idle"));
+        c->AddState("GiveHealth", 1.2f).Motion(clips.at("Punch"));  // the reach, played slow
+        c->AddTransition("Idle", "GiveHealth").If("GiveHealth");
+        c->AddTransition("GiveHealth", "Idle").ExitTime(1.0f);
+        return c;
+    }();
+    auto& animator = vendor.AddComponent<Animator>();
+    animator.runtimeAnimatorController = controller;
+    return animator;
+}
+
 void FoodStall(const std::string& name, Vector3 at, float heading) {
     GameObject& o = PointAt(name, at, heading);
     Shape("Counter", o.transform, PrimitiveShape::Box, {0, 0.5f, 0}, {2, 1, 0.8f}, Color(0.6f, 0.4f, 0.25f, 1));
@@ -68,9 +93,8 @@ void FoodStall(const std::string& name, Vector3 at, float heading) {
     for (float x : {-0.95f, 0.95f})
         Shape("Pole", o.transform, PrimitiveShape::Cylinder, {x, 1.2f, -0.3f}, {0.06f, 1.1f, 0.06f},
               Color(0.8f, 0.8f, 0.8f, 1));
-    Shape("SalesWoman", o.transform, PrimitiveShape::Capsule, {0, 1.1f, -0.6f}, {0.5f, 0.8f, 0.5f},
-          Color(0.9f, 0.3f, 0.5f, 1));
     auto& stall = o.AddComponent<FoodStallTrigger>();
+    stall.SalesWoman = &SalesWoman(o.transform);
     stall.FoodStallRechargeTime = kRestSeconds;
     stall.HealthPoints = kFoodStallHealth;
     stall.Particles = &ReadyMarker(o.transform, kFoodColor);

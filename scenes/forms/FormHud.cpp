@@ -3,6 +3,7 @@
 // buttons and confirmation panels.
 #include <functional>
 
+#include "forms/addons/TouchControls.h"
 #include "forms/animals/BullController.h"
 #include "forms/vehicles/ButtonHoldBinding.h"
 #include "forms/vehicles/CarAttack.h"
@@ -131,6 +132,7 @@ void BindSharedWithRides(GameManager& hub, Button& button, const Choice& c) {
 void BuildFormControls(GameManager& hub) {
     if (!hub.AllControls) return;
     Transform& controls = hub.AllControls->transform;
+    if (!hub.AllControls->GetComponent<CommonOnScreenControl>()) hub.AllControls->AddComponent<CommonOnScreenControl>();
 
     GameObject& car = ControlSet("CarControls", controls);
     hub.vehicleMobileButtons = &Pedals(car, hub.CarPlayer, true);
@@ -168,6 +170,7 @@ void BuildFormControls(GameManager& hub) {
 void BuildTransformationButtons(GameManager& hub) {
     if (!hub.AllControls) return;
     Transform& controls = hub.AllControls->transform;
+    if (!hub.AllControls->GetComponent<CommonOnScreenControl>()) hub.AllControls->AddComponent<CommonOnScreenControl>();
     Bind byName = [&hub](Button& b, const Choice& c) { BindByName(hub, b, c); };
     hub.RobotTransformationButtons = &ButtonSet("RobotTransformationButtons", controls,
                                                 {{"RobotToCar", "CAR", "TransformRobotToCar"},

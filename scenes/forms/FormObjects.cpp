@@ -8,6 +8,7 @@
 #include "forms/flying/DroneCamera.h"
 #include "forms/flying/DronePropelers.h"
 #include "forms/flying/MobileDroneMovement.h"
+#include "forms/vehicles/VehicleInputDisable.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/packages/drone/DroneMovement.h"
@@ -45,6 +46,7 @@ GameObject& MakeCar(GameManager& hub) {
     AddHull(car, 1200, {1.9f, 1.1f, 4.3f}, false, kWheelClearance);
     CarModel(car, hub);
     car.AddComponent<CarController>();  // its wheel rays under the model's wheels
+    car.AddComponent<VehicleInputDisable>();  // InputActive(0) cuts the throttle
     EngineSound(car, 70);
     hub.CarCamera = &FollowCamera("CarCamera", car, 6.5f, 2.2f);
     hub.CarFrontCamera = &FrontCamera("CarFrontCamera", car, {0, 1.4f, 5});

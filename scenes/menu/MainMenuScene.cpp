@@ -81,7 +81,7 @@ Button& ScreenButton(MainMenu& menu, Component& target, const std::string& name,
     return b;
 }
 
-struct ScreenSpec {
+struct ScreenLayout {
     const char* prefix;                       // "Robot", "Car", "Animal"
     const char* barNames[4];                  // the bars' labels
     const char* next;                         // the next button's operation on the menu
@@ -138,7 +138,7 @@ std::vector<Ref<Stats>> Records(const ItemCatalog& catalog, const std::string& p
 
 // The window (name, bars, paging, lock with the price tag, next and back), the
 // showroom with one model per item and its camera.
-BuiltScreen BuildScreen(MainMenu& menu, SelectionScreen& controller, const ScreenSpec& layout, const ItemCatalog& catalog,
+BuiltScreen BuildScreen(MainMenu& menu, SelectionScreen& controller, const ScreenLayout& layout, const ItemCatalog& catalog,
                         int room, Transform& canvas,
                         const std::function<GameObject&(const ItemEntry&, Transform&)>& model) {
     std::string p = layout.prefix;
@@ -335,11 +335,11 @@ void BuildMainMenuScene() {
     BuildFrontShowroom(robots, cars, animals, menu);
     BuildMainScreen(menu, canvas);
 
-    const ScreenSpec robotSpec{"Robot", {"POWER", "DAMAGE", "RANGE", "RELOAD"}, "SwitchToCarSelection",
+    const ScreenLayout robotScreen{"Robot", {"POWER", "DAMAGE", "RANGE", "RELOAD"}, "SwitchToCarSelection",
                                "BackToMainMenu", 6.5f, 1.5f, Color(0.3f, 0.12f, 0.12f, 1), -15};
-    const ScreenSpec carSpec{"Car", {"SPEED", "HANDLING", "BRAKING", "FUEL"}, "SwitchToAnimalSelection",
+    const ScreenLayout carScreen{"Car", {"SPEED", "HANDLING", "BRAKING", "FUEL"}, "SwitchToAnimalSelection",
                              "BackToRobotSelection", 10, 2.2f, Color(0.12f, 0.2f, 0.3f, 1), -40};
-    const ScreenSpec animalSpec{"Animal", {"SPEED", "HANDLING", "BRAKING", "STAMINA"}, "SwitchToModeSelection",
+    const ScreenLayout animalScreen{"Animal", {"SPEED", "HANDLING", "BRAKING", "STAMINA"}, "SwitchToModeSelection",
                                 "BackToCarSelection", 6.5f, 1.4f, Color(0.14f, 0.24f, 0.14f, 1), -50};
 
     // Each controller on its own object, its records below it.
@@ -347,7 +347,7 @@ void BuildMainMenuScene() {
     robotObject.SetActive(false);
     auto& robot = robotObject.AddComponent<RobotSelection>();
     robot.RobotsData = Records<RobotStats>(robots, "Robot", robotObject);
-    BuiltScreen r = BuildScreen(menu, robot, robotSpec, robots, 1, canvas, menumodels::Robot);
+    BuiltScreen r = BuildScreen(menu, robot, robotScreen, robots, 1, canvas, menumodels::Robot);
     robot.RobotSelectionWindow = r.window, robot.RobotSelectionCamera = r.camera, robot.Robots = r.models;
     robot.RobotCharacters = r.characters;
     robot.RobotNameText = r.name;
@@ -358,7 +358,7 @@ void BuildMainMenuScene() {
     carObject.SetActive(false);
     auto& car = carObject.AddComponent<CarSelectionController>();
     car.CarsData = Records<CarStats>(cars, "Car", carObject);
-    BuiltScreen c = BuildScreen(menu, car, carSpec, cars, 2, canvas, menumodels::Car);
+    BuiltScreen c = BuildScreen(menu, car, carScreen, cars, 2, canvas, menumodels::Car);
     car.CarSelectionWindow = c.window, car.CarSelectionCamera = c.camera, car.Cars = c.models;
     car.CarCharacters = c.characters;
     car.CarNameText = c.name;
@@ -369,7 +369,7 @@ void BuildMainMenuScene() {
     animalObject.SetActive(false);
     auto& animal = animalObject.AddComponent<AnimalSelectionController>();
     animal.AnimalsData = Records<AnimalStats>(animals, "Animal", animalObject);
-    BuiltScreen a = BuildScreen(menu, animal, animalSpec, animals, 3, canvas, menumodels::Animal);
+    BuiltScreen a = BuildScreen(menu, animal, animalScreen, animals, 3, canvas, menumodels::Animal);
     animal.AnimalSelectionWindow = a.window, animal.AnimalSelectionCamera = a.camera, animal.Animals = a.models;
     animal.AnimalCharacters = a.characters;
     animal.AnimalNameText = a.name;

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <string>
 
+#include "common/SmallBehaviours.h"
+#include "enemies/creatures/CreatureStrike.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/MoveSpeedParameter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/packages/creature/CreatureAI.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Layers.h"
@@ -26,6 +29,9 @@
 
 namespace {
 constexpr float kHeight = 1.75f, kRadius = 0.3f;
+// Where one pedestrian waits, from the player's start: ahead (short of the
+// ATM) and to the right.
+constexpr float kWaitingAhead = 2.5f, kWaitingAside = 1.6f;
 
 struct Bone {
     const char* path;   // below the ragdoll's owner
@@ -133,6 +139,8 @@ GameObject& MakeNavCivilian(int scheme, float height) {
     GameObject& rig = GameObject::Create("RagDollRig", &civilian.transform);
     rig.layer = Layers::NPC;
     ai.RagDoll = &BuildRagdoll(rig, scheme);
+    // Put away, the ragdoll's root goes back under the pedestrian, wherever its fall took it.
+    ai.RagDoll->AddComponent<RagDollResetter>();
 
     auto& freeze = civilian.AddComponent<CivilianHitDetection>();
     freeze.hitDetector = &civilian.AddComponent<HitDetectorCivilian>();
@@ -152,6 +160,7 @@ GameObject& MakeBystander(int attackType, int scheme, GameObject* player) {
     agent.radius = kRadius;
     agent.height = kHeight;
     agent.angularSpeed = 300;
+    agent.speed = 1.3f;
     auto& animator = bystander.AddComponent<Animator>();
     static const auto controller = MakeCivilianAnimatorController();
     animator.runtimeAnimatorController = controller;
@@ -164,10 +173,15 @@ GameObject& MakeBystander(int attackType, int scheme, GameObject* player) {
     capsule.center = {0, kHeight * 0.5f, 0};
     BuildHumanoidBody(bystander, BodyKind::Civilian, scheme);
 
-    auto& brain = bystander.AddComponent<CreatureBystander>();
-    brain.health = 80;
-    brain.attackDamage = attackType == 1 ? 4 : 6;
+    // Its creature AI strolls about where it stands until it is hurt.
+    auto& brain = bystander.AddComponent<CreatureAI>();
+    brain.behaviour = CreatureBehaviour::Passive;
+    brain.wanderType = CreatureWanderType::Area;
+    brain.runSpeedFactor = 3.5f;  // fleeing, it runs
+    brain.startingHealth = brain.health = 80;
     brain.attackRange = attackType == 1 ? 9 : 1.6f;  // a shooter strikes from afar
+    bystander.AddComponent<CreatureStrike>().StrikeDamage = attackType == 1 ? 4 : 6;
+    bystander.AddComponent<CreatureBystander>();
     auto& npc = bystander.AddComponent<NPC>();
     npc.attackType = attackType;
     npc.waitBeforeNextAttack = attackType == 1 ? 1.5f : 2;
@@ -207,6 +221,19 @@ void BuildCityStreetLife(GameManager& hub, const CityLayout& city) {
                Vec3::Distance(b->transform().Position(), city.playerStart);
     });
     GameObject& walkers = GameObject::Create("NavCivilians", population);
+    // One waits on the pavement a few steps ahead of the start, on the
+    // buildings' side and clear of the line straight ahead: the first
+    // pedestrian a player meets.
+    {
+        const Quaternion facing = Quat::Euler(0, city.playerStartHeading, 0);
+        const Vector3 at = city.playerStart + facing * Vector3(kWaitingAside, 0, kWaitingAhead);
+        GameObject& waiting = MakeNavCivilian(2, 1.0f);
+        waiting.name = "WaitingCivilian";
+        waiting.transform.SetParent(&walkers.transform);
+        waiting.transform.SetPositionAndRotation(at, Quat::Euler(0, city.playerStartHeading + 180, 0));
+        waiting.GetComponent<CivilianAI>()->Destination = at;  // it stays where it stands
+        waiting.GetComponent<WayPointNavigator>()->SetEnabled(false);
+    }
     for (int i = 0; i < 4 && i * 2 < static_cast<int>(stops.size()); ++i) {
         WayPoint& start = *stops[i * 2];
         GameObject& walker = MakeNavCivilian(i % 3, 0.95f + 0.04f * i);

@@ -4,12 +4,15 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "audio/CharacterSoundController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/World.h"
 #include "platform/packages/thirdperson/CharacterMotor.h"
 #include "platform/packages/thirdperson/Gun.h"
 #include "scenes/characters/CharacterBodies.h"
 #include "scenes/characters/CharacterClips.h"
 #include "scenes/robot/RobotLook.h"
+#include "scenes/sound/ClipSynth.h"
 #include "platform/packages/thirdperson/ThirdPersonInput.h"
 #include "platform/packages/thirdperson/WalkingCharacter.h"
 #include "platform/physics/Collider.h"
@@ -64,6 +67,17 @@ Gun& MakeGun(GameObject& robot, const GunSpec& model, float damage, int reserve)
     AddGunModel(gun, model.size, robot, kAimGrip + kAimAlong * (model.size.z * kGripToMuzzle));
     return gun;
 }
+// The walk and run states' footstep events land here: a metal step on a source of its own.
+void AddFootsteps(GameObject& robot) {
+    static const std::shared_ptr<AudioClip> step = synth::Burst("RobotFootstep", 0.08f, 70, 0.3f);
+    GameObject& feet = World::Current()->CreateObject("Footsteps", &robot.transform);
+    auto& source = feet.AddComponent<AudioSource>();
+    source.playOnAwake = false;
+    source.volume = 0.35f;
+    auto& sound = robot.AddComponent<CharacterSoundController>();
+    sound.AudioPlayer = &source;
+    sound.FootSound = step;
+}
 }  // namespace
 
 std::shared_ptr<AnimatorController> MakeRobotAnimatorController() {
@@ -77,8 +91,9 @@ std::shared_ptr<AnimatorController> MakeRobotAnimatorController() {
     c->AddParameter("JumpDirection", Param::Float);
     c->AddParameter("JumpLandingModifier", Param::Float);
     c->AddState("Idle", 2.0f, true);
-    c->AddState("Walk", 1.0f, true);
-    c->AddState("Run", 0.7f, true);
+    // Each foot meets the ground once a cycle: a footstep each time (CharacterSoundController).
+    c->AddState("Walk", 1.0f, true).AddEvent(0.0f, "PlayFootSound").AddEvent(0.5f, "PlayFootSound");
+    c->AddState("Run", 0.7f, true).AddEvent(0.0f, "PlayFootSound").AddEvent(0.35f, "PlayFootSound");
     c->AddState("Airborne", 0.8f, true);
     c->AddState("Dead", 1.5f);
     c->AddState("Dance", 2.4f, true);
@@ -128,6 +143,7 @@ GameObject& MakeRobotForm(const RobotFormOptions& options) {
         options.animatorController ? options.animatorController : MakeRobotAnimatorController();
     robot.AddComponent<WalkingCharacter>();
     robot.AddComponent<CharacterMotor>();
+    AddFootsteps(robot);
     auto& input = robot.AddComponent<ThirdPersonInput>();
     input.Crosshair = options.crosshair;
 

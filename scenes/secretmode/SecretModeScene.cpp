@@ -221,6 +221,10 @@ void BuildSecretModeScene() {
 
     GameObject& boss = MakeDroid("DroidBoss", kBossHealth, kBossDamage, 1.8f, 2);
     boss.transform.SetPosition(arena.bossStart);
+    // It comes on facing the hero, so its arrival shows its face, not its back.
+    Vector3 toHero = arena.heroStart - arena.bossStart;
+    toHero.y = 0;
+    if (Vec3::SqrMagnitude(toHero) > 0) boss.transform.SetForward(toHero);
     boss.GetComponent<BrawlerEnemy>()->runs = true;
     boss.AddComponent<HideUIWhenEnable>();  // reports the boss's arrival when it comes on
     boss.SetActive(false);

@@ -3,7 +3,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
+#include "common/AutoDestroy.h"
 #include "platform/engine/GameObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/timeline/PlayableDirector.h"
@@ -16,6 +18,8 @@
 #include "scenes/sound/ClipSynth.h"
 #include "tutorial/CutSceneScripter.h"
 #include "tutorial/CutSceneFix.h"
+#include "tutorial/CutsceneProjectileFiring.h"
+#include "tutorial/EnableFocusCamera.h"
 
 using formscene::Shape;
 using ui::At;
@@ -107,6 +111,29 @@ Transform& HandOf(Animator& actor) {
 }
 }  // namespace
 
+// The henchman's gun at the last shot: a muzzle that fires glowing rounds
+// while it is shown, each gone after a moment.
+GameObject& HenchmanGun(Transform& henchman) {
+    GameObject& muzzle = GameObject::Create("HenchmanMuzzle", &henchman);
+    muzzle.SetActive(false);  // the last camera's focus shows it
+    muzzle.transform.SetLocalPosition({0.3f, 1.35f, 0.7f});
+    auto& gun = muzzle.AddComponent<CutsceneProjectileFiring>();
+    gun.fire = true;
+    gun.speed = 300;  // a 0.1 kg round leaves at about 60 m/s
+    gun.fireDelay = 0.35f;
+    gun.projectileToSpawn = {"CutsceneRound", []() -> GameObject& {
+                                 GameObject& round = GameObject::Create("CutsceneRound");
+                                 Shape("Glow", round.transform, PrimitiveShape::Sphere, {0, 0, 0}, {0.12f, 0.12f, 0.3f},
+                                       Color(1, 0.8f, 0.3f, 1));
+                                 auto& body = round.AddComponent<Rigidbody>();
+                                 body.mass = 0.1f;
+                                 body.useGravity = false;
+                                 round.AddComponent<AutoDestroy>().DestroyTime = 1.5f;
+                                 return round;
+                             }};
+    return muzzle;
+}
+
 GameObject& BuildScriptedCutscene(const char* name, Transform& parent) {
     GameObject& cutscene = GameObject::Create(name, &parent);
     cutscene.SetActive(false);  // the giver shows it
@@ -168,6 +195,9 @@ GameObject& BuildScriptedCutscene(const char* name, Transform& parent) {
     script.EnemyHenchmanCamera = &ShotCamera("EnemyHenchmanCamera", c, {-11, 1.8f, 4.5f}, {-12, 1.6f, 8});
     script.EnemyHenchmanCameraB = &ShotCamera("EnemyHenchmanCameraB", c, {-12, 2.5f, -1}, {-12, 1.2f, 6});
     script.EnemyHenchmanCameraC = &ShotCamera("EnemyHenchmanCameraC", c, {-2, 9, -8}, {-12, 0.5f, 6});
+    // The last shot opens fire a moment after it begins, and stops when the set resets.
+    script.EnemyHenchmanCameraC->AddComponent<EnableFocusCamera>().CameraFocalPoint =
+        &HenchmanGun(henchman.transform());
 
     // The lines: a box at the bottom of the screen and a voice each.
     GameObject& canvas = ui::Canvas("CutsceneDialogCanvas", 14, &cutscene.transform);

@@ -52,7 +52,8 @@ PlayableDirector& Cutscene(const std::string& name, Transform* parent, Vector3 a
 }
 
 void AddCutscenes(SecretModeParts& parts) {
-    // The waves wait for the intro.
+    // The waves and the fight's interface wait for the intro.
+    parts.startItems.push_back(&parts.ui);
     for (GameObject* item : parts.startItems)
         if (item) item->SetActive(false);
     const Vector3 hero = parts.player.transform.Position();

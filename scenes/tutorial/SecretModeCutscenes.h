@@ -3,7 +3,7 @@
 // arrival, which hides the player and the interface while it plays.
 #pragma once
 
-// Sets the secret-mode scene's cutscene hook (SecretModeCutscenes()). Not
-// installed in the game yet: while the boss cutscene hides the hero the
-// brawler level stops counting the fight, so a run never reaches its win.
+// Sets the secret-mode scene's cutscene hook (SecretModeCutscenes());
+// RegisterGameScenes installs it. Hiding the HUD releases its held buttons,
+// so a punch held through the boss's arrival must be pressed again after it.
 void InstallSecretModeCutscenes();

@@ -199,3 +199,65 @@ TEST(Animator, DisabledOrPausedAnimatorHoldsStill) {
     w.StepSeconds(0.2f);
     EXPECT_EQ(r.events->onFrames.size(), 1u) << "an unscaled animator plays through a pause";
 }
+
+TEST(Animator, ParameterIdsReachTheSameValuesAsNamesInEveryAnimator) {
+    TestWorld w;
+    Robot r = MakeRobot(w);
+    // A second controller that lists the same names in another order.
+    GameObject& other = w.Create("Walker");
+    auto c = std::make_shared<AnimatorController>();
+    c->AddParameter("Speed", AnimatorControllerParameterType::Float);
+    c->AddParameter("Running", AnimatorControllerParameterType::Bool);
+    c->AddState("Idle", 1.0f, true);
+    auto& walker = other.AddComponent<Animator>();
+    walker.runtimeAnimatorController = c;
+
+    const int speed = Animator::ParameterId("Speed"), running = Animator::ParameterId("Running");
+    EXPECT_EQ(Animator::ParameterId("Speed"), speed) << "one id a name";
+    r.animator->SetFloat(speed, 2.5f);
+    walker.SetFloat(speed, 1.5f);
+    EXPECT_FLOAT_EQ(r.animator->GetFloat("Speed"), 2.5f);
+    EXPECT_FLOAT_EQ(walker.GetFloat(speed), 1.5f);
+    walker.SetBool(running, true);
+    EXPECT_TRUE(walker.GetBool("Running"));
+    EXPECT_FALSE(r.animator->GetBool(running)) << "each animator keeps its own values";
+
+    // Set by id, read by the transitions.
+    r.animator->SetTrigger(Animator::ParameterId("Punch"));
+    w.Step();
+    EXPECT_EQ(r.animator->CurrentStateName(), "Punch");
+
+    // Unknown names and wrong kinds say so once, as by name.
+    const int jump = Animator::ParameterId("JumpDirection");
+    EXPECT_FALSE(r.animator->HasParameter(jump));
+    r.animator->SetFloat(jump, 1);
+    r.animator->SetFloat(jump, 2);
+    EXPECT_EQ(w.log.Count("Animator 'Robot': parameter 'JumpDirection' does not exist (SetFloat)"), 1);
+    r.animator->SetTrigger(speed);
+    EXPECT_TRUE(w.log.Contains("Animator 'Robot': parameter 'Speed' is a Float"));
+    EXPECT_FLOAT_EQ(r.animator->GetFloat(speed), 2.5f);
+    EXPECT_FALSE(r.animator->HasParameter(-1));
+}
+
+TEST(Animator, FollowsAControllerGrownAfterItStartedAndAWrittenStateName) {
+    TestWorld w;
+    Robot r = MakeRobot(w);
+    r.animator->SetFloat("Speed", 3);
+    w.Step();
+    auto& c = const_cast<AnimatorController&>(*r.animator->runtimeAnimatorController);
+    c.AddParameter("Dance", AnimatorControllerParameterType::Trigger);
+    c.AddState("Dance", 1.0f, true);
+    c.AddTransition("Idle", "Dance").If("Dance");
+    r.animator->SetTrigger("Dance");
+    w.Step();
+    EXPECT_EQ(r.animator->CurrentStateName(), "Dance");
+    EXPECT_FLOAT_EQ(r.animator->GetFloat("Speed"), 3) << "the values held stay";
+
+    // The state is a published field: a write moves the animator to that state and its transitions.
+    const FieldInfo* state = ClassOf<Animator>().FindField("state");
+    ASSERT_NE(state, nullptr);
+    ASSERT_TRUE(state->set(*r.animator, nlohmann::json("Idle")));
+    r.animator->SetTrigger("Punch");
+    w.Step();
+    EXPECT_EQ(r.animator->CurrentStateName(), "Punch");
+}

@@ -7,7 +7,6 @@
 #include "frontend/ItemStats.h"
 #include "frontend/Loading.h"
 #include "frontend/MainMenu.h"
-#include "frontend/SecretModeAccess.h"
 #include "frontend/SelectionScreen.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/services/PlayerPrefs.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "session/PrefKeys.h"
 #include "tests/support/TestWorld.h"
+#include "timers/GlobalTimer.h"
 
 namespace {
 // A robot screen with `records` items and `models` display models, and a menu
@@ -242,33 +242,31 @@ TEST(MainMenu, TheModeScreenSwitchesOffTheAnimalScreenItLeaves) {
 
 TEST(MainMenu, TheSecretModeOpensOnceTheGlobalTimerHasUnlockedIt) {
     TestWorld test;
-    bool unlocked = false;
-    int loads = 0;
-    MainMenu* told = nullptr;
-    SecretModeAccess& timer = SecretModeAccess::GlobalTimer();
-    timer = {[&] { return unlocked; }, [&] { ++loads; }, [&](MainMenu* m) { told = m; }};
+    GlobalTimer* timer = nullptr;
     MainMenu* menu = nullptr;
     test.Build([&] {
+        timer = &GameObject::Create("GlobalTimer").AddComponent<GlobalTimer>();
         GameObject& o = GameObject::Create("Menu");
         menu = &o.AddComponent<MainMenu>();
         menu->SecretModeButton = &GameObject::Create("SecretModeButton").AddComponent<Button>();
         menu->SecretModeButton->interactable = false;
         menu->SecretModeLock = &GameObject::Create("SecretModeLock");
     });
-    EXPECT_EQ(told, menu) << "the timer knows its menu";
+    EXPECT_EQ(menu->globalTimer.get(), timer);
+    EXPECT_EQ(timer->mainMenu.get(), menu) << "the timer knows its menu";
+    test.analytics.Clear();
     menu->GoToSecretMode();
-    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(test.analytics.Count("SM_Mode_Selection"), 0);
     EXPECT_FALSE(menu->SecretModeButton->interactable);
 
-    unlocked = true;  // runs out while the menu shows: the button waits for the next enable
+    timer->isSecretModeUnlocked = true;  // runs out while the menu shows: the button waits for the next enable
     EXPECT_FALSE(menu->SecretModeButton->interactable);
     menu->gameObject->SetActive(false);
     menu->gameObject->SetActive(true);
     EXPECT_TRUE(menu->SecretModeButton->interactable);
     EXPECT_FALSE(menu->SecretModeLock->ActiveSelf());
     menu->GoToSecretMode();
-    EXPECT_EQ(loads, 1);
-    timer = {};
+    EXPECT_EQ(test.analytics.Count("SM_Mode_Selection"), 1);
 }
 
 TEST(MainMenu, WithoutTheGlobalTimerTheSecretModeStaysLocked) {

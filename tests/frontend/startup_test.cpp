@@ -21,12 +21,13 @@ struct StartUpWorld {
     TestWorld test;  // with its own preference store in a temporary directory
 };
 
-TEST(VersionWipe, ErasesEverythingOnlyWhenTheVersionChanged) {
+// The version mark moves on with every update; what the player earned stays.
+TEST(VersionMark, AnUpdateWritesTheNewVersionAndKeepsTheProgress) {
     struct Case {
         const char* stored;  // nullptr: absent
-        bool wiped;
+        bool logged;         // an update from a known version says so
     };
-    for (auto [stored, wiped] : {Case{nullptr, true}, Case{"0.0.1-old", true}, Case{"", true}, Case{"<running>", false}}) {
+    for (auto [stored, logged] : {Case{nullptr, false}, Case{"0.0.1-old", true}, Case{"", true}, Case{"<running>", false}}) {
         SCOPED_TRACE(stored ? stored : "absent");
         StartUpWorld w;
         PlayerPrefs::SetInt(PrefKeys::Coins, 500);
@@ -36,9 +37,10 @@ TEST(VersionWipe, ErasesEverythingOnlyWhenTheVersionChanged) {
                                    std::string(stored) == "<running>" ? Application::version() : stored);
         w.test.Build([] { GameObject::Create("StartUp").AddComponent<DeletePreviousData>(); });
         w.test.Step();
-        EXPECT_EQ(PlayerPrefs::HasKey(PrefKeys::Coins), !wiped);
-        EXPECT_EQ(PlayerPrefs::HasKey(PrefKeys::TutorialPlayed), !wiped);
+        EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins, 0), 500);
+        EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::TutorialPlayed, 0), 1);
         EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::CurrentVersion), Application::version());
+        EXPECT_EQ(w.test.log.ContainsFragment("Saved progress kept across the update"), logged);
     }
 }
 

@@ -304,3 +304,43 @@ TEST(Queries, ACapsuleRunsAlongItsAxis) {
         EXPECT_NEAR(hit.distance, c.distance, 0.01f) << "direction " << c.direction;
     }
 }
+
+// A probe kept from step to step (a character's ground check) tries the
+// collider it met last first: whatever that hint, the answer is Raycast's.
+TEST(Queries, RaycastAnyAnswersAsRaycastWhateverItsHint) {
+    using Q = QueryTriggerInteraction;
+    TestWorld w{kStep};
+    Box(w, "Floor", {.position = {0, -0.5f, 0}, .size = {10, 1, 10}});
+    GameObject& step = Box(w, "Step", {.position = {3, 0.1f, 0}, .size = {2, 0.2f, 2}});
+    Box(w, "Pad", {.position = {-3, 0.05f, 0}, .size = {2, 0.1f, 2}, .trigger = true});
+    Body(Box(w, "Crate", {.position = {0, 0.5f, 3}, .layer = Layers::Player}), 1, false);
+    w.Step();
+    const int all = Physics::DefaultRaycastLayers, noPlayer = all & ~LayerMask::Of(Layers::Player);
+    struct Probe { const char* what; Vector3 from; float length; int mask; Q triggers; bool met; };
+    // In this order: each probe starts from the hint the one before left.
+    Probe probes[] = {
+        {"the floor", {0, 0.1f, 0}, 0.2f, all, Q::Ignore, true},
+        {"the floor again", {0.5f, 0.1f, 0}, 0.2f, all, Q::Ignore, true},
+        {"the step, not the floor", {3, 0.3f, 0}, 0.2f, all, Q::Ignore, true},
+        {"from inside the step, short of the floor", {3, 0.1f, 0}, 0.05f, all, Q::Ignore, false},
+        {"the pad, triggers seen", {-3, 0.2f, 0}, 0.15f, all, Q::Collide, true},
+        {"the pad, triggers ignored", {-3, 0.2f, 0}, 0.15f, all, Q::Ignore, false},
+        {"the crate", {0, 1.2f, 3}, 0.3f, all, Q::Ignore, true},
+        {"the crate's layer left out", {0, 1.2f, 3}, 0.3f, noPlayer, Q::Ignore, false},
+        {"over the edge", {20, 0.1f, 0}, 0.2f, all, Q::Ignore, false},
+        {"the step once more", {3, 0.3f, 0}, 0.2f, all, Q::Ignore, true},
+    };
+    QueryHint hint;
+    for (const Probe& p : probes) {
+        bool met = Physics::RaycastAny(p.from, Vec3::down, p.length, p.mask, p.triggers, hint);
+        EXPECT_EQ(met, p.met) << p.what;
+        EXPECT_EQ(met, Physics::Raycast(p.from, Vec3::down, p.length, p.mask, p.triggers)) << p.what;
+    }
+    // The hinted step moves away, then goes.
+    step.transform.SetPosition({30, 0.1f, 0});
+    w.Step();
+    EXPECT_FALSE(Physics::RaycastAny({3, 0.3f, 0}, Vec3::down, 0.2f, all, Q::Ignore, hint)) << "moved away";
+    EXPECT_TRUE(Physics::RaycastAny({30, 0.3f, 0}, Vec3::down, 0.2f, all, Q::Ignore, hint)) << "where it went";
+    step.SetActive(false);
+    EXPECT_FALSE(Physics::RaycastAny({30, 0.3f, 0}, Vec3::down, 0.2f, all, Q::Ignore, hint)) << "switched off";
+}

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
 #include "platform/packages/thirdperson/CharacterMotor.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Application.h"
@@ -75,5 +77,24 @@ TEST(CityScene, TheSessionStartsAndTheRobotWalksJumpsAndDies) {
     run.test.StepSeconds(5.1f);
     EXPECT_TRUE(hub.FailedScreen->ActiveSelf());
     EXPECT_EQ(Time::timeScale(), 0);
+}
+// The street singer's song plays while the player is near him, and stops when he leaves.
+TEST(CityScene, TheStreetSingersSongPlaysOnlyNearHim) {
+    GameRun run;
+    SceneManager::LoadScene(GameScenes::City);
+    run.test.Step(2);
+    ASSERT_TRUE(GameManager::Instance);
+    GameObject* singer = GameObject::Find("StreetSinger");
+    ASSERT_NE(singer, nullptr);
+    AudioSource& song = *singer->GetComponent<AudioSource>();
+    GameObject& robot = *GameManager::Instance->RobotPlayer;
+    run.test.Step(10);
+    EXPECT_FALSE(song.isPlaying()) << "the player starts out of reach";
+    robot.transform.SetPosition(singer->transform.Position() + singer->transform.Forward() * 2.0f + Vector3(0, 0.1f, 0));
+    run.test.Step(5);
+    EXPECT_TRUE(song.isPlaying());
+    robot.transform.SetPosition(singer->transform.Position() + singer->transform.Forward() * 20.0f + Vector3(0, 0.1f, 0));
+    run.test.Step(5);
+    EXPECT_FALSE(song.isPlaying());
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "audio/CharacterSoundController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "tests/packages/RobotFixture.h"
@@ -28,6 +30,35 @@ TEST(RobotForm, IsTaggedPlayerOnEveryColliderAndCarriesItsParts) {
     Transform* model = robot->transform.Find("Model");
     ASSERT_NE(model, nullptr) << "it has a look";
     EXPECT_GT(model->ChildCount(), 0);
+}
+
+// The walk and the run play a footstep as each foot lands; standing still plays none.
+TEST(RobotForm, FootstepsFollowTheWalkAndTheRun) {
+    struct Case {
+        float forward;
+        bool run;
+        int fewest, most;  // steps heard in 3 s
+    };
+    for (auto [forward, run, fewest, most] : {Case{0, false, 0, 0}, {1, false, 3, 12}, {1, true, 5, 20}}) {
+        SCOPED_TRACE(run ? "run" : forward > 0 ? "walk" : "stand");
+        RobotFixture f;
+        auto* feet = f.robot->GetComponent<CharacterSoundController>();
+        ASSERT_NE(feet, nullptr);
+        ASSERT_TRUE(feet->AudioPlayer && feet->FootSound);
+        f.w.SetAxis("Vertical", forward);
+        if (run) f.w.Press("Sprint");
+        int steps = 0;
+        bool was = feet->AudioPlayer->isPlaying();
+        for (int frame = 0; frame < 180; ++frame) {
+            f.w.Step();
+            bool now = feet->AudioPlayer->isPlaying();
+            steps += now && !was;
+            was = now;
+        }
+        EXPECT_GE(steps, fewest);
+        EXPECT_LE(steps, most);
+        EXPECT_FALSE(f.w.log.ContainsFragment("has no receiver"));
+    }
 }
 
 TEST(RobotForm, FourGunsWithTheCallersDamageLoadedFromTheirReserve) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/AmmoCounter.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/packages/thirdperson/Gun.h"
 #include "platform/physics/Collider.h"
@@ -112,8 +113,10 @@ TEST_F(Economy, AFoodStallHealsAndItsPromptComesOnceUnlessOverridden) {
         for (int use = 0; use < 2; ++use) {
             hub->AddHealth(1000);
             hub->PlayerDamage(70);
+            int sales = point.SalesWoman->StateEntries("GiveHealth");
             Visit(stall);
             EXPECT_EQ(hub->Health, 30 + point.HealthPoints) << "override " << override_ << " use " << use;
+            EXPECT_EQ(point.SalesWoman->StateEntries("GiveHealth"), sales + 1) << "the vendor hands the food over";
             w.StepSeconds(kRest);
         }
         EXPECT_EQ(w.analytics.Count("FoodStallAccessed"), prompts) << "override " << override_;

@@ -50,6 +50,42 @@ TEST(HubScreens, PausingWhileShootingLeavesNoShotHeldAfterResume) {
     EXPECT_FALSE(CrossPlatformInputManager::GetButton("RobotGunFire"));
 }
 
+// The pause and failed screens lie over everything else on their canvas: the
+// quest banner and the phone button under them neither show through nor take taps.
+TEST(HubScreens, PauseAndFailedScreensCoverTheQuestBannerAndTheCallButtons) {
+    struct Case { const char* screen; };
+    for (auto [screen] : {Case{"PauseScreen"}, Case{"FailedScreen"}}) {
+        SCOPED_TRACE(screen);
+        SessionWorld w;
+        GameManager& hub = w.OpenLaterVisit();
+        hub.QuestInstructionBox->SetActive(true);
+        hub.CallResumeButton->SetActive(true);
+        GameObject* shown = nullptr;
+        if (std::string(screen) == "PauseScreen") {
+            hub.Pause();
+            shown = hub.PauseScreen.get();
+        } else {
+            hub.PlayerDamage(hub.Health);
+            w.StepSeconds(5.1f);
+            shown = hub.FailedScreen.get();
+        }
+        ASSERT_TRUE(shown->ActiveSelf());
+        auto under = [&](GameObject* o) {
+            for (Transform* t = o ? &o->transform : nullptr; t; t = t->Parent())
+                if (t == &shown->transform) return true;
+            return false;
+        };
+        for (GameObject* covered : {hub.CallResumeButton.get(), hub.QuestInstructionBox.get()}) {
+            Vector2 at = covered->GetComponent<RectTransform>()->ScreenRect().center();
+            Graphic* top = UISystem::Current().RaycastAt(at);
+            EXPECT_TRUE(top && under(top->gameObject)) << covered->name << " takes the tap over the screen";
+        }
+        auto drawn = UISystem::Current().DrawList(10, 11);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_TRUE(under(drawn.back().graphic->gameObject)) << "the screen is drawn last on its canvas";
+    }
+}
+
 TEST(HubScreens, RestartAndHomeLoadTheirScenesThroughTheLoader) {
     struct Case {
         const char* operation;

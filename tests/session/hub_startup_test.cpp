@@ -149,4 +149,30 @@ TEST(HubStartUp, SkippingTheFlyThroughEndsItAtOnce) {
     EXPECT_TRUE(hub.MasterUserInterface->ActiveSelf());
     EXPECT_EQ(hub.RobotCamera->GetComponent<Camera>()->farClipPlane, 1000);
 }
+
+// While the fly-through plays, the hub holds the call and wanted-level
+// countdowns; the play-time counter runs on.
+TEST(HubStartUp, TheFlyThroughHoldsTheCountdownsButNotThePlayTime) {
+    SessionWorld w;
+    GameManager& hub = w.OpenLaterVisit();
+    hub.CallScreenFirstTimeActive = true;
+    hub.ShowIncomingQuestTime = true;
+    hub.CallScreenTimeFirstTime = 100;
+    hub.WantedLevelScale = 1;
+    hub.CoolDownTime = 50;
+    hub.AnalyticsTime = 30;  // no minute ends on the way
+    struct Case { bool flyThrough; float countdownsAfter; };
+    float calls = 100, wanted = 50;
+    for (auto [flyThrough, countdownsAfter] : {Case{true, 0}, Case{false, 1}}) {
+        SCOPED_TRACE(flyThrough ? "fly-through" : "play");
+        hub.InteractableTutorialPlaying = flyThrough;
+        const float playTime = hub.AnalyticsTime;
+        w.Step(60);  // one second
+        calls -= countdownsAfter;
+        wanted -= countdownsAfter;
+        EXPECT_NEAR(hub.CallScreenTimeFirstTime, calls, 0.01f);
+        EXPECT_NEAR(hub.CoolDownTime, wanted, 0.01f);
+        EXPECT_NEAR(playTime - hub.AnalyticsTime, 1.0f, 0.01f) << "play time counts either way";
+    }
+}
 }  // namespace

@@ -136,3 +136,30 @@ TEST(QuestCutscene, ItsTimelineOutlastsTheScheduleSoTheGiverHandsOverAfterTheLas
     sh.w.StepSeconds(2);
     EXPECT_EQ(stops, 1);
 }
+
+// The last shot's focus: the henchman opens fire a moment after it begins, and
+// the gun is put away with the set, so the next showing starts without it.
+TEST(QuestCutscene, TheHenchmanFiresOnlyInTheLastShot) {
+    Showing sh;
+    sh.cutscene->SetActive(true);
+    Transform* gun = sh.s->EnemyHenchman->transform().Find("HenchmanMuzzle");
+    ASSERT_NE(gun, nullptr);
+    GameObject* muzzle = gun->gameObject;
+    sh.w.StepSeconds(51.5f);
+    EXPECT_FALSE(muzzle->ActiveSelf()) << "not before the last shot";
+    EXPECT_EQ(GameObject::Find("CutsceneRound"), nullptr);
+    sh.w.StepSeconds(1.5f);
+    EXPECT_TRUE(muzzle->ActiveInHierarchy());
+    GameObject* round = GameObject::Find("CutsceneRound");
+    ASSERT_NE(round, nullptr) << "rounds in the air";
+    EXPECT_GT(Vec3::Distance(round->transform.Position(), muzzle->transform.Position()), 1.0f) << "and flying";
+
+    sh.cutscene->SetActive(false);
+    sh.w.StepSeconds(0.5f);
+    EXPECT_FALSE(muzzle->ActiveSelf());
+    sh.w.StepSeconds(2);
+    EXPECT_EQ(GameObject::Find("CutsceneRound"), nullptr) << "each round goes after a moment";
+    sh.cutscene->SetActive(true);
+    sh.w.StepSeconds(45);
+    EXPECT_FALSE(muzzle->ActiveSelf());
+}

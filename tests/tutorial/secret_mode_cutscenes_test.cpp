@@ -4,6 +4,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scenes.h"
+#include "platform/packages/brawler/BrawlerEnemy.h"
+#include "platform/packages/brawler/BrawlerHealth.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
@@ -36,6 +38,7 @@ TEST(SecretModeCutscenes, TheIntroPlaysBeforeTheWavesAndTheBossArrivalHidesThePl
     ASSERT_TRUE(items->Player && items->UI);
     EXPECT_TRUE(SecretRun::Shown("SecretModeIntroCamera"));
     EXPECT_FALSE(SecretRun::Shown("SecretModeLevel")) << "the waves wait for the intro";
+    EXPECT_FALSE(items->UI->ActiveSelf()) << "so does the fight's interface";
     run.test.StepSeconds(1);
     EXPECT_EQ(GameObject::Find("SecretModeIntroSubtitle")->GetComponent<Text>()->text, "SECRET MODE");
     EXPECT_FALSE(run.test.analytics.Contains("SM_Start"));
@@ -43,19 +46,35 @@ TEST(SecretModeCutscenes, TheIntroPlaysBeforeTheWavesAndTheBossArrivalHidesThePl
     run.test.StepSeconds(3.5f);
     EXPECT_FALSE(SecretRun::Shown("SecretModeIntroCamera"));
     EXPECT_TRUE(SecretRun::Shown("SecretModeLevel"));
+    EXPECT_TRUE(items->UI->ActiveSelf());
     EXPECT_TRUE(run.test.analytics.Contains("SM_Start"));
     EXPECT_FALSE(run.test.log.ContainsFragment("no object tagged")) << "the scene gave both";
 
     GameObject& player = *items->Player;
     GameObject& ui = *items->UI;
     ASSERT_TRUE(items->BossCutscene);
-    items->BossCutscene->gameObject->transform.Parent()->gameObject->SetActive(true);  // the boss comes on
+    // The boss comes on facing the hero; then, for the test, right beside him.
+    GameObject& boss = *items->BossCutscene->gameObject->transform.Parent()->gameObject;
+    Vector3 toHero = player.transform.Position() - boss.transform.Position();
+    toHero.y = 0;
+    EXPECT_LT(Vec3::Angle(boss.transform.Forward(), toHero), 5) << "its arrival shows its face";
+    boss.transform.SetPosition(player.transform.Position() + Vector3(0, 0, 1.5f));
+    boss.GetComponent<BrawlerEnemy>()->target = &player;
+    BrawlerHealth& hero = *player.GetComponent<BrawlerHealth>();
+    const float healthBefore = hero.health;
+    boss.SetActive(true);
     run.test.Step(2);
     EXPECT_FALSE(player.ActiveSelf());
     EXPECT_FALSE(ui.ActiveSelf());
     EXPECT_TRUE(SecretRun::Shown("BossCutsceneCamera"));
-    run.test.StepSeconds(3.5f);
+    run.test.StepSeconds(2.5f);
+    EXPECT_EQ(boss.GetComponent<BrawlerEnemy>()->strikes, 0) << "no blow at a hero off the stage";
+    EXPECT_EQ(hero.health, healthBefore);
+    run.test.StepSeconds(1);
     EXPECT_TRUE(player.ActiveSelf());
     EXPECT_TRUE(ui.ActiveSelf());
     EXPECT_FALSE(SecretRun::Shown("BossCutsceneCamera"));
+    run.test.StepSeconds(3);
+    EXPECT_GT(boss.GetComponent<BrawlerEnemy>()->strikes, 0) << "the fight goes on after the cutscene";
+    EXPECT_LT(hero.health, healthBefore);
 }

@@ -17,7 +17,9 @@ void BrawlerEnemy::Awake() {
 void BrawlerEnemy::Update() {
     if (!motor_) return;
     BrawlerHealth* prey = target ? target->GetComponent<BrawlerHealth>() : nullptr;
-    if ((health_ && health_->dead) || !prey || prey->dead) {
+    // A hidden target (the hero off the stage while a cutscene plays) is not
+    // chased or struck: it cannot see the blow coming or answer it.
+    if ((health_ && health_->dead) || !prey || prey->dead || !target->ActiveInHierarchy()) {
         motor_->moveInput = Vector3(0);
         return;
     }

@@ -1,6 +1,6 @@
 // An enemy of the brawler: walks at its target on the character motor and,
 // once in reach, strikes it at an interval. A dead enemy, or one whose target
-// is down, stands still.
+// is down or hidden, stands still.
 #pragma once
 #include <memory>
 #include <string>

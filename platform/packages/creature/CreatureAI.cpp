@@ -1,8 +1,11 @@
 #include "platform/packages/creature/CreatureAI.h"
 
+#include <cmath>
+
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/navigation/NavMeshAgent.h"
 
 namespace {
@@ -19,7 +22,11 @@ void CreatureAI::Publish(Publisher<CreatureAI>& p) {
         .Field("dead", &CreatureAI::dead)
         .Field("target", &CreatureAI::target)
         .Field("attackRange", &CreatureAI::attackRange)
-        .Field("waitBetweenAttacks", &CreatureAI::waitBetweenAttacks);
+        .Field("waitBetweenAttacks", &CreatureAI::waitBetweenAttacks)
+        .Field("behaviour", &CreatureAI::behaviour)
+        .Field("confidence", &CreatureAI::confidence)
+        .Field("wanderType", &CreatureAI::wanderType)
+        .Field("wanderAnimation", &CreatureAI::wanderAnimation);
 }
 
 void CreatureAI::Awake() {
@@ -63,10 +70,78 @@ void CreatureAI::TakeDamage(int amount, CreatureAttacker from) {
 void CreatureAI::SetTarget(GameObject* newTarget) { target = newTarget; }
 
 void CreatureAI::Update() {
+    if (dead) return;
+    if (!homed_) {
+        homed_ = true;
+        home_ = transform().Position();
+        rng_.seed(static_cast<unsigned>(std::abs(home_.x * 73 + home_.z * 131)) + 1);
+    }
+    const float now = Time::time();
+    NavMeshAgent* agent = agent_.get();
+    if (agent && wanderAnimation != pace_) {
+        // Set to run, it goes runSpeedFactor times its walking speed; set back, it walks again.
+        if (wanderAnimation == CreatureWanderAnimation::Running) {
+            walkSpeed_ = agent->speed;
+            agent->speed *= runSpeedFactor;
+        } else {
+            agent->speed = walkSpeed_;
+        }
+        pace_ = wanderAnimation;
+    }
     GameObject* chased = target.get();
-    if (dead || !chased || !chased->ActiveInHierarchy()) return;
-    Chase(*chased, Time::time());
+    if (behaviour == CreatureBehaviour::Aggressive && chased && chased->ActiveInHierarchy()) {
+        Chase(*chased, now);
+        return;
+    }
+    if (!agent || !agent->IsActiveAndEnabled()) return;
+    if (behaviour == CreatureBehaviour::Cautious && confidence == CreatureConfidence::Coward) {
+        if (now < nextPath_) return;
+        if (GameObject* threat = NearestThreat()) {
+            Flee(*agent, threat->transform.Position(), now);
+            return;
+        }
+    }
+    Wander(*agent, now);
 }
+
+GameObject* CreatureAI::NearestThreat() const {
+    GameObject* nearest = nullptr;
+    float best = senseRadius;
+    for (GameObject* o : World::Current()->FindGameObjectsWithTag(threatTag)) {
+        float d = Vec3::Distance(o->transform.Position(), transform().Position());
+        if (d <= best) best = d, nearest = o;
+    }
+    return nearest;
+}
+
+void CreatureAI::Flee(NavMeshAgent& agent, Vector3 from, float now) {
+    nextPath_ = now + repathInterval;
+    Vector3 away = transform().Position() - from;
+    away.y = 0;
+    if (Vec3::Magnitude(away) < 0.01f) away = transform().Forward();
+    agent.isStopped = false;
+    agent.SetDestination(transform().Position() + Vec3::Normalized(away) * fleeDistance);
+}
+
+void CreatureAI::Wander(NavMeshAgent& agent, float now) {
+    switch (wanderType) {
+        case CreatureWanderType::Stationary:
+            return;
+        case CreatureWanderType::Destination:
+            if (agent.hasPath() && Vec3::Distance(agent.destination(), wanderDestination) < 0.1f) return;
+            agent.isStopped = false;
+            agent.SetDestination(wanderDestination);
+            return;
+        case CreatureWanderType::Area:
+            if (now < nextWander_ && agent.hasPath()) return;
+            nextWander_ = now + Draw(3, 7);
+            agent.isStopped = false;
+            agent.SetDestination(home_ + Vector3(Draw(-wanderRadius, wanderRadius), 0, Draw(-wanderRadius, wanderRadius)));
+            return;
+    }
+}
+
+float CreatureAI::Draw(float low, float high) { return std::uniform_real_distribution<float>(low, high)(rng_); }
 
 void CreatureAI::Chase(GameObject& chased, float now) {
     const Vector3 goal = chased.transform.Position();

@@ -109,14 +109,15 @@ void CharacterMotor::CheckGround() {
 // Rays down from just above the feet: the centre first and, when it finds
 // nothing (the feet over the edge of a kerb), four around the capsule's rim.
 // They start clear of the ground, so no penetration solve runs, and a ray
-// from inside the character's own capsule does not see it.
-bool CharacterMotor::ProbeGround() const {
+// from inside the character's own capsule does not see it. The ground met
+// last is tried first: a character mostly stands on the same piece.
+bool CharacterMotor::ProbeGround() {
     static constexpr Vector3 kProbes[] = {{0, 0, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
     float rim = (capsule_ ? capsule_->radius : 0.3f) * kRimShare;
     Vector3 feet = transform().Position() + Vec3::up * kSkin;
     for (Vector3 probe : kProbes)
-        if (Physics::Raycast(feet + probe * rim, Vec3::down, kSkin + groundCheckDistance, groundLayers,
-                             QueryTriggerInteraction::Ignore))
+        if (Physics::RaycastAny(feet + probe * rim, Vec3::down, kSkin + groundCheckDistance, groundLayers,
+                                QueryTriggerInteraction::Ignore, groundHint_))
             return true;
     return false;
 }

@@ -8,6 +8,7 @@
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/packages/thirdperson/ThirdPersonLayers.h"
+#include "platform/physics/Physics.h"
 
 class Animator;
 class CapsuleCollider;
@@ -65,7 +66,7 @@ private:
     void FixedUpdate() override;
     void Update() override;
     void CheckGround();
-    bool ProbeGround() const;
+    bool ProbeGround();
     void Turn(Vector3 planarVelocity, float step);
     float SpeedFactor() const;
 
@@ -74,4 +75,5 @@ private:
     Ref<Animator> animator_;
     bool jumpRequested_ = false;
     bool rising_ = false;  // took off and still going up: the ground below does not count yet
+    QueryHint groundHint_;  // the ground the probes met last
 };

@@ -29,6 +29,7 @@ struct Participant {
     bool trigger = false;
     bool empty = false;    // a body without colliders: touches nothing
     int layer = 0;
+    bool parked = false;   // a body long at rest, out of Bullet's lists (PhysicsRest.cpp)
 };
 
 // The shape a collider was last built with; a change rebuilds it.
@@ -66,6 +67,15 @@ struct ColliderEntry {
     bool outsideList = false;   // its object is in the broadphase only (a static collider)
 };
 
+// The public fields of a body as it was parked: any change by hand brings it back.
+struct BodyFields {
+    float mass = 0, drag = 0, angularDrag = 0, maxAngularVelocity = 0;
+    bool useGravity = false, isKinematic = false;
+    int constraints = 0;
+    Vector3 velocity{0}, angularVelocity{0};
+    bool operator==(const BodyFields&) const = default;
+};
+
 struct BodyEntry {
     Rigidbody* rb = nullptr;
     uint64_t id = 0;
@@ -93,6 +103,22 @@ struct BodyEntry {
     // its transform's parents.
     bool nested = false;
     int depth = 0;
+    int ownObjects = 0;  // its colliders with objects of their own (triggers, meshes)
+    // At rest: steps asleep in a row; parked out of Bullet's lists (its place
+    // in the list of parked bodies); contacts frozen until a step starts with it awake.
+    int asleepSteps = 0;
+    bool parked = false;
+    int parkedAt = -1;
+    bool frozenContacts = false;
+};
+
+// A parked body as the step looks at it: what it was, to see a change by hand.
+struct ParkedBody {
+    int slot = -1;
+    const Rigidbody* rb = nullptr;
+    const GameObject* object = nullptr;
+    int layer = 0;
+    BodyFields fields;
 };
 
 struct ContactSample {
@@ -130,8 +156,21 @@ struct JointEntry {
 };
 
 struct PairFilter : btOverlapFilterCallback {
-    const PhysicsWorld::Impl* impl = nullptr;
+    PhysicsWorld::Impl* impl = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+// Bullet's world, with bodies taken out of its lists and put back (the
+// broadphase keeps them), and a call between the pair search and the
+// narrowphase, where bodies met by a new pair come back in time for it: no
+// pair with a parked body reaches the narrowphase.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    PhysicsWorld::Impl* impl = nullptr;
+    void performDiscreteCollisionDetection() override;
+    void TakeOutParked();  // every body whose participant is parked
+    void PutBack(btRigidBody& body);  // with its pairs found again
 };
 
 }  // namespace physics
@@ -154,7 +193,7 @@ struct PhysicsWorld::Impl final : TransformObserver {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    physics::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     physics::PairFilter filter;
 
     std::vector<std::unique_ptr<physics::ColliderEntry>> colliders;  // by slot; null when free
@@ -171,6 +210,7 @@ struct PhysicsWorld::Impl final : TransformObserver {
     void ReleaseJointsOf(const btRigidBody* body);  // before that body goes
 
     std::map<physics::PairKey, physics::LivePair> live;
+    std::map<physics::PairKey, physics::LivePair> frozen;  // contacts of parked bodies: no events
     uint64_t liveErasures = 0;  // counts pairs ended by switching off, so a delivery knows when to look again
     std::vector<physics::LivePair> endedPairs;  // ended by switching off, waiting for their Exit
 
@@ -205,6 +245,21 @@ struct PhysicsWorld::Impl final : TransformObserver {
     std::vector<int> standing;  // scratch of WriteBack: a body's colliders not yet listed as moved
     std::vector<std::pair<int, int>> nestedMoves;  // scratch of WriteBack: depth and slot of nested bodies
     void WriteBody(physics::BodyEntry& b);
+
+    // Bodies long at rest (PhysicsRest.cpp).
+    std::vector<uint8_t> parked;     // by body slot: the loops of a step pass these by
+    std::vector<physics::ParkedBody> parkedBodies;
+    std::vector<int> parkCandidates;  // scratch of WriteBack
+    std::vector<int> unparkRequests;  // body slots met by a new pair
+    void CountRest(int bodySlot);
+    bool Parkable(const physics::BodyEntry& b) const;
+    void ParkCandidates();
+    void Unpark(int bodySlot);
+    void UnparkRequested();
+    void RequestUnpark(const physics::Participant& p);
+    void UnparkChanged();
+    void ThawContactsOf(int bodySlot);
+    bool OnParkedBody(const physics::LivePair& pair) const;
     void WakeStatics();
     std::vector<std::pair<int, uint64_t>> awake;    // static colliders woken for one step by a move
     void ApplyBodyState(float step);
@@ -222,4 +277,6 @@ struct PhysicsWorld::Impl final : TransformObserver {
     bool Registered(const Collider* c, uint64_t id) const;
     bool QueryAccepts(const Collider& c, int layerMask, QueryTriggerInteraction triggers) const;
     RaycastHit MakeHit(int slot, Vector3 point, Vector3 normal, float distance) const;
+    bool HintMet(const QueryHint& hint, btVector3 from, btVector3 to, int layerMask,
+                 QueryTriggerInteraction triggers) const;
 };

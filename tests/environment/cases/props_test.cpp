@@ -15,6 +15,7 @@ struct PropWorld {
     TestWorld test;
     TreePhysics* tree = nullptr;
     GameObject* player = nullptr;
+    GameObject* crown = nullptr;
     const Vector3 treeAt{0, 0, 0};
 
     PropWorld() {
@@ -31,6 +32,9 @@ struct PropWorld {
             box.size = {0.5f, 3.4f, 0.5f};
             box.center = {0, 1.7f, 0};
             t.AddComponent<Renderer>();
+            crown = &test.Create("Crown");  // drawn by several shapes, as the city's trees are
+            crown->transform.SetParent(&t.transform);
+            crown->AddComponent<Renderer>();
             tree = &t.AddComponent<TreePhysics>();
 
             GameObject& p = test.Create("Robot");
@@ -47,7 +51,11 @@ struct PropWorld {
         });
         test.Step(5);
     }
-    bool Shown() const { return tree->GetComponent<Renderer>()->Enabled() && tree->GetComponent<BoxCollider>()->Enabled(); }
+    bool Shown() const {
+        const bool drawn = tree->GetComponent<Renderer>()->Enabled(), crownDrawn = crown->GetComponent<Renderer>()->Enabled();
+        EXPECT_EQ(drawn, crownDrawn) << "the whole prop goes and comes back";
+        return drawn && tree->GetComponent<BoxCollider>()->Enabled();
+    }
     // Walks the player through the tree's place.
     void Bump() {
         for (int i = 0; i < 60 && !tree->Once; ++i) {

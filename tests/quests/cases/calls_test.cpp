@@ -2,8 +2,12 @@
 // reminder, the agent call's continue button and the live call's lines.
 #include <gtest/gtest.h>
 
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
+#include "quests/QuestStarter.h"
 #include "tests/quests/cases/QuestWorld.h"
 
 namespace {
@@ -61,8 +65,17 @@ TEST(CallCountdown, NeitherTheBikeCutsceneNorDeathLetsItRing) {
 TEST(CallDecline, ShowsTheReminderAndRingsAgainSixtySecondsLaterThenLogsTheAcceptAfterDecline) {
     QuestWorld q(5);
     GameManager& hub = *q.hub;
+    // The player drives: the ring holds the car, the decline lets it go again.
+    GameObject& car = GameObject::Create("CarPlayer");
+    GameObject::Create("All Audio Sources", &car.transform);
+    Rigidbody& body = car.AddComponent<Rigidbody>();
+    hub.CarPlayer = &car;
+    hub.PlayerCarMode = true;
+    hub.PlayerRobotMode = false;
     ASSERT_TRUE(q.RunToRing());
+    EXPECT_TRUE(body.isKinematic) << "the car halts while the phone rings";
     q.Click("DeclineCallButton");
+    EXPECT_FALSE(body.isKinematic) << "a declined call leaves the car free to drive";
     EXPECT_FALSE(q.Shown(hub.CallScreen));
     EXPECT_TRUE(q.Shown(hub.UserInterface));
     EXPECT_EQ(q.Banner(), " Play Available Mission!");
@@ -124,6 +137,7 @@ void MakeLiveCall(QuestData& quest, const std::vector<float>& clips) {
 TEST(LiveCall, EachLineStaysForItsOwnClipAndTheContinueButtonFollowsTheLast) {
     QuestWorld q(2);
     MakeLiveCall(q.Quest(0), {2, 5, 3});
+    q.Quest(0).CharacterNumber = 2;
     ASSERT_TRUE(q.RunToRing());
     q.Click("AcceptCallButton");
     GameManager& hub = *q.hub;
@@ -143,6 +157,13 @@ TEST(LiveCall, EachLineStaysForItsOwnClipAndTheContinueButtonFollowsTheLast) {
     q.Run(0.2f);
     EXPECT_TRUE(q.Shown(hub.LiveCallContinueButton));
     EXPECT_EQ(hub.LiveCallDialogCounter, 3);
+    // The giver talks with the character it shows: "TalkA", "TalkB", "TalkA".
+    QuestStarter& giver = *hub.QuestStarterObject->GetComponent<QuestStarter>();
+    Animator& talking = *giver.Characters[2]->GetComponent<Animator>();
+    EXPECT_EQ(talking.StateEntries("TalkA"), 2);
+    EXPECT_EQ(talking.StateEntries("TalkB"), 1);
+    Animator& hidden = *giver.Characters[0]->GetComponent<Animator>();
+    EXPECT_FALSE(hidden.IsTriggerSet("TalkA") || hidden.IsTriggerSet("TalkB")) << "not a hidden character";
     q.Run(10);
     EXPECT_EQ(Line(q), "line 3") << "no line past the last";
 }

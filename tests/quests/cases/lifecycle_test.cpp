@@ -3,6 +3,7 @@
 // quest, and the faults a scene or a store can bring.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "enemies/EnemyHealth.h"
@@ -10,6 +11,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "quests/QuestList.h"
+#include "quests/QuestEnding.h"
+#include "quests/QuestPlayer.h"
+#include "quests/mapPathCreator.h"
+#include "platform/render/LineRenderer.h"
 #include "session/PrefKeys.h"
 #include "tests/quests/cases/QuestWorld.h"
 
@@ -140,17 +145,55 @@ TEST(DeliveryQuest, TheItemDropsAboveTheLastEnemyAndTheReceiverEndsTheQuest) {
 
     hub.DeliveryQuest();  // the item picked up
     EXPECT_TRUE(q.Shown(hub.QuestDeliveryObject));
+    ASSERT_EQ(quest.DeliveryCharacterNumber, 1);
+    QuestEnding& receiver = *hub.QuestDeliveryObject->GetComponent<QuestEnding>();
+    EXPECT_EQ(receiver.CharacterNumber, 1);
+    for (size_t i = 0; i < receiver.Characters.size(); ++i)
+        EXPECT_EQ(receiver.Characters[i]->ActiveSelf(), i == 1) << "the receiver shows the quest's character, not " << i;
     EXPECT_EQ(hub.QuestDeliveryObject->transform.Position(), quest.DeliveryQuestLocation->transform.Position());
     EXPECT_EQ(hub.QuestCollectibleItemBoxText->text, quest.CollectibleItemName);
     EXPECT_EQ(q.Banner(), quest.ReturnToAgentMessage);
 
+    QuestPlayer& fightPlace = *hub.QuestObject->GetComponent<QuestPlayer>();
+    fightPlace.LocationParticles->SetActive(false);  // as the arrival left them
     hub.CompleteQuest();  // the receiver's next button
     hub.CompleteQuest();
+    EXPECT_TRUE(fightPlace.LocationParticles->ActiveSelf()) << "the fight place's particles are back for the next quest";
     EXPECT_EQ(QuestEvents(q), (std::vector<std::string>{"Quest2IncomingCall", "Quest2AcceptCall", "Quest2GoToGangster",
                                                         "Quest2Fight", "Quest2FightEnd", "Quest2Item", "Quest2Delivery",
                                                         "Quest2Complete"}));
     q.Run(2.8f);
     EXPECT_EQ(q.w.SavedInt(PrefKeys::CurrentQuest), 2);
+}
+
+TEST(QuestPath, TheLineLeadsToEachStagesTargetAndGoesAtTheFightAndTheEnd) {
+    QuestWorld q(100, 1);
+    GameManager& hub = *q.hub;
+    ASSERT_TRUE(hub.MapPath);
+    mapPathCreator& path = *hub.MapPath;
+    hub.ActivateQuest();
+    // Each stage of a delivery quest, and what the line must lead to after it (empty: no line).
+    struct Stage {
+        const char* name;
+        std::function<void()> run;
+        std::function<GameObject*()> target;
+    };
+    const Stage stages[] = {
+        {"activation", [] {}, [&] { return hub.QuestStarterObject.get(); }},
+        {"hand-over", [&] { hub.StartQuest(); }, [&] { return hub.QuestObject.get(); }},
+        {"fight", [&] { hub.PlayQuest(); }, [] { return nullptr; }},
+        {"item", [&] { q.KillPlacedEnemies(1); }, [&] { return hub.CollectibleItem.get(); }},
+        {"delivery", [&] { hub.DeliveryQuest(); }, [&] { return hub.QuestDeliveryObject.get(); }},
+        {"completion", [&] { hub.CompleteQuest(); }, [] { return nullptr; }},
+    };
+    for (const Stage& stage : stages) {
+        stage.run();
+        EXPECT_EQ(path.endTransform.get(), stage.target()) << stage.name;
+    }
+    path.ShowLine();  // as leaving the flying car does
+    EXPECT_EQ(path.endTransform.get(), nullptr) << "a finished quest's line does not come back";
+    q.Run(0.5f);
+    EXPECT_EQ(path.onRoadLineRenderer->positionCount(), 0) << "no line is left after the quest";
 }
 
 TEST(QuestIndex, TheLastQuestWrapsToTheFirstAndAnIndexBeyondTheListWrapsOnRead) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/SecretModeAccess.h"
+#include "frontend/MainMenu.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
@@ -37,7 +37,7 @@ TEST(GlobalTimer, CountsDownInGameTimeAndStandsStillWhilePaused) {
     EXPECT_FALSE(w.Shown("SecretModePauseScreen"));
     w.test.StepSeconds(15);
     EXPECT_EQ(w.BadgeText(), "00:45");
-    EXPECT_FALSE(SecretModeAccess::Unlocked());
+    EXPECT_FALSE(w.timer->isSecretModeUnlocked);
 }
 
 // A length of 0 or less (or none in the remote text) would open the mode at once:
@@ -69,7 +69,6 @@ TEST(GlobalTimer, ReachingZeroSilencesTheSceneAndShowsTheUnlockScreenOnce) {
     EXPECT_FALSE(w.timer->TimerImage->gameObject->ActiveSelf());
     EXPECT_TRUE(w.timer->IsTimerStop);
     EXPECT_TRUE(w.timer->isSecretModeUnlocked);
-    EXPECT_TRUE(SecretModeAccess::Unlocked()) << "the main menu sees it";
     ASSERT_TRUE(w.SceneSound());
     EXPECT_FALSE(w.SceneSound()->Enabled()) << "the scene is silenced";
     EXPECT_TRUE(keptSound.Enabled()) << "objects kept across loads are not the scene's";
@@ -115,7 +114,6 @@ TEST(GlobalTimer, AWonSecretModeRestartsTheCountdownAtTheNextOtherScene) {
     EXPECT_FALSE(w.timer->IsTimerStop);
     EXPECT_EQ(w.timer->currentGlobalTimer, 90);
     EXPECT_TRUE(w.timer->TimerImage->gameObject->ActiveSelf());
-    EXPECT_FALSE(SecretModeAccess::Unlocked());
     w.test.StepSeconds(9.5f);
     EXPECT_EQ(w.BadgeText(), "01:20") << "counting again";
 }
@@ -146,11 +144,14 @@ TEST(GlobalTimer, LoadGamePlayWithTimeLoadsWhileTheGameStandsStill) {
     EXPECT_FALSE(w.Shown("SecretModeFailedScreen"));
 }
 
-TEST(GlobalTimer, TheMenuEntersTheSecretModeThroughItsDoor) {
+TEST(GlobalTimer, TheMenuFindsTheTimerAndEntersTheSecretModeThroughIt) {
     TimerWorld w(90);
+    MainMenu* menu = nullptr;
+    w.test.Build([&] { menu = &GameObject::Create("Menu").AddComponent<MainMenu>(); });
+    EXPECT_EQ(menu->globalTimer.get(), w.timer);
+    EXPECT_EQ(w.timer->mainMenu.get(), menu) << "the timer knows its menu";
     w.timer->isSecretModeUnlocked = true;
-    ASSERT_TRUE(SecretModeAccess::Unlocked());
-    SecretModeAccess::GlobalTimer().LoadSecretModeThroughSelection();
+    menu->GoToSecretMode();
     EXPECT_EQ(w.test.analytics.Count("SM_Mode_Selection"), 1);
     EXPECT_TRUE(w.timer->IsLoading);
     ASSERT_TRUE(w.test.StepUntil([] { return SceneManager::ActiveSceneName() == "SecretMode"; }, 60));

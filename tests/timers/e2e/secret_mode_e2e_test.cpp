@@ -1,7 +1,7 @@
 // The headless program end to end: a short timer length served by a loopback
 // remote-configuration server opens the secret mode over the city, and a
 // script that keeps the robot punching plays the secret mode's waves through
-// to the boss.
+// to the boss, past the intro and the boss's arrival.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,6 +71,10 @@ TEST(SecretModeEndToEnd, PunchingThroughTheWavesBringsTheBoss) {
     for (const char* expected : {"SM_Start", "SM_1Wave_End", "SM_2Wave_End", "SM_3Wave_Start", "SM_Boss_Arrive"})
         EXPECT_NE(std::find(events.begin(), events.end(), expected), events.end()) << expected;
     EXPECT_TRUE(run.Active("DroidBoss"));
+    // Both cutscenes played and went: the intro before the waves, the boss's arrival after them.
+    EXPECT_TRUE(run.Object("SecretModeIntro") && !run.Active("SecretModeIntro"));
+    EXPECT_TRUE(run.Object("BossCutscene") && !run.Active("BossCutscene"));
+    EXPECT_TRUE(run.Active("SecretModeHUD")) << "the interface is back after the boss's arrival";
 }
 
 // Won, and on to the city: the countdown starts again from the top.

@@ -143,7 +143,7 @@ TEST(QuestActors, TheGiverTalksLineByLineThenItsCutsceneIsRememberedAndSkippable
     EXPECT_EQ(PlayerPrefs::GetInt(key, 0), 1);
     EXPECT_EQ(s.w.SavedInt(key), 1) << "saved at once";
     EXPECT_EQ(s.Events("Quest1CutSceneStart"), 1);
-    s.w.StepUntil([&] { return !giverObject.ActiveSelf(); }, 60 * 20);
+    ASSERT_TRUE(s.w.StepUntil([&] { return !giverObject.ActiveSelf(); }, 60 * 90)) << "the cutscene ends and hands over";
     EXPECT_EQ(s.Events("Quest1CutSceneEnd"), 1);
     EXPECT_FALSE(s.hub->PlayerInvincible) << "handed over";
 
