@@ -35,6 +35,7 @@ constexpr Color kNavy{0.07f, 0.09f, 0.22f};
 constexpr Color kSmoke{0.55f, 0.55f, 0.55f}, kDarkSmoke{0.15f, 0.15f, 0.15f}, kFire{1, 0.45f, 0.1f};
 constexpr float kRangeRadius = 6;  // the player this near makes a car stop and let its officers out
 constexpr int kOfficerLifeValue = 50;  // wanted points for an officer shot down
+constexpr int kOfficerShotDamage = 1;  // a crew of four plinks; the tanks and robots hit harder
 constexpr int kRobotHealth = 220, kRobotShotDamage = 4;
 constexpr Color kTankGrey{0.42f, 0.47f, 0.55f};
 constexpr float kHelicopterHeight = 23;  // over the mesh: the top level's units come in at 25.79
@@ -271,6 +272,7 @@ Template PoliceOfficer(bool robot) {
                                                               robot ? BodyKind::Robot : BodyKind::Officer, 0);
                 auto* gunman = officer.GetComponent<EnemyAI>();
                 gunman->PoliceEnemy = true;
+                gunman->ShootDamage = kOfficerShotDamage;
                 // A robot wakes when its car has turned into it; a patrol officer is awake as it gets out.
                 gunman->SetEnabled(!robot);
                 if (auto* agent = officer.GetComponent<NavMeshAgent>()) agent->SetEnabled(!robot);
