@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the game needs, builds it and starts it: in a window where
-# there is a display, otherwise a headless demo in which the bot plays a first
-# launch from a fresh data directory (the intro, the menu, the guided tutorial)
-# and then the city, and leaves a screenshot and a state snapshot in out/.
+# there is a display, otherwise a headless demo in which the bot plays the
+# whole game for a few game minutes from a fresh data directory (the intro,
+# the menu, the guided tutorial, then the city: calls and quests along the
+# path line, fights, ATMs, food stalls and chargers, a bike ride, a flight, a
+# trip home to buy what it earned) and leaves a picture of each moment, a
+# state snapshot and its log in out/.
 # Usage: scripts/play.sh [robocity options, for the window run]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,9 +16,15 @@ exe=build/release/app/robocity
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$exe" "$@"
 fi
-echo "play: no display; the bot plays a first launch headless: intro, menu, tutorial, then the city"
-rm -rf out/data
+seconds=${PLAY_SECONDS:-420}
+echo "play: no display; the bot plays the whole game headless for $seconds game seconds"
+rm -rf out/data out/demo*.png
 mkdir -p out
-"$exe" --headless --bot --seconds 150 --data-dir out/data \
+"$exe" --headless --bot --seconds "$seconds" --data-dir out/data \
     --screenshot out/demo.png --state out/state.json
-echo "play: screenshot out/demo.png, state snapshot out/state.json, log out/data/log.txt"
+echo "play: what the bot did: grep '^Bot:' out/data/log.txt"
+echo "play: pictures of its moments:"
+for shot in out/demo-*.png; do
+    [ -e "$shot" ] && echo "    $shot"
+done
+echo "play: the last frame out/demo.png, state snapshot out/state.json, log out/data/log.txt"

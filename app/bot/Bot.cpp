@@ -28,7 +28,7 @@ constexpr Weighted kChoices[] = {{Bot::Activity::Walk, 30},     {Bot::Activity::
                                  {Bot::Activity::Transform, 12}};
 }  // namespace
 
-Bot::Bot(uint32_t seed) : rng_(seed), city_(seed, moments_) {}
+Bot::Bot(uint32_t seed) : rng_(seed), shopper_(moments_), city_(seed, moments_) {}
 
 const char* Bot::ActivityName(Activity a) {
     switch (a) {

@@ -22,12 +22,15 @@ constexpr float kPunchReach = 2.2f;
 constexpr double kPunchHold = 1.0, kPunchRest = 0.3;  // held past the combo's hold time
 constexpr double kSpecialInterval = 4;
 constexpr float kShotRange = 30;       // the gun is fired at a foe this near
-constexpr float kAimed = 8;            // degrees off the camera's aim within which it fires  // a special move between the punches, while the energy lasts
+constexpr float kShotFrom = 12;        // and fired from this near, standing
+constexpr float kAimed = 3;            // degrees off the camera's aim within which it fires
+constexpr float kChest = 1.2f;         // metres above a foe's feet the sight is put  // a special move between the punches, while the energy lasts
 constexpr double kProgressInterval = 2.0;
 constexpr float kProgress = 0.8f;      // metres a check must show, or the bot is stuck
 constexpr int kStuckTries = 4;         // side steps before it flies over instead
 constexpr double kSidestep = 1.2;
 constexpr double kRideSeconds = 20;
+constexpr double kArmAgain = 30;
 constexpr double kFlightSeconds = 40;
 constexpr float kCruise = 40;          // metres above the take-off, over the roofs
 constexpr float kLanding = 12;         // within this the flying car comes down
@@ -38,7 +41,15 @@ constexpr const char* kToRobot = "CarToRobot|FlyingCarToRobot|TigerToRobot|GetOf
 constexpr const char* kHeldButtons[] = {"MeeleButton", "RobotGunFire", "Sprint", "Run", "Jump"};
 }  // namespace
 
-bool CityPlayer::Click(World& world, const std::string& target, const std::string& what) {
+bool CityPlayer::Click(World& world, const std::string& target, const std::string& what, double now) {
+    // A button a moment after the last one, as a player finds the next; and the buttons
+    // are looked for no more often than that.
+    if (now < nextClick_) return false;
+    nextClick_ = now + kClickPause;
+    return Press(world, target, what);
+}
+
+bool CityPlayer::Press(World& world, const std::string& target, const std::string& what) {
     Button* b = FindPressable(world, target);
     if (!b) return false;
     Debug::Log("Bot: " + what + " (" + b->gameObject->name + ")");
@@ -75,14 +86,20 @@ void CityPlayer::Keys(InputSystem& input, const steering::Flight& f) {
 }
 
 void CityPlayer::LetGo(InputSystem& input) {
-    for (const char* axis : {"Vertical", "Horizontal", "Horizontal Camera", "Mouse X"}) input.SetAxis(axis, 0);
+    for (const char* axis : {"Vertical", "Horizontal", "Horizontal Camera", "Vertical Camera", "Mouse X"})
+        input.SetAxis(axis, 0);
     for (const char* b : kHeldButtons) Hold(input, b, false);
     buttonsDown_.clear();
     Keys(input, steering::Flight{});
     punching_ = false;
 }
 
-bool CityPlayer::BecomeRobot(World& world) { return Click(world, kToRobot, std::string("turns back into the robot")); }
+Vector3 CityPlayer::CameraForward() const {
+    const Camera* view = camera_.get();
+    return view ? view->transform().Forward() : Vec3::forward;
+}
+
+bool CityPlayer::BecomeRobot(World& world, double now) { return Click(world, kToRobot, "turns back into the robot", now); }
 
 // The next corner toward `to`: the path line's own on a quest, else a route over the mesh.
 Vector3 CityPlayer::Corner(Vector3 at, Vector3 to, double now) {
@@ -100,9 +117,7 @@ Vector3 CityPlayer::Corner(Vector3 at, Vector3 to, double now) {
 }
 
 void CityPlayer::WalkTo(InputSystem& input, Vector3 at, Vector3 to, bool sprint, double now) {
-    Camera* view = Camera::main();
-    Vector3 ahead = view ? view->transform().Forward() : Vec3::forward;
-    steering::Sticks s = steering::OnFoot(at, ahead, Corner(at, to, now));
+    steering::Sticks s = steering::OnFoot(at, CameraForward(), Corner(at, to, now));
     if (now < sidestepUntil_) {
         // Stuck: a step to the side of the way, with a jump.
         std::swap(s.vertical, s.horizontal);
@@ -130,11 +145,24 @@ void CityPlayer::Fight(World& world, InputSystem& input, Vector3 at, Vector3 foe
         Hold(input, "MeeleButton", false);
         punching_ = false;
         if (view_.gun > 0 && away < kShotRange) {
-            // In range of the gun: on toward the foe, firing while the camera is on it.
-            Camera* view = Camera::main();
-            const Vector3 ahead = view ? view->transform().Forward() : Vec3::forward;
-            WalkTo(input, at, foe, false, now);
-            Hold(input, "RobotGunFire", std::abs(steering::TurnTo(at, ahead, foe)) < kAimed);
+            // In range of the gun: near enough to hit, then it stands and fires while the camera is on the foe.
+            // The shot goes along the camera's own ray: its sight is put on the foe's chest.
+            const Camera* view = camera_.get();
+            const Vector3 eye = view ? view->transform().Position() : at;
+            const steering::Sight sight = steering::Aim(eye, CameraForward(), foe + Vector3(0, kChest, 0), kAimed);
+            if (away > kShotFrom) {
+                WalkTo(input, at, foe, false, now);
+            } else {
+                input.SetAxis("Vertical", 0);
+                input.SetAxis("Horizontal", 0);
+                input.SetAxis("Horizontal Camera", sight.look);
+            }
+            input.SetAxis("Vertical Camera", sight.tilt);
+            Hold(input, "RobotGunFire", sight.on);
+            if (now >= nextSpecial_) {
+                nextSpecial_ = now + kSpecialInterval;
+                Press(world, "BeamButton|BlastButton", "strikes with a special move");
+            }
             return;
         }
         Hold(input, "RobotGunFire", false);
@@ -143,15 +171,16 @@ void CityPlayer::Fight(World& world, InputSystem& input, Vector3 at, Vector3 foe
     }
     Hold(input, "RobotGunFire", false);
     // In reach: face the foe with a light push and punch.
-    Camera* view = Camera::main();
-    steering::Sticks s = steering::OnFoot(at, view ? view->transform().Forward() : Vec3::forward, foe);
+    steering::Sticks s = steering::OnFoot(at, CameraForward(), foe);
     input.SetAxis("Vertical", s.vertical * 0.2f);
     input.SetAxis("Horizontal", s.horizontal * 0.2f);
     input.SetAxis("Horizontal Camera", s.look);
     Hold(input, "Sprint", false);
     Hold(input, "Run", false);
-    if (now >= nextSpecial_ && Click(world, "BlastButton|BeamButton|KickButton", "strikes with a special move"))
+    if (now >= nextSpecial_) {
         nextSpecial_ = now + kSpecialInterval;
+        Press(world, "BlastButton|BeamButton|KickButton", "strikes with a special move");
+    }
     if (now < nextTap_) return;
     punching_ = !punching_;
     Hold(input, "MeeleButton", punching_);
@@ -183,23 +212,23 @@ void CityPlayer::CheckProgress(InputSystem& input, Vector3 at, double now) {
 }
 
 void CityPlayer::HomeTrip(World& world, double now) {
-    if (now < nextClick_) return;
-    nextClick_ = now + kClickPause;
-    if (homeStep_ == 0 && Click(world, "PauseButton", "pauses")) homeStep_ = 1;
-    else if (homeStep_ == 1 && Click(world, "PauseHomeButton", "goes home to the menu")) homeStep_ = 2;
+    if (homeStep_ == 0 && Click(world, "PauseButton", "pauses", now)) homeStep_ = 1;
+    else if (homeStep_ == 1 && Click(world, "PauseHomeButton", "goes home to the menu", now)) homeStep_ = 2;
 }
 
 void CityPlayer::ArmGun(World& world, double now) {
     if (now < nextClick_) return;
-    nextClick_ = now + kClickPause;
     const char* steps[] = {"GunButton", "NextItemButton", "SelectGunButton"};
     const char* what[] = {"opens the weapons", "looks at the next gun", "takes the gun"};
-    if (Click(world, steps[armStep_], what[armStep_])) {
-        if (++armStep_ == 3) armed_ = true;
-    } else if (++armTries_ > 5) {
-        Debug::Log("Bot: finds no gun to take; fights with its fists");
-        armed_ = true;
+    if (Click(world, steps[armStep_], what[armStep_], now)) {
+        if (++armStep_ < 3) return;
+    } else if (++armTries_ <= 5) {
+        return;
+    } else {
+        Debug::Log("Bot: finds no gun to take for now; fights with its fists");
     }
+    armDone_ = true;
+    armAgainAt_ = now + kArmAgain;  // a gun lost with a restart, or not yet offered, is taken later
 }
 
 void CityPlayer::Flight(World& world, InputSystem& input, const GameObject& body, double now) {
@@ -207,20 +236,19 @@ void CityPlayer::Flight(World& world, InputSystem& input, const GameObject& body
     const Vector3 to = target ? target->transform.Position() : point_;
     const Vector3 at = body.transform.Position();
     if (view_.form != Form::Flyer) {
-        if (tookOff_ || now < nextClick_) {
-            if (tookOff_ && view_.form == Form::Robot && now >= nextClick_) {
+        if (tookOff_) {
+            if (view_.form == Form::Robot && now >= nextClick_) {
                 // Down again (or the form was changed under it): the flight is over.
                 flightDone_ = true;
                 flown_ = true;
             }
             return;
         }
-        nextClick_ = now + kClickPause;
         if (view_.form != Form::Robot) {
-            BecomeRobot(world);
+            BecomeRobot(world, now);
             return;
         }
-        if (Click(world, "RobotToFlyingCar", "turns into the flying car")) {
+        if (Click(world, "RobotToFlyingCar", "turns into the flying car", now)) {
             tookOff_ = true;
             ground_ = at.y;
             flightUntil_ = now + kFlightSeconds;
@@ -236,10 +264,7 @@ void CityPlayer::Flight(World& world, InputSystem& input, const GameObject& body
         if (!near) f.turnLeft = f.turnRight = false;
         Keys(input, f);
         if (at.y - std::min(to.y, ground_) < kTouchDown || now >= flightUntil_ + 10) {
-            if (now >= nextClick_ && Click(world, "FlyingCarToRobot", "lands and turns back into the robot")) {
-                nextClick_ = now + kClickPause;
-                Keys(input, steering::Flight{});
-            }
+            if (Click(world, "FlyingCarToRobot", "lands and turns back into the robot", now)) Keys(input, steering::Flight{});
         }
         return;
     }
@@ -268,8 +293,7 @@ void CityPlayer::Act(World& world, InputSystem& input, double now) {
         case Goal::Ride:
             if (view_.form != Form::Bike) return;
             if (now >= rideUntil_) {
-                if (now >= nextClick_ && Click(world, "GetOffBike", "gets off the bike")) {
-                    nextClick_ = now + kClickPause;
+                if (Click(world, "GetOffBike", "gets off the bike", now)) {
                     LetGo(input);
                     goal_ = Goal::None;
                 }
@@ -279,7 +303,7 @@ void CityPlayer::Act(World& world, InputSystem& input, double now) {
             return DriveTo(input, *body, point_, now);
         case Goal::Flee:
             if (view_.form != Form::Robot) {
-                if (now >= nextClick_ && BecomeRobot(world)) nextClick_ = now + kClickPause;
+                BecomeRobot(world, now);
                 return;
             }
             WalkTo(input, at, point_, true, now);
@@ -288,7 +312,7 @@ void CityPlayer::Act(World& world, InputSystem& input, double now) {
         case Goal::Police:
             if (!target) return;
             if (view_.form != Form::Robot) {
-                if (now >= nextClick_ && BecomeRobot(world)) nextClick_ = now + kClickPause;
+                BecomeRobot(world, now);
                 return;
             }
             return Fight(world, input, at, target->transform.Position(), now);
@@ -301,11 +325,11 @@ void CityPlayer::Act(World& world, InputSystem& input, double now) {
     }
     if (!target) return;
     if (view_.form != Form::Robot) {
-        if (now >= nextClick_ && BecomeRobot(world)) nextClick_ = now + kClickPause;
+        BecomeRobot(world, now);
         return;
     }
-    if (goal_ == Goal::Bike && now >= nextClick_ && Click(world, "BikeRideIn", "rides a bike from the stand")) {
-        nextClick_ = now + kClickPause;
+    // At the stand the ride-in button shows; looked for now and then on the way.
+    if (goal_ == Goal::Bike && Click(world, "BikeRideIn", "rides a bike from the stand", now)) {
         LetGo(input);
         rodeBike_ = true;
         goal_ = Goal::Ride;

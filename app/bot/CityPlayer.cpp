@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -15,6 +16,9 @@ constexpr float kHurt = 0.35f;          // health below this fraction sends it t
 constexpr float kWell = 0.7f;           // and eats until above this
 constexpr float kHealthyEnough = 0.5f;  // above it the police are fought, below they are run from
 constexpr float kLowEnergy = 0.3f;
+constexpr float kReadyHealth = 0.8f;    // what a quest's fight is started with, where it can be had
+constexpr float kReadyEnergy = 0.5f;
+constexpr const char* kFightMarker = "QuestObject";  // where the path leads for a quest's fight
 constexpr float kFoeRange = 25;         // a fight seen from here is taken up
 constexpr float kQuestFightRange = 90;  // the quest's own enemies are sought this far
 constexpr float kPoliceRange = 40;
@@ -73,15 +77,16 @@ void CityPlayer::Think(World& world, InputSystem& input, double now, int wantedP
         if (playing_) {
             LetGo(input);
             // A new visit: its own ride and flight.
-            rodeBike_ = flown_ = armed_ = false;
+            rodeBike_ = flown_ = false;
             homeStep_ = 0;
             goal_ = Goal::None;
-            lastCoins_ = -1;
+            lastCoins_ = lastQuest_ = -1;
         }
         playing_ = false;
         return;
     }
     if (!playing_) Debug::Log("Bot: in the city");
+    camera_ = Camera::main();
     playing_ = true;
     moments_.Mark("city", now + 3);
     Report(view_);
@@ -97,6 +102,11 @@ void CityPlayer::Report(const CityView& v) {
     if (lastCoins_ >= 0 && v.coins != lastCoins_)
         Debug::Log("Bot: coins " + std::to_string(lastCoins_) + " -> " + std::to_string(v.coins));
     lastCoins_ = v.coins;
+    // The next quest's index is saved a moment after "Quest Completed!" shows.
+    if (lastQuest_ >= 0 && v.quest != lastQuest_)
+        Debug::Log("Bot: quest " + std::to_string(lastQuest_ + 1) + " completed; quest " + std::to_string(v.quest + 1) +
+                   " comes next");
+    lastQuest_ = v.quest;
 }
 
 void CityPlayer::Begin(Goal goal, GameObject* target, const std::string& why) {
@@ -126,7 +136,7 @@ CityPlayer::Goal CityPlayer::Choose(World& world, const CityView& v, int wantedP
     if (goal_ == Goal::Home) return goal_;
     if (goal_ == Goal::Ride && v.form == Form::Bike) return goal_;
     if (goal_ == Goal::Fly && !flightDone_) return goal_;
-    if (goal_ == Goal::Arm && !armed_) return goal_;
+    if (goal_ == Goal::Arm && !armDone_) return goal_;
 
     if (wantedPrice > 0 && v.coins >= wantedPrice && !v.onQuest && v.stars == 0) {
         Begin(Goal::Home, nullptr,
@@ -142,14 +152,24 @@ CityPlayer::Goal CityPlayer::Choose(World& world, const CityView& v, int wantedP
                                         "%), heads for the food stall " + food->name);
             return goal_;
         }
-    if (!armed_ && v.form == Form::Robot) {
-        if (v.gun > 0) {
-            armed_ = true;
-        } else {
-            armStep_ = armTries_ = 0;
-            Begin(Goal::Arm, nullptr, "opens the weapons to take a gun");
-            return goal_;
-        }
+    if (v.gun == 0 && v.form == Form::Robot && now_ >= armAgainAt_) {
+        armDone_ = false;
+        armStep_ = armTries_ = 0;
+        Begin(Goal::Arm, nullptr, "takes a gun from the weapons");
+        return goal_;
+    }
+    // On the way to a quest's fight: topped up first, where a point serves.
+    if (v.onQuest && pathEnd && pathEnd->name == kFightMarker) {
+        if (v.health < kReadyHealth || (goal_ == Goal::Food && v.health < kWell))
+            if (GameObject* food = eyes_.places.NearestReady(CityPlaces::FoodStall, at)) {
+                Begin(Goal::Food, food, "eats at " + food->name + " before the fight");
+                return goal_;
+            }
+        if (v.energy < kReadyEnergy)
+            if (GameObject* charger = eyes_.places.NearestReady(CityPlaces::Charger, at)) {
+                Begin(Goal::Charger, charger, "charges at " + charger->name + " before the fight");
+                return goal_;
+            }
     }
     if (v.onQuest && pathEnd) {
         const float away = steering::FlatDistance(at, pathEnd->transform.Position());
@@ -183,6 +203,8 @@ CityPlayer::Goal CityPlayer::Choose(World& world, const CityView& v, int wantedP
             return goal_;
         }
     }
+    // A walk to the stand is seen through: an ATM ready again on the way waits.
+    if (!v.onQuest && goal_ == Goal::Bike && target_ && !rodeBike_) return goal_;
     if (!v.onQuest && v.energy < kLowEnergy)
         if (GameObject* charger = eyes_.places.NearestReady(CityPlaces::Charger, at)) {
             Begin(Goal::Charger, charger, "low on energy; heads for the energy charger " + charger->name);

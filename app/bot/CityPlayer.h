@@ -25,6 +25,7 @@
 #include "platform/engine/Object.h"
 #include "platform/input/KeyCode.h"
 
+class Camera;
 class InputSystem;
 class World;
 
@@ -55,19 +56,23 @@ private:
     void DriveTo(InputSystem& input, const GameObject& body, Vector3 to, double now);
     void Flight(World& world, InputSystem& input, const GameObject& body, double now);
     void Fight(World& world, InputSystem& input, Vector3 at, Vector3 foe, double now);
-    bool BecomeRobot(World& world);
-    bool Click(World& world, const std::string& target, const std::string& what);
+    bool BecomeRobot(World& world, double now);
+    // A button target (ButtonFinder.h) pressed with a log line; Click waits its turn after the last.
+    bool Click(World& world, const std::string& target, const std::string& what, double now);
+    bool Press(World& world, const std::string& target, const std::string& what);
     void CheckProgress(InputSystem& input, Vector3 at, double now);
     void Hold(InputSystem& input, const char* button, bool down);
     void Keys(InputSystem& input, const steering::Flight& f);
     void LetGo(InputSystem& input);
     Vector3 Corner(Vector3 at, Vector3 to, double now);
+    Vector3 CameraForward() const;
     void HomeTrip(World& world, double now);
     void ArmGun(World& world, double now);
 
     std::mt19937 rng_;
     CityEyes eyes_;
     CityView view_;
+    Ref<Camera> camera_;  // the view the stick is read against, looked up when it thinks
     Goal goal_ = Goal::None;
     Ref<GameObject> target_;
     Vector3 point_{0};          // where a flight or a flight from the police goes
@@ -90,7 +95,9 @@ private:
     double nextSpecial_ = 0;
 
     // This visit of the city.
-    bool rodeBike_ = false, flown_ = false, armed_ = false;
+    bool rodeBike_ = false, flown_ = false;
+    bool armDone_ = false;
+    double armAgainAt_ = 0;
     int armStep_ = 0, armTries_ = 0;
     double rideUntil_ = 0, flightUntil_ = 0;
     bool tookOff_ = false, flightDone_ = false;
@@ -104,5 +111,5 @@ private:
 
     Moments& moments_;  // the pictures worth taking: "city", "quest", "fight", "police", "bike", "flying"
     double now_ = 0;
-    int lastCoins_ = -1;
+    int lastCoins_ = -1, lastQuest_ = -1;
 };

@@ -97,13 +97,15 @@ int MenuShopper::CheapestLocked() const {
 }
 
 bool MenuShopper::Tick(World& world, double now) {
+    // A look at the screen now and then: between looks it holds what it saw.
+    if (now < next_) return !screen_.empty();
+    next_ = now + kPause;
+    now_ = now;
     const ScreenNames* showing = Showing(world);
     if (!showing) {
         screen_.clear();
         return false;
     }
-    if (now < next_) return true;
-    next_ = now + kPause;
     if (screen_ != showing->prefix) {
         Plan(world, showing->prefix);
         return true;  // a look at the screen before the first click
@@ -115,17 +117,24 @@ bool MenuShopper::Tick(World& world, double now) {
 void MenuShopper::Plan(World& world, const char* screen) {
     screen_ = screen;
     goal_ = -1;
+    buy_ = false;
     paging_ = false;
     const ScreenNames& s = Named(screen);
     Shelf shelf = Read(world, s);
     const int coins = Coins(world);
+    // The cheapest locked item it can afford; with none, the best it owns (the dearest unlocked).
     for (size_t i = 0; i < shelf.prices.size(); ++i)
         if (!shelf.unlocked[i] && shelf.prices[i] <= coins &&
             (goal_ < 0 || shelf.prices[i] < shelf.prices[static_cast<size_t>(goal_)]))
             goal_ = static_cast<int>(i);
+    buy_ = goal_ >= 0;
+    if (!buy_)
+        for (size_t i = 0; i < shelf.prices.size(); ++i)
+            if (shelf.unlocked[i] && (goal_ < 0 || shelf.prices[i] > shelf.prices[static_cast<size_t>(goal_)]))
+                goal_ = static_cast<int>(i);
     cheapestLocked_[screen] = CheapestLockedOn(shelf);
     std::string head = std::string("Bot: the ") + s.noun + " screen, " + std::to_string(coins) + " coins: ";
-    if (goal_ >= 0) {
+    if (buy_) {
         const size_t g = static_cast<size_t>(goal_);
         Debug::Log(head + "buys " + shelf.names[g] + " for " + std::to_string(shelf.prices[g]));
     } else if (cheapestLocked_[screen] > 0) {
@@ -142,21 +151,23 @@ void MenuShopper::Act(World& world, const char* screen) {
     if (Click(world, prefix + "NoCashCloseButton")) {
         Debug::Log("Bot: not enough coins after all; closes the note");
         goal_ = -1;
+        buy_ = false;
         return;
     }
     Shelf shelf = Read(world, s);
     if (shelf.names.empty()) return;
     const size_t current = static_cast<size_t>(shelf.current) < shelf.names.size() ? static_cast<size_t>(shelf.current) : 0;
-    if (goal_ >= 0 && shelf.current != goal_) {
+    if (goal_ >= 0 && static_cast<size_t>(goal_) < shelf.names.size() && shelf.current != goal_) {
         if (!paging_) Debug::Log("Bot: pages to " + shelf.names[static_cast<size_t>(goal_)]);
         paging_ = true;
         Click(world, prefix + "NextItemButton");
         return;
     }
-    if (goal_ >= 0 && !shelf.unlocked[current]) {
+    if (buy_ && !shelf.unlocked[current]) {
         Debug::Log("Bot: buys " + shelf.names[current]);
         Click(world, prefix + "BuyButton");
-        goal_ = -1;
+        moments_.Mark("purchase", now_ + 0.2);
+        buy_ = false;
         cheapestLocked_[screen] = CheapestLockedOn(Read(world, s));
         return;
     }

@@ -14,11 +14,7 @@ namespace {
 constexpr double kPause = 0.8;   // between two actions, as a player reads the box
 constexpr double kHold = 0.3;    // a tap on a key or the fire button
 constexpr float kGlance = 0.3f;  // just past the pan the tutorial asks for
-
-const Component* FindTutorial(const World& world) {
-    const GameObject* manager = world.Find("TutorialManager");
-    return manager ? botread::On(*manager, "Tutorial") : nullptr;
-}
+constexpr double kLookInterval = 0.5;
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -29,7 +25,13 @@ using botread::Field;
 using botread::Flag;
 
 bool TutorialCoach::Tick(World& world, InputSystem& input, double now) {
-    const Component* tutorial = FindTutorial(world);
+    // The tutorial's manager is looked for now and then, and kept while it lasts.
+    if (!manager_ && now >= nextLook_) {
+        nextLook_ = now + kLookInterval;
+        manager_ = world.Find("TutorialManager");
+    }
+    const GameObject* manager = manager_.get();
+    const Component* tutorial = manager && manager->ActiveInHierarchy() ? botread::On(*manager, "Tutorial") : nullptr;
     if (!tutorial || Flag(*tutorial, "isTutorialEnding")) return false;
     if (now >= releaseAt_) {
         if (releaseKey_ >= 0) input.ReleaseKey(static_cast<KeyCode>(releaseKey_));

@@ -8,6 +8,8 @@
 #pragma once
 #include <string>
 
+#include "platform/engine/GameObject.h"
+
 class Component;
 class InputSystem;
 class World;
@@ -19,6 +21,8 @@ public:
 
 private:
     void Act(World& world, InputSystem& input, const Component& tutorial, double now);
+    Ref<GameObject> manager_;  // the tutorial scene's manager, once found
+    double nextLook_ = 0;
     double nextAction_ = 0;
     int actedStep_ = -1;   // the step whose ask was answered: one answer a step, then wait for the next
     int releaseKey_ = -1;  // a key held for a moment, let go at `releaseAt_`

@@ -47,11 +47,25 @@ void AddRibbon(ColorTriangles& out, const LineRenderer& line, Vector3 eye) {
 void AddParticles(ColorTriangles& out, const ParticleSystem& system, Vector3 right, Vector3 up) {
     glm::mat4 toWorld = system.transform().LocalToWorldMatrix();
     bool local = system.main.simulationSpace == ParticleSimulationSpace::Local;
+    const bool stretch = system.renderer.renderMode == ParticleRenderMode::Stretch;
+    const Vector3 view = glm::cross(right, up);
     for (const Particle& p : system.Particles()) {
         Vector3 c = local ? Vector3(toWorld * glm::vec4(p.position, 1)) : p.position;
         float h = p.size * 0.5f;
         Color color = p.color;
         color.a *= 1 - Mathf::Clamp01(p.age / std::max(p.lifetime, 1e-3f));  // fades out as it ages
+        if (stretch) {
+            // A streak from where it was a moment ago to where it is, as wide as the particle, turned to the eye.
+            Vector3 flight = (local ? Vector3(toWorld * glm::vec4(p.velocity, 0)) : p.velocity) *
+                             system.renderer.velocityScale;
+            Vector3 side = glm::cross(flight, view);
+            if (Vec3::SqrMagnitude(side) > 1e-10f) {
+                side = Vec3::Normalized(side) * h;
+                Vector3 tail = c - flight;
+                out.Quad({tail - side, color}, {tail + side, color}, {c + side, color}, {c - side, color});
+                continue;
+            }
+        }
         Vector3 r = right * h, u = up * h;
         out.Quad({c - r - u, color}, {c + r - u, color}, {c + r + u, color}, {c - r + u, color});
     }

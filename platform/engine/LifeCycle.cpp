@@ -26,7 +26,7 @@ std::vector<Component*> ComponentsOf(const GameObject& o) {
 
 void World::OnAttached(Component& c) {
     store_.Add(c);
-    passes_.Add(c);
+    passes_.Add(c, c.gameObject->ActiveInHierarchy());
     if (!c.gameObject->ActiveInHierarchy()) return;  // wakes when first activated
     if (Building())
         queues_.pendingWake.push_back(&c);
@@ -36,6 +36,7 @@ void World::OnAttached(Component& c) {
 
 void World::Wake(Component& c) {
     if (c.life_ != LifeState::Created) return;
+    passes_.Join(c);
     c.life_ = LifeState::Awake;
     c.Awake();
     queues_.pendingStart.push_back(&c);

@@ -77,6 +77,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     set(layer1, layer2);
     set(layer2, layer1);
     // Pairs already found keep going until their objects are re-inserted: do it now.
+    while (!impl_->parkedBodies.empty()) impl_->Unpark(impl_->parkedBodies.back().slot);
     for (auto& c : impl_->colliders)
         if (c && c->object) c->layerSeen = -1;
     for (auto& b : impl_->bodies)

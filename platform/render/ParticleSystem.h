@@ -13,6 +13,9 @@
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 enum class ParticleSimulationSpace { Local, World };
+// How the app draws a particle: a square facing the camera, or a streak along
+// its flight (rain).
+enum class ParticleRenderMode { Billboard, Stretch };
 
 struct Particle {
     Vector3 position{0};  // in the simulation space
@@ -51,10 +54,15 @@ public:
     struct ShapeModule {
         float radius = 1;  // particles start in a sphere of this radius, moving outward
     };
+    struct RendererModule {
+        ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
+        float velocityScale = 0.05f;  // stretched: the streak is this many seconds of its flight long
+    };
 
     MainModule main;
     EmissionModule emission;
     ShapeModule shape;
+    RendererModule renderer;
 
     // Play and Stop reach the particle systems of the children too unless told not to.
     void Play(bool withChildren = true);

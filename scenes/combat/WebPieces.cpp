@@ -1,6 +1,7 @@
 #include "scenes/combat/WebPieces.h"
 
 #include "combat/projectiles/AnimationEventReciever.h"
+#include "combat/projectiles/ApplyDamageToEnemyOnTrigger.h"
 #include "combat/projectiles/WebFlight.h"
 #include "combat/projectiles/WebThrow.h"
 #include "common/AutoDestroy.h"
@@ -34,6 +35,11 @@ GameObject& Web() {
     box.size = {0.4f, 0.4f, 0.4f};
     box.SetEnabled(false);
     web.AddComponent<AnimationEventReciever>();
+    // Once its collider is on, the web hurts what it has stuck to or what walks into it.
+    auto& body = web.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    web.AddComponent<ApplyDamageToEnemyOnTrigger>().triggerBody = &body;
     auto& flight = web.AddComponent<WebFlight>();
     flight.reach = kReach;
     flight.splat = &splat;

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
 #include "scenes/city/CityGenerator.h"
 #include "scenes/environment/EnvironmentPieces.h"
 #include "scenes/sound/ClipSynth.h"
@@ -52,6 +53,15 @@ GameObject& Thunder(Transform& parent, Quaternion heading) {
 void BuildCityWeather(GameManager& hub, const CityLayout& city, GameObject& rain) {
     GameObject* sun = hub.Light.get();
     if (!sun) return;
+    // The showers fall as streaks, straight down, not as drifting flakes.
+    if (auto* drops = rain.GetComponent<ParticleSystem>()) {
+        drops->renderer.renderMode = ParticleRenderMode::Stretch;
+        drops->renderer.velocityScale = 0.045f;
+        drops->main.startSize = 0.035f;
+        drops->main.startSpeed = 0.6f;  // outward from the cloud: hardly any; gravity does the rest
+        drops->main.gravityModifier = 2.2f;
+        drops->main.startLifetime = 1.1f;
+    }
     const Quaternion heading = sun->transform.Rotation();
     Transform* home = city.root ? &city.root->transform : nullptr;
 

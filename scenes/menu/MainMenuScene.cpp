@@ -246,13 +246,16 @@ void BuildModeScreen(MainMenu& menu, Transform& canvas) {
     MenuButton(menu, "StoryModeButton", story.transform(), At(0.5f, 0, 0, 40, 400, 120), "PLAY", "NextScene", kGo);
     Image& secret = ui::Picture("SecretModeCard", window.transform, At(0.5f, 0.5f, 330, 0, 560, 560), kPanel, "Panel");
     ui::Label("SecretModeTitle", secret.transform(), At(0.5f, 1, 0, -40, 500, 90), "SECRET MODE", 56, Color(0.8f, 0.5f, 1, 1));
-    ui::Label("SecretModeText", secret.transform(), At(0.5f, 0.5f, 0, 40, 480, 160), "Opens when the city's timer runs out.", 32);
+    ui::Label("SecretModeText", secret.transform(), At(0.5f, 0.5f, 0, 70, 480, 110), "Beat the droid waves and their boss.", 32);
     Button& secretButton = MenuButton(menu, "SecretModeButton", secret.transform(), At(0.5f, 0, 0, 40, 400, 120), "PLAY",
                                       "GoToSecretMode", Color(0.45f, 0.2f, 0.6f, 0.95f));
     secretButton.interactable = false;  // until the global timer unlocks it
     menu.SecretModeButton = &secretButton;
     Image& lock = ui::Picture("SecretModeLock", secret.transform(), At(0.5f, 0, 0, 40, 400, 120), Color(0, 0, 0, 0.75f), "Panel");
     ui::Label("SecretModeLockText", lock.transform(), At(0.5f, 0.5f, 0, 0, 380, 100), "LOCKED", 44, Color(1, 0.35f, 0.3f, 1));
+    // How it opens: said only while it is locked.
+    ui::Label("SecretModeLockHint", lock.transform(), At(0.5f, 1, 0, 100, 480, 90), "Opens when the city's timer runs out.", 28,
+              Color(1, 0.75f, 0.7f, 1));
     menu.SecretModeLock = lock.gameObject;
     MenuButton(menu, "ModeBackButton", window.transform, At(0, 0, 60, 50, 300, 110), "BACK", "BackToAnimalSelection", kBack);
 }

@@ -3,6 +3,7 @@
 // the global timer's screens take its pause, failure and completion.
 #include "scenes/secretmode/SecretModeScene.h"
 
+#include "audio/BGMPlayer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
@@ -204,6 +205,7 @@ void BuildSecretModeScene() {
     loop.clip = Sounds().music;
     loop.loop = true;
     loop.volume = 0.35f;
+    music.AddComponent<BGMPlayer>();  // the score that plays on under the pause screen
 
     GameObject& levelObject = GameObject::Create("SecretModeLevel");
     levelObject.SetActive(false);  // on at the end, so the level starts with everything in place

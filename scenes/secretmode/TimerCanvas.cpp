@@ -1,5 +1,6 @@
 // The global timer's canvas: the countdown badge, where it sits in each scene,
 // and the secret mode's unlock, pause, failure, loading and completion screens.
+#include "audio/MasterVolumeOverrides.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -80,6 +81,8 @@ GlobalTimer& MakeGlobalTimer() {
     TimerButton("ResumeButton", pause, 0, 60, "RESUME", timer, "ResumeGame");
     TimerButton("SecretModeRestartButton", pause, 0, -70, "RESTART", timer, "RestartGame");
     TimerButton("SecretModeHomeButton", pause, 0, -200, "HOME", timer, "Home");
+    // While paused only the background score plays on: the fight's sounds wait.
+    pause.AddComponent<BgScoreOverride>();
     timer.pauseScreen = &pause;
 
     GameObject& failed = Screen("SecretModeFailedScreen", canvas.transform, Color(0.15f, 0, 0, 0.85f), "DEFEATED",

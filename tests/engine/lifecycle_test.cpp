@@ -77,6 +77,27 @@ TEST_F(Journal, InactiveObjectWakesOnFirstActivation) {
     EXPECT_EQ(Take(), (Calls{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
 }
 
+TEST_F(Journal, AHiddenBranchJoinsThePassesInTheOrderItWasAdded) {
+    auto make = [&](const std::string& label, Transform* parent = nullptr) {
+        w.Create(label, parent).AddComponent<Recorder>().label = label;
+    };
+    make("a");
+    GameObject& hidden = w.Create("hidden");
+    hidden.SetActive(false);
+    make("b", &hidden.transform);
+    make("c");
+    w.Step();
+    Take();
+    w.Step();
+    EXPECT_EQ(Take(), (Calls{"a.FixedUpdate", "c.FixedUpdate", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+    hidden.SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"b.Awake", "b.OnEnable"}));
+    w.Step();
+    EXPECT_EQ(Take(), (Calls{"b.Start", "a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "a.Update", "b.Update",
+                             "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}))
+        << "in the order the components were added";
+}
+
 TEST_F(Journal, DeactivatingParentDisablesTheBranch) {
     GameObject& parent = w.Create("p");
     GameObject& child = w.Create("c", &parent.transform);

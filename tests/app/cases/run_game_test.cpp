@@ -204,25 +204,74 @@ TEST(RunGame, TheRemoteConfigurationServerOnTheCommandLineIsAsked) {
     EXPECT_EQ(run.Fields("QuorvaneDataManager", "QuorvaneDataManager").value("RemoteDataText", ""), data);
 }
 
-// With saved coins the bot buys the cheapest robot it can afford, plays with
-// it, and goes on past the screens whose items it cannot afford.
-TEST(RunGame, TheBotBuysWhatItCanAffordInTheMenuAndPlaysWithIt) {
+// With saved coins the bot buys the cheapest robot it can afford and plays
+// with it; with too few it plays with the best it owns; and it goes on past
+// the screens whose items it cannot afford.
+TEST(RunGame, TheBotBuysWhatItCanAffordInTheMenuOrPlaysTheBestItOwns) {
+    struct Case {
+        int coins;
+        bool voltOwned;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {600,
+         false,
+         {"Bot: the robot screen, 600 coins: buys Volt for 500", "Bot: pages to Volt", "Bot: buys Volt",
+          "Bot: plays with the robot Volt",
+          "Bot: the car screen, 100 coins: nothing it can afford (the cheapest costs 800)",
+          "Bot: plays with the car City Cab", "Bot: clicks StoryModeButton"}},
+        {0,
+         true,
+         {"Bot: the robot screen, 0 coins: nothing it can afford (the cheapest costs 1500)", "Bot: pages to Volt",
+          "Bot: plays with the robot Volt", "Bot: clicks StoryModeButton"}},
+    };
+    for (const Case& c : cases) {
+        GameRun run;
+        SeedStore(run, c.coins);
+        if (c.voltOwned) {
+            auto store = PreferenceStore::Open(run.data() / "prefs.sqlite");
+            store->SetInt("Robot1", 1);
+            store->Save();
+        }
+        run.Go({"--scene", "3", "--seconds", "9", "--step", "0.05", "--bot", "--seed", "5"});
+        ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+        EXPECT_EQ(StoredInt(run.data(), "Robot1"), 1) << c.coins;
+        EXPECT_EQ(StoredInt(run.data(), "SelectedRobot"), 1) << c.coins << ": Volt is the robot played";
+        EXPECT_EQ(StoredInt(run.data(), "Robot2"), std::nullopt) << c.coins;
+        std::string log = ReadText((run.data() / "log.txt").string());
+        for (const std::string& line : c.lines) EXPECT_NE(log.find(line), std::string::npos) << c.coins << ": " << line;
+        EXPECT_EQ(StoredInt(run.data(), "Coins"), c.coins == 600 ? 100 : 0) << "less the price";
+    }
+}
+
+// In the city the bot takes the quest the way a player would: an ATM while
+// the first call is on its way, then along the path line to the quest giver,
+// on to the fight, which it wins with its gun, and the quest is completed.
+// The call comes early here (the remote data say so), so the run stays short.
+TEST(RunGame, TheBotFollowsTheQuestPathToTheGiverWinsTheFightAndCompletesTheQuest) {
+    const std::string data = R"({"PlayerHealth":100,"FirstCallTime":6,"SecondCallTime":60,"SecretModeTimer":600})";
+    LoopbackServer server;
+    server.Routes().Get("/config", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(nlohmann::json{{"RemoteConfigData", data}}.dump(), "application/json");
+    });
+    ASSERT_TRUE(server.Start());
     GameRun run;
-    SeedStore(run, 600);
-    run.Go({"--seconds", "18", "--bot", "--seed", "5"});
+    SeedStore(run, 0);
+    run.Go({"--scene", "5", "--seconds", "52", "--step", "0.05", "--bot", "--seed", "4", "--remote-config",
+            server.Url("http", "/config")});
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
-    EXPECT_EQ(run.state["scene"], "City");
-    EXPECT_EQ(StoredInt(run.data(), "Robot1"), 1) << "Volt, 500 coins";
-    EXPECT_EQ(StoredInt(run.data(), "SelectedRobot"), 1);
-    EXPECT_EQ(StoredInt(run.data(), "Robot2"), std::nullopt);
+    std::vector<std::string> events = AnalyticsNames(run.data());
+    EXPECT_TRUE(Before(events, "ATMAccessed", "Quest1AcceptCall")) << ::testing::PrintToString(events);
+    EXPECT_TRUE(Before(events, "Quest1GoToAgent", "Quest1AgentLocation")) << ::testing::PrintToString(events);
+    EXPECT_TRUE(Before(events, "Quest1GoToGangster", "Quest1GangsterLocation")) << ::testing::PrintToString(events);
+    EXPECT_TRUE(Before(events, "Quest1FightEnd", "Quest1Complete")) << ::testing::PrintToString(events);
+    EXPECT_EQ(StoredInt(run.data(), "CurrentQuest"), 1) << "the next quest is saved";
     std::string log = ReadText((run.data() / "log.txt").string());
-    EXPECT_TRUE(run.Hub().value("Coins", -1) == 100 || log.find("Bot: coins 100 -> 200") != std::string::npos)
-        << "600 less the price in the city that follows (and an ATM's 100 once it gets there)";
-    for (const char* line : {"Bot: the robot screen, 600 coins: buys Volt for 500", "Bot: buys Volt",
-                             "Bot: plays with the robot Volt",
-                             "Bot: the car screen, 100 coins: nothing it can afford (the cheapest costs 800)",
-                             "Bot: plays with the car City Cab", "Bot: clicks StoryModeButton"})
+    for (const char* line : {"Bot: heads for the ATM", "Bot: follows the path line to QuestStarterObject",
+                             "Bot: clicks QuestGiverDialogNext", "Bot: follows the path line to QuestObject",
+                             "Bot: fights the quest's enemy", "Bot: quest 1 completed; quest 2 comes next"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_GE(StoredInt(run.data(), "Coins").value_or(0), 100) << "what the ATM paid is saved";
 }
 
 // The headless demo: from a fresh data directory the bot watches the intro,

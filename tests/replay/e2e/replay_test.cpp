@@ -1,12 +1,15 @@
-// A two-minute session recorded in a window under Xvfb (--record: keyboard,
-// mouse look, clicks on the on-screen buttons), replayed headless. When it was
-// recorded it walked, turned, drove the car, flew, ran as the tiger, answered
-// the first quest's call and used a food stall and an ATM, and its headless
-// replay left the same snapshot as the window's --state, byte for byte. The
-// game changes under it since, so this checks what must always hold: the same
-// build, seed, step and script leave the same state snapshot, whether or not
-// frames are drawn on the way (no wall-clock time, thread timing or drawing
-// reaches the game's state).
+// A session recorded in a window under Xvfb (--record: the keys and the clicks
+// on the on-screen buttons, played through xdotool), replayed headless. When it
+// was recorded the robot roared among the people of its start street until a
+// civilian died, the first star lit and two police cars came for it; it drove off
+// in the car, answered the first quest's call and heard the agent out (the path
+// to the giver shown), flew the flying car, ran as the tiger, walked as the robot
+// again and was shot down by the police at 106 s; 4,800 frames, and its headless
+// replay left the same snapshot as the window's --state, byte for byte. The game
+// changes under it since, so this checks what must always hold: the same build,
+// seed, step and script leave the same state snapshot, whether or not frames are
+// drawn on the way (no wall-clock time, thread timing or drawing reaches the
+// game's state).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,7 +19,8 @@
 
 namespace {
 // The recording's run: the city, 0.05 s frames, seed 1 (as --record printed it);
-// its first minute (the forms and the call), which keeps the sanitizer build's run short.
+// its first minute (the chase, the call and the flying car), which keeps the sanitizer
+// build's run short.
 const std::vector<std::string> kReplay = {"--headless", "--scene", "5",  "--seed",  "1", "--step",
                                           "0.05",       "--frames", "1200", "--input", std::string(REPLAY_SCRIPTS) + "/city_session.jsonl"};
 

@@ -93,10 +93,16 @@ TEST(SecretMode, AFallenHeroGetsTheFailedScreenOverAStoppedGame) {
 
 TEST(SecretMode, PauseAndTheRestartSequenceGoThroughTheTimer) {
     SecretModeWorld w;
+    AudioSource* score = GameObject::Find("SecretModeMusic")->GetComponent<AudioSource>();
     w.level->Pause();
     EXPECT_NE(GameObject::Find("SecretModePauseScreen"), nullptr);
     EXPECT_EQ(Time::timeScale(), 0);
+    // Under the pause only the score plays on.
+    EXPECT_EQ(AudioListener::volume(), 0);
+    EXPECT_TRUE(score->ignoreListenerVolume);
     GlobalTimer::Instance->ResumeGame();
+    EXPECT_EQ(AudioListener::volume(), 1);
+    EXPECT_FALSE(score->ignoreListenerVolume);
     w.level->RestartLevel();
     w.test.StepSeconds(1.9f);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "SecretMode") << "it waits 2 s first";
