@@ -23,7 +23,8 @@ constexpr double kPunchHold = 1.0, kPunchRest = 0.3;  // held past the combo's h
 constexpr double kSpecialInterval = 4;
 constexpr float kShotRange = 30;       // the gun is fired at a foe this near
 constexpr float kShotFrom = 12;        // and fired from this near, standing
-constexpr float kAimed = 4;            // degrees off the camera's aim within which it fires  // a special move between the punches, while the energy lasts
+constexpr float kAimed = 3;            // degrees off the camera's aim within which it fires
+constexpr float kChest = 1.2f;         // metres above a foe's feet the sight is put  // a special move between the punches, while the energy lasts
 constexpr double kProgressInterval = 2.0;
 constexpr float kProgress = 0.8f;      // metres a check must show, or the bot is stuck
 constexpr int kStuckTries = 4;         // side steps before it flies over instead
@@ -85,7 +86,8 @@ void CityPlayer::Keys(InputSystem& input, const steering::Flight& f) {
 }
 
 void CityPlayer::LetGo(InputSystem& input) {
-    for (const char* axis : {"Vertical", "Horizontal", "Horizontal Camera", "Mouse X"}) input.SetAxis(axis, 0);
+    for (const char* axis : {"Vertical", "Horizontal", "Horizontal Camera", "Vertical Camera", "Mouse X"})
+        input.SetAxis(axis, 0);
     for (const char* b : kHeldButtons) Hold(input, b, false);
     buttonsDown_.clear();
     Keys(input, steering::Flight{});
@@ -144,15 +146,19 @@ void CityPlayer::Fight(World& world, InputSystem& input, Vector3 at, Vector3 foe
         punching_ = false;
         if (view_.gun > 0 && away < kShotRange) {
             // In range of the gun: near enough to hit, then it stands and fires while the camera is on the foe.
+            // The shot goes along the camera's own ray: its sight is put on the foe's chest.
+            const Camera* view = camera_.get();
+            const Vector3 eye = view ? view->transform().Position() : at;
+            const steering::Sight sight = steering::Aim(eye, CameraForward(), foe + Vector3(0, kChest, 0), kAimed);
             if (away > kShotFrom) {
                 WalkTo(input, at, foe, false, now);
             } else {
-                steering::Sticks s = steering::OnFoot(at, CameraForward(), foe);
                 input.SetAxis("Vertical", 0);
                 input.SetAxis("Horizontal", 0);
-                input.SetAxis("Horizontal Camera", s.look);
+                input.SetAxis("Horizontal Camera", sight.look);
             }
-            Hold(input, "RobotGunFire", std::abs(steering::TurnTo(at, CameraForward(), foe)) < kAimed);
+            input.SetAxis("Vertical Camera", sight.tilt);
+            Hold(input, "RobotGunFire", sight.on);
             if (now >= nextSpecial_) {
                 nextSpecial_ = now + kSpecialInterval;
                 Press(world, "BeamButton|BlastButton", "strikes with a special move");

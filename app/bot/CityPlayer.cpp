@@ -80,7 +80,7 @@ void CityPlayer::Think(World& world, InputSystem& input, double now, int wantedP
             rodeBike_ = flown_ = false;
             homeStep_ = 0;
             goal_ = Goal::None;
-            lastCoins_ = -1;
+            lastCoins_ = lastQuest_ = -1;
         }
         playing_ = false;
         return;
@@ -102,6 +102,11 @@ void CityPlayer::Report(const CityView& v) {
     if (lastCoins_ >= 0 && v.coins != lastCoins_)
         Debug::Log("Bot: coins " + std::to_string(lastCoins_) + " -> " + std::to_string(v.coins));
     lastCoins_ = v.coins;
+    // The next quest's index is saved a moment after "Quest Completed!" shows.
+    if (lastQuest_ >= 0 && v.quest != lastQuest_)
+        Debug::Log("Bot: quest " + std::to_string(lastQuest_ + 1) + " completed; quest " + std::to_string(v.quest + 1) +
+                   " comes next");
+    lastQuest_ = v.quest;
 }
 
 void CityPlayer::Begin(Goal goal, GameObject* target, const std::string& why) {

@@ -111,5 +111,5 @@ private:
 
     Moments& moments_;  // the pictures worth taking: "city", "quest", "fight", "police", "bike", "flying"
     double now_ = 0;
-    int lastCoins_ = -1;
+    int lastCoins_ = -1, lastQuest_ = -1;
 };

@@ -107,6 +107,7 @@ CityView CityEyes::Look(const World& world) {
     v.energy = botread::Int(*hub, "Energy") * botread::Number(*hub, "EnergyUnit");
     v.coins = botread::Int(*hub, "Coins");
     v.gun = botread::Int(*hub, "CurrentGun");
+    v.quest = botread::Int(*hub, "CurrentQuest");
     v.stars = botread::Flag(*hub, "IsWanted") ? std::max(1, botread::Int(*hub, "WantedLevelScale")) : 0;
     if (const Component* path = Keep(world, path_, "mapPathCreator")) {
         v.pathEnd = botread::Object(world, *path, "endTransform");

@@ -29,6 +29,7 @@ struct CityView {
     int coins = 0;
     int stars = 0;
     int gun = 0;           // the gun slot in hand, 0 for the fists
+    int quest = 0;         // the current quest's index
     std::vector<Vector3> path;  // the path line's corners; empty when no line shows
     Ref<GameObject> pathEnd;
 };

@@ -9,6 +9,7 @@ constexpr float kSteerFullTurn = 35;   // degrees off the nose at which the whee
 constexpr float kSharpTurn = 70;       // beyond it a vehicle eases off to come round
 constexpr float kFlightAim = 12;       // degrees within which the flying car goes ahead
 constexpr float kAltitudeBand = 3;     // metres of give around the cruising height
+constexpr float kAimFullTurn = 20;     // degrees off the sight at which the camera turns at full speed
 
 Vector3 Flat(Vector3 v) { return Vector3(v.x, 0, v.z); }
 }  // namespace
@@ -38,6 +39,19 @@ Sticks Driving(Vector3 at, Vector3 forward, Vector3 to) {
     float turn = TurnTo(at, forward, to);
     s.horizontal = Mathf::Clamp(turn / kSteerFullTurn, -1.0f, 1.0f);
     s.vertical = std::abs(turn) > kSharpTurn ? 0.4f : 1.0f;
+    return s;
+}
+
+Sight Aim(Vector3 eye, Vector3 forward, Vector3 target, float within) {
+    Sight s;
+    const float flat = FlatDistance(eye, target);
+    if (flat < 1e-3f) return s;
+    const float yaw = TurnTo(eye, forward, target);
+    const float wantPitch = std::atan2(eye.y - target.y, flat) * Mathf::Rad2Deg;
+    const float pitch = std::asin(Mathf::Clamp(-Vec3::Normalized(forward).y, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    s.look = Mathf::Clamp(yaw / kAimFullTurn, -1.0f, 1.0f);
+    s.tilt = Mathf::Clamp((wantPitch - pitch) / kAimFullTurn, -1.0f, 1.0f);
+    s.on = std::abs(yaw) < within && std::abs(wantPitch - pitch) < within;
     return s;
 }
 

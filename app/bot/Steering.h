@@ -25,6 +25,14 @@ Sticks OnFoot(Vector3 at, Vector3 cameraForward, Vector3 to);
 // A vehicle or the tiger: turn toward `to` and go, slower in a sharp turn.
 Sticks Driving(Vector3 at, Vector3 forward, Vector3 to);
 
+// A gun sighted along the camera: the camera's turn ("Horizontal Camera") and tilt ("Vertical
+// Camera", positive looks down) toward `target` seen from `eye`, and whether the sight is on it.
+struct Sight {
+    float look = 0, tilt = 0;
+    bool on = false;
+};
+Sight Aim(Vector3 eye, Vector3 forward, Vector3 target, float within);
+
 struct Flight {
     bool forward = false, turnLeft = false, turnRight = false, up = false, down = false;
 };

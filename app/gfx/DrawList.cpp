@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/gfx/Frustum.h"
+
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -9,23 +11,6 @@
 #include "platform/render/Renderer.h"
 
 namespace {
-// The six planes of a view, each pointing inward: a sphere is in view unless it lies wholly behind one.
-struct Frustum {
-    std::array<Vector4, 6> planes;
-
-    explicit Frustum(const glm::mat4& m) {
-        auto row = [&](int i) { return Vector4(m[0][i], m[1][i], m[2][i], m[3][i]); };
-        Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
-        planes = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
-        for (Vector4& p : planes) p /= glm::length(Vector3(p));
-    }
-    bool Sees(Vector3 centre, float radius) const {
-        for (const Vector4& p : planes)
-            if (glm::dot(Vector3(p), centre) + p.w < -radius) return false;
-        return true;
-    }
-};
-
 ShapeInstance Instance(const Renderer& r, const glm::mat4& model, Color color, const RenderSettings& settings) {
     ShapeInstance i{model, color.ToVector4(), Vector4(0)};
     const Material* m = r.sharedMaterial().get();

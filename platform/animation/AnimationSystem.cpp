@@ -19,9 +19,9 @@ void AnimationSystem::Update(float step) {
     }
 }
 
-void AnimationSystem::ApplyPoses() {
+void AnimationSystem::ApplyPoses(const std::function<bool(const Animator&)>& wanted) {
     for (Animator* a : animators_)
-        if (a->IsActiveAndEnabled()) a->ApplyPose();
+        if (a->IsActiveAndEnabled() && (!wanted || wanted(*a))) a->ApplyPose();
 }
 
 void AnimationSystem::Add(Animator& animator) {

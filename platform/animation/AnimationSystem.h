@@ -2,6 +2,7 @@
 // once a frame, after the per-frame callbacks; the app asks it for the poses
 // before it draws a frame.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/engine/Module.h"
@@ -13,8 +14,9 @@ public:
     static AnimationSystem& Current();
 
     void Update(float step) override;
-    // Writes every enabled animator's pose onto its parts.
-    void ApplyPoses();
+    // Writes the pose of every enabled animator that `wanted` takes (all of them
+    // without it) onto its parts; one left out keeps its pose to write at a later call.
+    void ApplyPoses(const std::function<bool(const Animator&)>& wanted = {});
     void Add(Animator& animator);
     void Remove(Animator& animator);
 

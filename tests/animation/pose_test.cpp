@@ -172,3 +172,18 @@ TEST(AnimatorPose, ClipNamingAMissingPartSaysSoOnceAndPosesTheRest) {
     Draw(w);
     EXPECT_EQ(b.hips->ChildCount(), 0);
 }
+
+TEST(AnimatorPose, ADrawThatLeavesAnAnimatorOutPosesItAtALaterOne) {
+    TestWorld w;
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Walk", 1.0f, true).Motion(Swing("Walk", 60, true));
+    Body seen = MakeBody(w, c), unseen = MakeBody(w, c);
+    w.StepSeconds(0.5f);
+    w.world.GetModule<AnimationSystem>().ApplyPoses([&](const Animator& a) { return &a == seen.animator; });
+    EXPECT_NEAR(seen.hips->LocalPosition().y, 1.2f, 0.01f);
+    EXPECT_FLOAT_EQ(unseen.hips->LocalPosition().y, 1) << "left as it was built";
+    Draw(w);
+    EXPECT_NEAR(unseen.hips->LocalPosition().y, 1.2f, 0.01f) << "the pose waited for the next draw";
+    Quaternion swung = Quat::Euler(0, 90, 0) * Quat::Euler(60, 0, 0);
+    EXPECT_NEAR(std::abs(glm::dot(unseen.leg->LocalRotation(), swung)), 1, 1e-3f);
+}

@@ -2,6 +2,8 @@
 // in a vehicle and in the flying car, and the corner of a path it steers for.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/bot/Steering.h"
 
 namespace {
@@ -44,6 +46,29 @@ TEST(BotSteering, AVehicleTurnsItsWheelTowardTheTargetAndEasesOffInASharpTurn) {
         Sticks s = steering::Driving(at, north, c.to);
         EXPECT_NEAR(s.horizontal, c.horizontal, 0.01f) << c.to.x << "," << c.to.z;
         EXPECT_NEAR(s.vertical, c.vertical, 1e-4f) << c.to.x << "," << c.to.z;
+    }
+}
+
+TEST(BotSteering, TheSightTurnsAndTiltsTheCameraOntoTheTarget) {
+    struct Case {
+        const char* what;
+        Vector3 forward, target;
+        float lookSign, tiltSign;
+        bool on;
+    };
+    const Vector3 eye{0, 3, 0};
+    // 5 degrees down: the camera's own rest.
+    const Vector3 rest = Vec3::Normalized({0, -std::tan(5 * Mathf::Deg2Rad), 1});
+    for (const Case& c : {Case{"on the chest 20 m ahead", rest, {0, 1.2f, 20.6f}, 0, 0, true},
+                          Case{"near: look further down", rest, {0, 1.2f, 6}, 0, 1, false},
+                          Case{"to the right", rest, {10, 1.2f, 20.6f}, 1, 0, false},
+                          Case{"up on a roof to the left", rest, {-5, 20, 30}, -1, -1, false}}) {
+        steering::Sight s = steering::Aim(eye, c.forward, c.target, 3);
+        EXPECT_EQ(s.on, c.on) << c.what;
+        if (c.lookSign == 0) EXPECT_NEAR(s.look, 0, 0.05f) << c.what;
+        else EXPECT_GT(s.look * c.lookSign, 0.2f) << c.what;
+        if (c.tiltSign == 0) EXPECT_NEAR(s.tilt, 0, 0.05f) << c.what;
+        else EXPECT_GT(s.tilt * c.tiltSign, 0.2f) << c.what;
     }
 }
 

@@ -245,10 +245,10 @@ TEST(RunGame, TheBotBuysWhatItCanAffordInTheMenuOrPlaysTheBestItOwns) {
 }
 
 // In the city the bot takes the quest the way a player would: an ATM while
-// the first call is on its way, then along the path line (flown over where
-// the giver is far) to the quest giver, and on to the fight. The call comes
-// early here (the remote data say so), so the run stays short.
-TEST(RunGame, TheBotFollowsTheQuestPathToTheGiverAndOnToTheFight) {
+// the first call is on its way, then along the path line to the quest giver,
+// on to the fight, which it wins with its gun, and the quest is completed.
+// The call comes early here (the remote data say so), so the run stays short.
+TEST(RunGame, TheBotFollowsTheQuestPathToTheGiverWinsTheFightAndCompletesTheQuest) {
     const std::string data = R"({"PlayerHealth":100,"FirstCallTime":6,"SecondCallTime":60,"SecretModeTimer":600})";
     LoopbackServer server;
     server.Routes().Get("/config", [&](const httplib::Request&, httplib::Response& res) {
@@ -257,17 +257,19 @@ TEST(RunGame, TheBotFollowsTheQuestPathToTheGiverAndOnToTheFight) {
     ASSERT_TRUE(server.Start());
     GameRun run;
     SeedStore(run, 0);
-    run.Go({"--scene", "5", "--seconds", "56", "--step", "0.05", "--bot", "--seed", "3", "--remote-config",
+    run.Go({"--scene", "5", "--seconds", "52", "--step", "0.05", "--bot", "--seed", "4", "--remote-config",
             server.Url("http", "/config")});
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     std::vector<std::string> events = AnalyticsNames(run.data());
     EXPECT_TRUE(Before(events, "ATMAccessed", "Quest1AcceptCall")) << ::testing::PrintToString(events);
     EXPECT_TRUE(Before(events, "Quest1GoToAgent", "Quest1AgentLocation")) << ::testing::PrintToString(events);
     EXPECT_TRUE(Before(events, "Quest1GoToGangster", "Quest1GangsterLocation")) << ::testing::PrintToString(events);
+    EXPECT_TRUE(Before(events, "Quest1FightEnd", "Quest1Complete")) << ::testing::PrintToString(events);
+    EXPECT_EQ(StoredInt(run.data(), "CurrentQuest"), 1) << "the next quest is saved";
     std::string log = ReadText((run.data() / "log.txt").string());
     for (const char* line : {"Bot: heads for the ATM", "Bot: follows the path line to QuestStarterObject",
                              "Bot: clicks QuestGiverDialogNext", "Bot: follows the path line to QuestObject",
-                             "Bot: fights the quest's enemy"})
+                             "Bot: fights the quest's enemy", "Bot: quest 1 completed; quest 2 comes next"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
     EXPECT_GE(StoredInt(run.data(), "Coins").value_or(0), 100) << "what the ATM paid is saved";
 }

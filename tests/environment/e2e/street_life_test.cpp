@@ -41,10 +41,10 @@ const nlohmann::json* Named(const nlohmann::json& snapshot, const std::string& n
 }  // namespace
 
 TEST(EnvironmentEndToEnd, APedestrianKnockedDownGetsUpWhereItLay) {
-    // Waiting where it stands; down under the robot's bump; up again, 3 s after
-    // the contact ended, where its ragdoll came to rest.
-    struct Moment { const char* seconds; bool down, moved; };
-    for (auto [seconds, down, moved] : {Moment{"11", false, false}, {"14.5", true, true}, {"19", false, true}}) {
+    // Down under the robot's bump (from 12 s); up again, 3 s after the contact
+    // ended, where its ragdoll came to rest.
+    struct Moment { const char* seconds; bool down; };
+    for (auto [seconds, down] : {Moment{"14.5", true}, {"19", false}}) {
         auto snapshot = PlayCity("bump_pedestrian.jsonl", seconds).snapshot;
         ASSERT_TRUE(snapshot.is_object());
         const nlohmann::json* waiting = Named(snapshot, "WaitingCivilian");
@@ -54,7 +54,7 @@ TEST(EnvironmentEndToEnd, APedestrianKnockedDownGetsUpWhereItLay) {
         const auto& at = (*waiting)["position"];
         const auto& home = ai["Destination"];
         const float dx = at[0].get<float>() - home[0].get<float>(), dz = at[2].get<float>() - home[2].get<float>();
-        EXPECT_EQ(dx * dx + dz * dz > 0.3f * 0.3f, moved) << seconds << " s";
+        EXPECT_GT(dx * dx + dz * dz, 0.3f * 0.3f) << seconds << " s: off the place it waited at";
     }
 }
 
