@@ -7,6 +7,7 @@
 
 #include "common/Saturating.h"
 #include "enemies/EnemyHealth.h"
+#include "enemies/hunters/EnemyHelicopterAI.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Text.h"
 #include "police/PoliceCarAI.h"
 #include "police/PoliceCarHealth.h"
-#include "police/PoliceUnitParts.h"
 #include "session/GameManager.h"
 #include "session/PrefKeys.h"
 #include "session/SceneRefs.h"
@@ -141,7 +141,7 @@ void GameManager::SpawnPoliceCars() {
     GameObject& unit = *pool.front();
     Vector3 at = spawn.Position();
     // The top level's helicopters come in the air; a unit on foot or wheels starts on the street.
-    if (WantedLevelScale == 5 && police::FindBehaviour(unit, "EnemyHelicopterAI")) at.y = kTopLevelHeight;
+    if (WantedLevelScale == 5 && unit.GetComponent<EnemyHelicopterAI>()) at.y = kTopLevelHeight;
     unit.transform.SetPositionAndRotation(at, Quat::identity);
     if (WantedLevelScale <= 2)
         if (PoliceCarAI* car = unit.GetComponent<PoliceCarAI>()) car->OnPursuit = true;

@@ -5,6 +5,8 @@
 #include "combat/AmmoCounter.h"
 #include "common/Saturating.h"
 #include "common/VehicleDamage.h"
+#include "enemies/hunters/EnemyHelicopterAI.h"
+#include "enemies/hunters/EnemyTankAI.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -16,6 +18,7 @@
 #include "platform/render/Renderer.h"
 #include "police/PoliceCarAI.h"
 #include "police/PoliceUnitParts.h"
+#include "police/RotorSpinner.h"
 #include "session/GameManager.h"
 #include "session/SceneRefs.h"
 
@@ -25,9 +28,13 @@ constexpr float kExplosionRadius = 11;
 constexpr float kHelicopterPush = 1500000;
 constexpr float kTransformerScale = 1.15f;
 
-void SetRotorSpeed(Component* rotor, float speed) {
-    if (!rotor) return;
-    if (const FieldInfo* field = rotor->Class().FindField("Speed")) field->set(*rotor, speed);
+void SetRotorSpeed(RotorSpinner* rotor, float speed) {
+    if (rotor) rotor->Speed = speed;
+}
+
+template <class Behaviour>
+void EnableOwn(GameObject& unit, bool enabled) {
+    if (auto* b = unit.GetComponent<Behaviour>()) b->SetEnabled(enabled);
 }
 
 void EnableRangeSphere(const Ref<GameObject>& sphere, bool enabled) {
@@ -85,7 +92,7 @@ void PoliceCarHealth::Dead() {
 
     if (Helicopter && body) {
         body->useGravity = true;
-        police::EnableBehaviour(*gameObject, "EnemyHelicopterAI", false);
+        EnableOwn<EnemyHelicopterAI>(*gameObject, false);
         SetRotorSpeed(HeliCopterRotator.get(), 0);
         body->constraints = RigidbodyConstraints::None;
         GameObject* player = hub ? hub->ActivePlayer.get() : nullptr;
@@ -139,8 +146,8 @@ void PoliceCarHealth::ResetCar() {
         ai->PoliceOut = false;
         ai->Once = false;
     }
-    police::EnableBehaviour(*gameObject, "EnemyTankAI", true);
-    if (Component* heli = police::FindBehaviour(*gameObject, "EnemyHelicopterAI")) {
+    EnableOwn<EnemyTankAI>(*gameObject, true);
+    if (auto* heli = GetComponent<EnemyHelicopterAI>()) {
         if (body) body->constraints = RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezePositionX;
         heli->SetEnabled(true);
     }

@@ -6,9 +6,9 @@
 #include "platform/engine/Component.h"
 #include "platform/packages/thirdperson/HitRecord.h"
 
-class Component;
 class Material;
 class MeshRenderer;
+class RotorSpinner;
 
 class PoliceCarHealth : public Component, public HitReceiver {
 public:
@@ -25,7 +25,7 @@ public:
     bool PoliceCar = false, TankCar = false, FlyingTank = false, Helicopter = false, TransformerCar = false;
     int PoolNumber = 0;  // 1 to 5: the wanted level's pool the unit belongs to
     bool IsDead = false;
-    Ref<Component> HeliCopterRotator;  // a rotor spinner with a "Speed" field
+    Ref<RotorSpinner> HeliCopterRotator;  // stopped when wrecked, spinning again at the reset
     Ref<GameObject> EnemyRangeSphere;  // its sphere collider senses the player
     bool ForceCollision = false;       // spinning after a blow
     float Turn = 0, TurnMultiplier = 0;

@@ -16,8 +16,7 @@ void DespawnAIIfOutOfRange::DespawnIfOutOfRange() {
     GameObject* player = playerTransform.get();
     if (!player) return;
     if (despawned || Vec3::Distance(player->transform.Position(), transform().Position()) <= despawnDistance) return;
-    // The enemy spawner's count comes with the enemy forces: reached by name until then.
-    if (EnemiesSpawnScript* spawner = EnemiesSpawnScript::Instance.get()) spawner->CallOperation("ReduceSpawnAICount");
+    if (EnemiesSpawnScript* spawner = EnemiesSpawnScript::Instance.get()) spawner->ReduceSpawnAICount();
     despawned = true;
     CancelInvoke("DespawnIfOutOfRange");
     gameObject->SetActive(false);

@@ -7,6 +7,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/LineRenderer.h"
+#include "population/GunShot.h"
 #include "session/GameManager.h"
 
 namespace {
@@ -110,15 +111,7 @@ void EnemyAI::ResolveShot() {
         return;
     Collider* struck = hit.collider.get();
     if (!struck || !struck->CompareTag(kPlayerTag)) return;
-    // Each impact goes once it has played, so a long fight leaves none behind.
-    if (GunHit) Destroy(Instantiate(GunHit, hit.point, Quat::identity), GunHitLifeTime);
-    if (GameManager* hub = GameManager::Instance.get()) hub->PlayerDamage(ShootDamage);
-    if (LineRenderer* line = TargetLine.get()) {
-        line->SetPositionCount(2);
-        line->SetPosition(0, line->transform().Position());
-        line->SetPosition(1, hit.point);
-        line->gameObject->SetActive(true);
-    }
+    ShotStrikesPlayer(GunHit, GunHitLifeTime, hit.point, ShootDamage, TargetLine.get());
     if (SoundManager* sound = SoundManager::Instance.get()) {
         if (PoliceEnemy)
             sound->PlayEnemyLaserShootSound();

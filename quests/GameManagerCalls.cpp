@@ -8,7 +8,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Text.h"
 #include "quests/QuestActorSupport.h"
@@ -33,10 +32,6 @@ std::string CountdownNumber(float seconds) {
 }
 
 float LengthOf(const std::shared_ptr<AudioClip>& clip) { return clip ? clip->length() : 0.0f; }
-
-void SetRiddenDrag(const Ref<GameObject>& vehicle, float drag) {
-    if (auto* body = vehicle ? vehicle->GetComponent<Rigidbody>() : nullptr) body->drag = drag;
-}
 }  // namespace
 
 std::string GameManager::QuestEventName(const std::string& suffix) const {
@@ -50,10 +45,7 @@ AudioSource* GameManager::QuestGiverVoice() const {
 void GameManager::ShowRiddenControls(bool state) {
     SetActive(UserInterface, state);
     ShowActiveFormControls(state);
-    // The bike and the rickshaw are stopped by their drag while a call is up.
-    const float drag = state ? 0.01f : 100.0f;
-    if (PlayerBikeMode) SetRiddenDrag(BikePlayer, drag);
-    if (PlayerRickshawMode) SetRiddenDrag(RickshawPlayer, drag);
+    questactors::HoldRiddenVehicle(*this, !state);  // stopped while a call is up
 }
 
 void GameManager::CheckCallFirstTime() {

@@ -12,9 +12,11 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Text.h"
+#include "quests/QuestActorSupport.h"
 #include "quests/QuestData.h"
 #include "quests/QuestEnding.h"
 #include "quests/QuestPlayer.h"
+#include "quests/QuestStarter.h"
 #include "quests/mapPathCreator.h"
 #include "session/GameManager.h"
 #include "session/PrefKeys.h"
@@ -68,7 +70,13 @@ void GameManager::ActivateQuest() {
     SetActive(CallScreen, false);
     HideBigMap();
     InitializePreQuestData();
-    ShowRiddenControls(true);
+    // A vehicle form watches its transition shot until the controls come back
+    // ten seconds later; the robot has no shot, so its controls come back now.
+    QuestStarter* giver = QuestStarterObject ? QuestStarterObject->GetComponent<QuestStarter>() : nullptr;
+    if (giver && giver->EnableTransitionCameras())
+        questactors::HoldRiddenVehicle(*this, false);
+    else
+        ShowRiddenControls(true);
 
     SetActive(QuestStarterObject, true);
     SetText(QuestIncomingText, "");

@@ -3,7 +3,9 @@
 #include "audio/SoundManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/services/Analytics.h"
 #include "quests/QuestData.h"
 #include "session/GameManager.h"
@@ -41,5 +43,14 @@ void StopTalking(Animator* animator) {
     animator->ResetTrigger("TalkA");
     animator->ResetTrigger("TalkB");
     animator->SetTrigger("Idle");
+}
+
+void HoldRiddenVehicle(GameManager& hub, bool held) {
+    const float drag = held ? 100.0f : 0.01f;
+    auto setDrag = [drag](const Ref<GameObject>& ride) {
+        if (auto* body = ride ? ride->GetComponent<Rigidbody>() : nullptr) body->drag = drag;
+    };
+    if (hub.PlayerBikeMode) setDrag(hub.BikePlayer);
+    if (hub.PlayerRickshawMode) setDrag(hub.RickshawPlayer);
 }
 }  // namespace questactors

@@ -22,4 +22,6 @@ void PlayPickupSound();
 void AlternateTalking(Animator* animator, bool& oddDialog);
 // Resets both talking triggers and sets "Idle".
 void StopTalking(Animator* animator);
+// The ridden bike or rickshaw stopped by its drag (held) or let roll again.
+void HoldRiddenVehicle(GameManager& hub, bool held);
 }  // namespace questactors

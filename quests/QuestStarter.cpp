@@ -171,15 +171,20 @@ void QuestStarter::EnablePlayerCameras() {
     }
 }
 
-// The vehicle forms' cameras are their transition cameras: the view a
-// transformation hands over to.
-void QuestStarter::EnableTransitionCameras() {
+bool QuestStarter::EnableTransitionCameras() {
     GameManager* hub = GameManager::Instance.get();
-    if (!hub) return;
-    for (Form form : {Form::FlyingCar, Form::Car, Form::Tiger, Form::Bike, Form::Rickshaw}) {
-        FormParts parts = PartsOf(*hub, form);
-        if (parts.flag) SetActive(parts.camera, true);
+    if (!hub) return false;
+    const std::pair<bool, Ref<GameObject>*> shots[] = {
+        {hub->PlayerFlightMode, &FlyCarCamTransition}, {hub->PlayerCarMode, &CarCamTransition},
+        {hub->PlayerTigerMode, &TigerCamTransition},   {hub->PlayerBikeMode, &BikeCamTransition},
+        {hub->PlayerRickshawMode, &RickshwCamTransition}};
+    bool shown = false;
+    for (const auto& [flag, camera] : shots) {
+        if (!flag || !*camera) continue;
+        (*camera)->SetActive(true);
+        shown = true;
     }
+    return shown;
 }
 
 void QuestStarter::OnDisable() {

@@ -42,6 +42,8 @@ public:
     bool isCutscene = false;
     bool isAgentLocation = false;
     Ref<GameObject> SecretModeTimer;  // found by name when enabled; may be absent
+    // The shot of each vehicle form while the player is sent on (the robot has none).
+    Ref<GameObject> CarCamTransition, FlyCarCamTransition, TigerCamTransition, BikeCamTransition, RickshwCamTransition;
 
     void NextDialog();
     void NextDialogDelay();
@@ -52,7 +54,8 @@ public:
     void StartQuest();
     void EnablePlayerCameras();
     void DisablePlayerCameras();
-    void EnableTransitionCameras();
+    // Shows the transition camera of the vehicle form that is out; whether there was one to show.
+    bool EnableTransitionCameras();
 
     static void Publish(Publisher<QuestStarter>& p);
 

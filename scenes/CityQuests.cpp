@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "quests/QuestData.h"
 #include "quests/QuestList.h"
 #include "quests/QuestStarter.h"
+#include "quests/TransitionCamera.h"
 #include "scenes/CityBuilders.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/characters/CharacterBodies.h"
@@ -167,6 +169,33 @@ QuestData& BuildQuest(const CityLayout& city, const QuestEntry& entry, int numbe
     quest.CutSceneIndex = entry.CutSceneIndex;
     return quest;
 }
+
+// The giver's transition shot of one vehicle form: a camera over the player's
+// own (hidden until a quest sends the player on) that circles the form and
+// glides back into the form's main camera.
+Ref<GameObject> TransitionShot(const std::string& name, const Ref<GameObject>& form, const Ref<GameObject>& mainCamera,
+                               float distance) {
+    if (!form) return nullptr;
+    GameObject& o = GameObject::Create(name);
+    auto& view = o.AddComponent<Camera>();
+    view.depth = 3;  // over the form's own camera, under the talk and cutscene cameras
+    view.farClipPlane = 300;
+    auto& shot = o.AddComponent<TransitionCamera>();
+    shot.Form = form;
+    shot.MainCamera = mainCamera;
+    shot.Distance = distance;
+    o.SetActive(false);
+    return &o;
+}
+
+void BuildTransitionCameras(GameManager& hub, QuestStarter& giver) {
+    giver.CarCamTransition = TransitionShot("CarCamTransition", hub.CarPlayer, hub.CarCamera, 5.5f);
+    giver.FlyCarCamTransition = TransitionShot("FlyCarCamTransition", hub.FlyingCarPlayer, hub.FlyingCarCamera, 5.5f);
+    giver.TigerCamTransition = TransitionShot("TigerCamTransition", hub.TigerPlayer, hub.TigerCamera, 4.5f);
+    giver.BikeCamTransition = TransitionShot("BikeCamTransition", hub.BikePlayer, hub.BikeCamera, 3.5f);
+    giver.RickshwCamTransition = TransitionShot("RickshwCamTransition", hub.RickshawPlayer, hub.RickshawCamera, 4.5f);
+}
+
 }  // namespace
 
 void BuildCityCallScreens(GameManager& hub, Transform& canvas) {
@@ -237,6 +266,7 @@ void BuildCityQuests(GameManager& hub, const CityLayout& city) {
     // receiver) come with the city core; the giver's dialog button ends each quest's talk.
     QuestStarter* giver = hub.QuestStarterObject ? hub.QuestStarterObject->GetComponent<QuestStarter>() : nullptr;
     Ref<GameObject> nextDialogButton = giver ? giver->NextDialogButton : nullptr;
+    if (giver) BuildTransitionCameras(hub, *giver);  // the forms come before the quests
 
     QuestList list = QuestList::Load();
     Transform* found = hub.AgentCallDialogScreen ? hub.AgentCallDialogScreen->transform.Find("ContinueButton") : nullptr;

@@ -41,7 +41,7 @@ void BuildCityScene() {
     auto [hub, hud, screens] = BuildCityCore(city);
     hub.TutorialActive = false;
     hub.DeveloperTutorialWindowOverride = false;
-    hub.MobActive = true;
+    hub.MobActive = false;  // a district shows its calm mob too, not only one that fights
 
     BuildCityPlayer(hub, city);
     BuildCityCombat(hub, city, hud, screens);
@@ -51,7 +51,7 @@ void BuildCityScene() {
     BuildCityEconomy(hub, city);
     BuildCarRadio(hub);
     BuildStreetSinger(city);
-    mobs::BuildCityMobs(hub, city);
+    const std::vector<MobInteractable*> gangs = mobs::BuildCityMobs(city);
     BuildCityEnemyUnits(hub, city);
     BuildCityDragon(city);
 
@@ -60,7 +60,8 @@ void BuildCityScene() {
     GameObject& bots = GameObject::Create("BotsSpawner");
     bots.SetActive(false);
     hub.BotsSpawner = &bots;
-    BuildCityPopulation(city, bots.transform, {.membersPerDistrict = CitySceneSettings().civiliansPerDistrict});
+    mobs::JoinDistricts(gangs, BuildCityPopulation(city, bots.transform,
+                                                   {.membersPerDistrict = CitySceneSettings().civiliansPerDistrict}));
     BuildCityTraffic(hub, city, bots.transform, {.carsPerDistrict = CitySceneSettings().carsPerDistrict});
     BuildCityStreetLife(hub, city);
     BuildCityDroids(hub, city);

@@ -40,6 +40,7 @@ Coroutine GameManager::ShowPlayerPowerUp() {
     if (PlayerRobotMode) SetActive(PowerUpParticle, true);
     if (SoundManager* sound = SoundManager::Instance.get()) sound->UpBGVolume();
     for (const Ref<GameObject>& button : ButtonsToDisableEnableDuringQuest) SetActive(button, true);
+    EnableVehicleKinematic(false);  // the completion froze the car: it drives on with the controls
 }
 
 void GameManager::FlashPowerUpText(int) { StartCoroutine(ShowPlayerPowerUp()); }

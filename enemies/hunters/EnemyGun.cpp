@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/LineRenderer.h"
+#include "population/GunShot.h"
 #include "session/GameManager.h"
 #include "session/SceneRefs.h"
 
@@ -47,14 +48,7 @@ bool EnemyGun::HitPlayer() const {
 
 void EnemyGun::DirectShot() {
     SetActive(GunMuzzle, true);
-    if (GunHit) Destroy(Instantiate(GunHit, hit.point, Quat::identity), ImpactSeconds);
-    if (GameManager* hub = GameManager::Instance.get()) hub->PlayerDamage(ShootDamage);
-    if (LineRenderer* line = TargetLine.get()) {
-        line->SetPositionCount(2);
-        line->SetPosition(0, line->transform().Position());
-        line->SetPosition(1, hit.point);
-        line->gameObject->SetActive(true);
-    }
+    ShotStrikesPlayer(GunHit, ImpactSeconds, hit.point, ShootDamage, TargetLine.get());
     Invoke("DeactivateGunMuzzle", FlashSeconds);
 }
 

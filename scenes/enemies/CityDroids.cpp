@@ -17,7 +17,6 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/MoveSpeedParameter.h"
 #include "platform/engine/GameObject.h"
-#include "platform/navigation/NavMeshAgent.h"
 #include "platform/packages/creature/CreatureAI.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
@@ -31,6 +30,7 @@
 #include "scenes/city/CityGenerator.h"
 #include "scenes/combat/CombatPieces.h"
 #include "scenes/enemies/EnemyScene.h"
+#include "scenes/population/AgentBody.h"
 #include "session/GameManager.h"
 
 namespace droids {
@@ -127,22 +127,7 @@ GameObject& AddCutBody(GameObject& droid, int scheme) {
 }
 
 void AddMover(GameObject& droid) {
-    auto& capsule = droid.AddComponent<CapsuleCollider>();
-    capsule.center = {0, 0.9f, 0};
-    capsule.height = 1.8f;
-    capsule.radius = 0.3f;
-    // The agent carries it; the body only takes the bumps.
-    auto& rb = droid.AddComponent<Rigidbody>();
-    rb.mass = 60;
-    rb.drag = 8;
-    rb.useGravity = false;
-    rb.constraints = RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionY;
-    auto& agent = droid.AddComponent<NavMeshAgent>();
-    agent.speed = 3.8f;
-    agent.acceleration = 10;
-    agent.angularSpeed = 360;
-    agent.radius = 0.35f;
-    agent.height = 1.8f;
+    AddAgentBody(droid, {.capsuleRadius = 0.3f, .mass = 60, .speed = 3.8f, .acceleration = 10, .agentRadius = 0.35f});
     auto& animator = droid.AddComponent<Animator>();
     animator.runtimeAnimatorController = DroidController();
     droid.AddComponent<MoveSpeedParameter>();

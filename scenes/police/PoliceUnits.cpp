@@ -35,6 +35,7 @@ constexpr Color kNavy{0.07f, 0.09f, 0.22f};
 constexpr Color kSmoke{0.55f, 0.55f, 0.55f}, kDarkSmoke{0.15f, 0.15f, 0.15f}, kFire{1, 0.45f, 0.1f};
 constexpr float kRangeRadius = 6;  // the player this near makes a car stop and let its officers out
 constexpr int kOfficerLifeValue = 50;  // wanted points for an officer shot down
+constexpr int kOfficerShotDamage = 1;  // a crew of four plinks; the tanks and robots hit harder
 constexpr int kRobotHealth = 220, kRobotShotDamage = 4;
 constexpr Color kTankGrey{0.42f, 0.47f, 0.55f};
 constexpr float kHelicopterHeight = 23;  // over the mesh: the top level's units come in at 25.79
@@ -84,14 +85,21 @@ void AddWreckParts(GameObject& unit, PoliceCarHealth& health, Vector3 top, float
     health.EnemyRangeSphere = &hunters::SensingSphere(unit, range, {0, 1, 0});
 }
 
+// The painted hull under `model` whose material the wreck changes.
+void PaintBody(GameObject& model, PoliceCarHealth& health, PrimitiveShape shape, Vector3 at, Vector3 size,
+               const char* material, Color color) {
+    GameObject& body = Child("Body", model, at);
+    body.transform.SetLocalScale(size);
+    auto& paint = body.AddComponent<MeshRenderer>();
+    paint.shape = shape;
+    paint.SetSharedMaterial(Paint(material, color));
+    health.BodyMesh = &paint;
+}
+
 void CarLook(GameObject& car, PoliceCarHealth& health, bool transformer) {
     GameObject& model = Child("Model", car, Vec3::zero);
-    GameObject& body = Child("Body", model, {0, 0.75f, 0});
-    body.transform.SetLocalScale({2.0f, 0.8f, 4.4f});
-    auto& paint = body.AddComponent<MeshRenderer>();
-    paint.shape = PrimitiveShape::Box;
-    paint.SetSharedMaterial(Paint("PoliceBody", transformer ? kNavy : kPoliceBlue));
-    health.BodyMesh = &paint;
+    PaintBody(model, health, PrimitiveShape::Box, {0, 0.75f, 0}, {2.0f, 0.8f, 4.4f}, "PoliceBody",
+              transformer ? kNavy : kPoliceBlue);
     Shape("Cabin", model.transform, PrimitiveShape::Box, {0, 1.45f, -0.2f}, {1.8f, 0.6f, 2.2f}, kPoliceWhite);
     Shape("Windscreen", model.transform, PrimitiveShape::Box, {0, 1.45f, 0.92f}, {1.7f, 0.5f, 0.05f}, kGlass);
     Shape("SirenRed", model.transform, PrimitiveShape::Box, {-0.35f, 1.83f, -0.2f}, {0.6f, 0.16f, 0.3f}, kSirenRed);
@@ -142,6 +150,15 @@ NavMeshAgent& AddDriver(GameObject& unit, const Drive& d) {
     return agent;
 }
 
+// The police vehicle's mark and its health, `life` wanted points when wrecked, back to pool `pool`.
+PoliceCarHealth& UnitHealth(GameObject& unit, int health, int life, int pool) {
+    unit.AddComponent<PoliceVehicle>();
+    auto& h = unit.AddComponent<PoliceCarHealth>();
+    h.Health = health;
+    h.LifeValue = life;
+    h.PoolNumber = pool;
+    return h;
+}
 }  // namespace
 
 GameObject& PatrolCar(const std::string& name, int pool, PatrolCrew crew) {
@@ -154,18 +171,14 @@ GameObject& PatrolCar(const std::string& name, int pool, PatrolCrew crew) {
     auto& siren = car.AddComponent<AudioSource>();
     siren.loop = true;
     car.AddComponent<Animator>().runtimeAnimatorController = PoliceCarController();
-    car.AddComponent<PoliceVehicle>();
     if (transformer) {
         car.AddComponent<PoliceTransformerAI>();
         car.transform.SetLocalScale(Vector3(1.15f));
     }
 
-    auto& health = car.AddComponent<PoliceCarHealth>();
-    health.Health = 90;
-    health.LifeValue = 150;
+    PoliceCarHealth& health = UnitHealth(car, 90, 150, pool);
     health.PoliceCar = !transformer;
     health.TransformerCar = transformer;
-    health.PoolNumber = pool;
     CarLook(car, health, transformer);
     AddWreckParts(car, health, {0, 1.9f, 1.2f});
 
@@ -188,21 +201,13 @@ GameObject& PoliceHelicopter(const std::string& name, int pool) {
     body.constraints = RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezePositionX;
     // It follows the streets' mesh, high above them.
     AddDriver(heli, {11, 8, 120, 1.5f, 2.5f, 6, kHelicopterHeight});
-    heli.AddComponent<PoliceVehicle>();
-    auto& health = heli.AddComponent<PoliceCarHealth>();
-    health.Health = 300;
-    health.LifeValue = 300;
+    PoliceCarHealth& health = UnitHealth(heli, 300, 300, pool);
     health.Helicopter = true;
-    health.PoolNumber = pool;
 
     GameObject& model = Child("Model", heli, Vec3::zero);
     model.transform.SetLocalScale(Vector3(kHelicopterScale));  // big enough to tell apart high over the streets
-    GameObject& cabin = Child("Body", model, {0, 1.1f, 0});
-    cabin.transform.SetLocalScale({2.2f, 2.0f, 3.2f});
-    auto& paint = cabin.AddComponent<MeshRenderer>();
-    paint.shape = PrimitiveShape::Sphere;
-    paint.SetSharedMaterial(Paint("PoliceHelicopterBody", kPoliceBlue));
-    health.BodyMesh = &paint;
+    PaintBody(model, health, PrimitiveShape::Sphere, {0, 1.1f, 0}, {2.2f, 2.0f, 3.2f}, "PoliceHelicopterBody",
+              kPoliceBlue);
     Shape("Tail", model.transform, PrimitiveShape::Box, {0, 1.3f, -3.2f}, {0.35f, 0.35f, 3.6f}, kPoliceWhite);
     Shape("Fin", model.transform, PrimitiveShape::Box, {0, 1.8f, -4.9f}, {0.08f, 1.0f, 0.6f}, kPoliceBlue);
     Shape("Skids", model.transform, PrimitiveShape::Box, {0, 0.05f, 0}, {1.8f, 0.08f, 2.8f}, kTyre);
@@ -230,20 +235,11 @@ GameObject& PoliceTank(const std::string& name, int pool) {
     body.angularDrag = 2;
     body.constraints = RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
     AddDriver(tank, {7, 6, 90, 1.8f, 2.4f, 6});
-    tank.AddComponent<PoliceVehicle>();
-    auto& health = tank.AddComponent<PoliceCarHealth>();
-    health.Health = 400;
-    health.LifeValue = 250;
+    PoliceCarHealth& health = UnitHealth(tank, 400, 250, pool);
     health.TankCar = true;
-    health.PoolNumber = pool;
 
     GameObject& model = Child("Model", tank, Vec3::zero);
-    GameObject& hullLook = Child("Body", model, {0, 0.85f, 0});
-    hullLook.transform.SetLocalScale({3.0f, 0.9f, 5.4f});
-    auto& paint = hullLook.AddComponent<MeshRenderer>();
-    paint.shape = PrimitiveShape::Box;
-    paint.SetSharedMaterial(Paint("PoliceTankBody", kTankGrey));
-    health.BodyMesh = &paint;
+    PaintBody(model, health, PrimitiveShape::Box, {0, 0.85f, 0}, {3.0f, 0.9f, 5.4f}, "PoliceTankBody", kTankGrey);
     Shape("Turret", model.transform, PrimitiveShape::Box, {0, 1.65f, -0.3f}, {2.2f, 0.8f, 2.6f}, kPoliceBlue);
     Shape("TurretBand", model.transform, PrimitiveShape::Box, {0, 1.65f, -0.3f}, {2.24f, 0.2f, 2.64f}, kPoliceWhite);
     Shape("Barrel", model.transform, PrimitiveShape::Cylinder, {0, 1.2f, 2.2f}, {0.28f, 1.5f, 0.28f}, kTyre)
@@ -276,6 +272,7 @@ Template PoliceOfficer(bool robot) {
                                                               robot ? BodyKind::Robot : BodyKind::Officer, 0);
                 auto* gunman = officer.GetComponent<EnemyAI>();
                 gunman->PoliceEnemy = true;
+                gunman->ShootDamage = kOfficerShotDamage;
                 // A robot wakes when its car has turned into it; a patrol officer is awake as it gets out.
                 gunman->SetEnabled(!robot);
                 if (auto* agent = officer.GetComponent<NavMeshAgent>()) agent->SetEnabled(!robot);

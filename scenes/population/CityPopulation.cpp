@@ -27,22 +27,23 @@ std::vector<Vector3> SpawnPoints(const WaypointChain& chain, int members) {
     return points;
 }
 
-void BuildDistrict(int index, const WaypointChain& chain, Transform& parent, const PopulationOptions& options,
-                   const std::vector<Template>& templates) {
+LifeSpawner& BuildDistrict(int index, const WaypointChain& chain, Transform& parent,
+                           const PopulationOptions& options, const std::vector<Template>& templates) {
     Vector3 centre{0};
     for (Vector3 p : chain.points) centre += p;
     centre /= static_cast<float>(chain.points.size());
-    BuildLoopDistrict({.name = "District" + std::to_string(index),
-                       .centre = centre,
-                       .points = SpawnPoints(chain, options.membersPerDistrict),
-                       .width = chain.width,
-                       .members = options.membersPerDistrict,
-                       .spawnerDistance = options.spawnerDistance},
-                      parent, templates);
+    return BuildLoopDistrict({.name = "District" + std::to_string(index),
+                              .centre = centre,
+                              .points = SpawnPoints(chain, options.membersPerDistrict),
+                              .width = chain.width,
+                              .members = options.membersPerDistrict,
+                              .spawnerDistance = options.spawnerDistance},
+                             parent, templates);
 }
 }  // namespace
 
-LifeSpawner& BuildLoopDistrict(const LoopDistrict& d, Transform& parent, const std::vector<Template>& templates) {
+LifeSpawner& BuildLoopDistrict(const LoopDistrict& d, Transform& parent,
+                               const std::vector<Template>& templates) {
     GameObject& district = GameObject::Create(d.name, &parent);
     district.transform.SetPosition(d.centre);
     const size_t n = d.points.size();
@@ -71,11 +72,15 @@ LifeSpawner& BuildLoopDistrict(const LoopDistrict& d, Transform& parent, const s
     return spawner;
 }
 
-void BuildCityPopulation(const CityLayout& city, Transform& parent, const PopulationOptions& options) {
+std::vector<LifeSpawner*> BuildCityPopulation(const CityLayout& city, Transform& parent,
+                                              const PopulationOptions& options) {
     // People on the sidewalk pass one another: a crowd of them costs no contacts among themselves.
     Physics::IgnoreLayerCollision(Layers::NPC, Layers::NPC);
     const std::vector<Template> templates = CivilianTemplates();
+    std::vector<LifeSpawner*> districts;
     for (size_t i = 0; i < city.sidewalkChains.size(); ++i)
         if (!city.sidewalkChains[i].points.empty())
-            BuildDistrict(static_cast<int>(i), city.sidewalkChains[i], parent, options, templates);
+            districts.push_back(
+                &BuildDistrict(static_cast<int>(i), city.sidewalkChains[i], parent, options, templates));
+    return districts;
 }

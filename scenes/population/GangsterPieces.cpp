@@ -6,7 +6,6 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Renderer.h"
 #include "population/AggressiveHitDetector.h"
@@ -15,6 +14,7 @@
 #include "scenes/characters/CharacterBodies.h"
 #include "scenes/characters/CharacterClips.h"
 #include "scenes/combat/CombatPieces.h"
+#include "scenes/population/AgentBody.h"
 #include "scenes/population/MobPieces.h"
 
 namespace mobs {
@@ -41,6 +41,8 @@ std::shared_ptr<AnimatorController> GangsterController() {
         c->AddState("Shoot", 0.9f, true).AddEvent(0.15f, "ActivateGunMuzzle").AddEvent(0.35f, "DeactivateGunMuzzle");
         c->defaultState = "Idle";
         c->AddTransition("Idle", "Shoot").If("AggressiveMode");
+        // A gunman that stands with the player already in range (an officer out of its car) shoots from where it is.
+        c->AddTransition("Idle", "Shoot").If("Shooting").Blend(0.15f);
         c->AddTransition("Idle", "Run").If("Run");
         c->AddTransition("Idle", "Run").Greater("MoveSpeed", kMoving);
         c->AddTransition("Shoot", "Run").Greater("MoveSpeed", kMoving).Blend(0.15f);
@@ -73,26 +75,6 @@ GameObject& Pose(const std::string& name, Transform& parent, Vector3 at, Vector3
     o.transform.SetLocalEulerAngles(euler);
     return o;
 }
-
-void AddBody(GameObject& g) {
-    auto& capsule = g.AddComponent<CapsuleCollider>();
-    capsule.center = {0, 0.9f, 0};
-    capsule.height = 1.8f;
-    capsule.radius = 0.35f;
-    // The agent carries it; the body only takes the bumps, so it neither falls nor tips.
-    auto& body = g.AddComponent<Rigidbody>();
-    body.mass = 70;
-    body.drag = 8;
-    body.useGravity = false;
-    body.constraints = RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionY;
-    auto& agent = g.AddComponent<NavMeshAgent>();
-    agent.speed = 4.5f;
-    agent.acceleration = 12;
-    agent.angularSpeed = 360;
-    agent.radius = 0.4f;
-    agent.height = 1.8f;
-    agent.SetEnabled(false);  // calm at its post until roused
-}
 }  // namespace
 
 GameObject& MakeGangster(const std::string& name, Transform* parent, int scheme) {
@@ -104,7 +86,9 @@ GameObject& MakeGunman(const std::string& name, Transform* parent, BodyKind kind
     g.tag = "Enemy";
     g.layer = Layers::Enemy;
     GameObject& model = BuildHumanoidBody(g, kind, scheme);
-    AddBody(g);
+    // Calm at its post until roused.
+    AddAgentBody(g, {.capsuleRadius = 0.35f, .mass = 70, .speed = 4.5f, .acceleration = 12, .agentRadius = 0.4f})
+        .SetEnabled(false);
     auto& animator = g.AddComponent<Animator>();
     animator.runtimeAnimatorController = GangsterController();
     g.AddComponent<MoveSpeedParameter>();

@@ -9,11 +9,14 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "population/AggressiveHitDetector.h"
+#include "population/CharacterNavigationController.h"
+#include "population/CivilianHealth.h"
+#include "population/LifeSpawner.h"
 #include "population/MobInteractable.h"
 #include "population/MobTrigger.h"
 #include "population/ParentPool.h"
 #include "scenes/city/CityGenerator.h"
-#include "session/GameManager.h"
+#include "scenes/population/PopulationScene.h"
 
 namespace mobs {
 namespace {
@@ -81,26 +84,56 @@ MobInteractable& MakeMob(const std::string& name, Vector3 centre, const std::vec
     return gang;
 }
 
+GameObject& MakeOnlooker(MobInteractable& mob, Vector3 at, int scheme) {
+    CivilianLook look;
+    look.scheme = scheme;
+    GameObject& onlooker = MakeCivilian(look, "Onlooker");
+    onlooker.transform.SetParent(&mob.transform(), false);
+    Vector3 toGang = mob.transform().Position() - at;
+    toGang.y = 0;
+    onlooker.transform.SetPositionAndRotation(at, Quat::LookRotation(Vec3::Normalized(toGang)));
+    onlooker.GetComponent<CivilianHealth>()->isDummy = true;  // no district owns it
+    // No route: it stands where it has stopped, greets the player and looks about.
+    onlooker.GetComponent<CharacterNavigationController>()->Destination = at;
+    return onlooker;
+}
+
+void JoinDistricts(const std::vector<MobInteractable*>& gangs, const std::vector<LifeSpawner*>& districts) {
+    for (MobInteractable* gang : gangs) {
+        LifeSpawner* home = nullptr;
+        float nearest = Mathf::Infinity;
+        for (LifeSpawner* district : districts) {
+            float d = Vec3::SqrMagnitude(district->transform().Position() - gang->transform().Position());
+            if (d < nearest) nearest = d, home = district;
+        }
+        if (home) home->GangMobObject = gang->gameObject;
+    }
+}
+
 namespace {
 // A mob on the sidewalk corner of `block` toward (sx, sz) (each ±1), its
-// gangsters along both kerbs of the corner, facing out over the crossing.
-void CornerMob(const std::string& name, const CityBlock& block, float sx, float sz, int size, int scheme) {
+// gangsters along both kerbs of the corner, facing out over the crossing,
+// and a passer-by who has stopped beside them, on the lot's side of the corner.
+MobInteractable& CornerMob(const std::string& name, const CityBlock& block, float sx, float sz, int size,
+                           int scheme) {
     float ring = block.lotSize * 0.5f + 2.0f;  // the middle of the sidewalk
     Vector3 corner = block.centre + Vector3(sx * ring, 0, sz * ring);
     float heading = Mathf::Rad2Deg * std::atan2(sx, sz);
     const Vector3 along[] = {{-sx * 2.5f, 0, 0}, {-sx * 5.0f, 0, 0}, {0, 0, -sz * 2.5f}, {0, 0, -sz * 5.0f}};
     std::vector<Post> posts;
     for (int i = 0; i < size && i < 4; ++i) posts.push_back({corner + along[i], heading});
-    MakeMob(name, corner, posts, scheme);
+    MobInteractable& mob = MakeMob(name, corner, posts, scheme);
+    MakeOnlooker(mob, corner + Vector3(-sx * 1.3f, 0, -sz * 1.3f), scheme);
+    return mob;
 }
 }  // namespace
 
-void BuildCityMobs(GameManager& hub, const CityLayout& city) {
-    if (!hub.MobActive || city.blocks.empty()) return;
-    int made = 0;
+std::vector<MobInteractable*> BuildCityMobs(const CityLayout& city) {
+    std::vector<MobInteractable*> gangs;
+    if (city.blocks.empty()) return gangs;
     auto place = [&](const CityBlock& block, float sx, float sz, int size) {
-        ++made;
-        CornerMob("GangsterMob" + std::to_string(made), block, sx, sz, size, made);
+        const int made = static_cast<int>(gangs.size()) + 1;
+        gangs.push_back(&CornerMob("GangsterMob" + std::to_string(made), block, sx, sz, size, made));
     };
 
     // The first mob stands at the next corner down the street the player
@@ -143,5 +176,6 @@ void BuildCityMobs(GameManager& hub, const CityLayout& city) {
         Vector3 out = b->centre - city.root->transform.Position();
         place(*b, out.x >= 0 ? 1.0f : -1.0f, out.z >= 0 ? 1.0f : -1.0f, sizes[outer++ % 3]);
     }
+    return gangs;
 }
 }  // namespace mobs

@@ -8,8 +8,8 @@
 
 #include "platform/engine/Mathf.h"
 
-class GameManager;
 class GameObject;
+class LifeSpawner;
 class MobInteractable;
 class Transform;
 struct CityLayout;
@@ -17,9 +17,9 @@ enum class BodyKind;
 
 namespace mobs {
 inline constexpr int kGangsterHealth = 120;
-inline constexpr int kShotDamage = 2;        // a gangster's shot at the player
-inline constexpr float kSenseRadius = 14;    // it stands and shoots within this of the player
-inline constexpr float kAreaRadius = 12;     // the mob's area, from its centre
+inline constexpr int kShotDamage = 2;      // a gangster's shot at the player
+inline constexpr float kSenseRadius = 14;  // it stands and shoots within this of the player
+inline constexpr float kAreaRadius = 12;   // the mob's area, from its centre
 
 struct Post {
     Vector3 position{0};
@@ -33,6 +33,12 @@ GameObject& MakeGunman(const std::string& name, Transform* parent, BodyKind kind
 // A mob at `centre`: one gangster a post, paired in order (the first with the
 // second, the third with the fourth, a last odd one with itself).
 MobInteractable& MakeMob(const std::string& name, Vector3 centre, const std::vector<Post>& posts, int scheme);
-// The mobs of the city: one in each of a few districts, on park lots away from the start.
-void BuildCityMobs(GameManager& hub, const CityLayout& city);
+// A civilian that no district owns, standing at `at` beside `mob` and facing it.
+GameObject& MakeOnlooker(MobInteractable& mob, Vector3 at, int scheme);
+// The mobs of the city: one on a sidewalk corner of a few blocks, away from
+// the start, each with an onlooker.
+std::vector<MobInteractable*> BuildCityMobs(const CityLayout& city);
+// Each mob joins the district nearest to it: the district shows it while the
+// player is near and re-arms it, once wiped out, while the player is away.
+void JoinDistricts(const std::vector<MobInteractable*>& gangs, const std::vector<LifeSpawner*>& districts);
 }  // namespace mobs

@@ -53,4 +53,5 @@ struct PopulationOptions {
     float spawnerDistance = 100;  // metres from a district's centre at which it shows
 };
 // A district spawner for every block's sidewalk loop, under `parent`.
-void BuildCityPopulation(const CityLayout& city, Transform& parent, const PopulationOptions& options = {});
+std::vector<LifeSpawner*> BuildCityPopulation(const CityLayout& city, Transform& parent,
+                                              const PopulationOptions& options = {});

@@ -1,7 +1,7 @@
 // The city played end to end by the headless program: a script raises the
 // wanted level, police cars drive to the robot and let their officers out;
 // once the player has flown out of reach and the wanted timer runs out,
-// every unit and officer is gone.
+// every unit and officer is gone. The officers stand and shoot at the robot.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -53,6 +53,12 @@ TEST(PoliceEndToEnd, CarsDriveToTheRobotAndLetTheirOfficersOut) {
     }
     EXPECT_GE(arrived, 1) << "a car has reached the robot";
     EXPECT_GE(run.Active("PoliceOfficer").size(), 2u) << "a crew of two is out";
+    for (const nlohmann::json* officer : run.Active("PoliceOfficer")) {
+        const auto& parts = (*officer)["components"];
+        EXPECT_EQ(parts["EnemyAI"]["Once"], true) << "the robot is in its range";
+        EXPECT_EQ(parts["Animator"]["state"], "Shoot") << "and it fires at it";
+    }
+    EXPECT_LT(run.Hub()["Health"].get<int>(), 100) << "the shots struck";
 }
 
 // Out of reach in the flying car, high above the officers: no contact refills the timer.

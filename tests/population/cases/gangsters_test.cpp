@@ -8,10 +8,12 @@
 #include "platform/physics/Collider.h"
 #include "platform/ui/Text.h"
 #include "population/AggressiveHitDetector.h"
+#include "population/LifeSpawner.h"
 #include "population/EnemyAI.h"
 #include "population/MobInteractable.h"
 #include "population/MobTrigger.h"
 #include "scenes/population/MobPieces.h"
+#include "scenes/population/PopulationScene.h"
 #include "tests/population/cases/PopulationWorld.h"
 
 namespace {
@@ -152,6 +154,57 @@ TEST(GangsterMob, WipingOutTheMobEarnsRespectAndItReArmsOnce) {
     m.Gangster(0).transform.SetPosition({5, 0, 30});
     m.mob->RespawnGangsters();
     EXPECT_NEAR(m.Gangster(0).transform.Position().x, 5, 1e-3f);
+}
+
+TEST(GangsterMob, ItsDistrictShowsItNearAndReArmsItWhileThePlayerIsAway) {
+    Mob m(2);
+    LifeSpawner* district = nullptr;
+    m.w.test.Build([&] {
+        GameObject& root = GameObject::Create("Districts");
+        district = &BuildLoopDistrict({.name = "District",
+                                       .centre = {0, 0, 40},
+                                       .points = {{-10, 0, 30}, {10, 0, 30}, {0, 0, 50}},
+                                       .members = 0,
+                                       .spawnerDistance = 60},
+                                      root.transform, {});
+        mobs::JoinDistricts({m.mob}, {district});
+    });
+    ASSERT_EQ(district->GangMobObject.get(), m.mob->gameObject);
+    GameObject& mob = *m.mob->gameObject;
+    const Vector3 near{0, 0, 10}, away{0, 0, -40};
+    auto at = [&](Vector3 place) {
+        m.w.PutPlayer(place);
+        m.w.Step(2);
+    };
+
+    struct Case {
+        const char* what;
+        Vector3 player;
+        bool shown;
+    };
+    for (Case c : {Case{"calm, the player near", near, true}, {"calm, the player away", away, false},
+                   {"calm, the player back", near, true}}) {
+        at(c.player);
+        EXPECT_EQ(mob.ActiveSelf(), c.shown) << c.what;
+    }
+
+    m.Hurt(0, 1000);
+    m.Hurt(1, 1000);
+    at(away);
+    EXPECT_TRUE(mob.ActiveSelf()) << "a mob that fights stays out";
+    m.w.StepSeconds(EnemyHealth::ResetDelay + 0.1f);
+    m.w.Step(2);
+    EXPECT_FALSE(m.mob->PoolEmpty) << "re-armed while the player is away";
+    EXPECT_FALSE(mob.ActiveSelf()) << "and hidden, calm again";
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(m.Gangster(i).ActiveSelf()) << i << " back at its post";
+
+    at(near);
+    EXPECT_TRUE(mob.ActiveSelf());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(m.Gangster(i).ActiveInHierarchy()) << i;
+        EXPECT_TRUE(m.Gunman(i).PatrolMode) << i;
+    }
+    EXPECT_FALSE(m.area->Once);
 }
 
 TEST(GangsterMob, ARousedMobChasesAndShootsThePlayer) {

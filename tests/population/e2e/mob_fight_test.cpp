@@ -1,6 +1,7 @@
 // The city played end to end by the headless program: the robot walks down
-// its starting street toward the first mob, a shot hurts one of its
-// gangsters, and the pair run at the robot and shoot it.
+// its starting street toward the first mob; a shot that hurts one of its
+// gangsters, or a roar that kills the passer-by standing with them, sets the
+// pair on the robot and they shoot it.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -14,10 +15,10 @@ struct MobRun {
     std::string log;
     nlohmann::json snapshot;
 
-    explicit MobRun(const std::string& seconds) {
+    MobRun(const std::string& script, const std::string& seconds) {
         const std::string data = dir / "data", state = dir / "state.json";
         result = RunChild(ROBOCITY_EXE, {"--headless", "--scene", "5", "--seconds", seconds, "--data-dir", data, "--input",
-                                         std::string(POPULATION_SCRIPTS) + "/mob_fight.jsonl", "--state", state});
+                                         std::string(POPULATION_SCRIPTS) + "/" + script, "--state", state});
         log = ReadText(data + "/log.txt");
         snapshot = nlohmann::json::parse(ReadText(state), nullptr, false);
     }
@@ -39,7 +40,7 @@ struct MobRun {
 }  // namespace
 
 TEST(MobEndToEnd, AHurtGangsterAndItsPartnerChaseAndShootTheRobot) {
-    MobRun run("32");
+    MobRun run("mob_fight.jsonl", "32");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     ASSERT_TRUE(run.snapshot.is_object());
     for (const char* name : {"Gangster0", "Gangster1"}) {
@@ -57,4 +58,28 @@ TEST(MobEndToEnd, AHurtGangsterAndItsPartnerChaseAndShootTheRobot) {
     ASSERT_TRUE(hub.is_object());
     EXPECT_LT(hub["Health"].get<int>(), 100) << "the gangsters' shots struck";
     EXPECT_EQ(run.log.find("NOT ON NAVMESH"), std::string::npos);
+}
+
+TEST(MobEndToEnd, ACivilianKilledBesideTheMobSetsItsGangstersOnTheRobot) {
+    MobRun run("mob_onlooker.jsonl", "20.5");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    ASSERT_TRUE(run.snapshot.is_object());
+    auto onlooker = run.Under("GangsterMob1", "Onlooker");
+    ASSERT_EQ(onlooker.size(), 1u);
+    EXPECT_EQ(onlooker[0]["CivilianHealth"]["IsDead"], true) << "the roar killed the passer-by";
+
+    int shooting = 0;
+    for (const char* name : {"Gangster0", "Gangster1"}) {
+        auto found = run.Under("GangsterMob1", name);
+        ASSERT_EQ(found.size(), 1u) << name;
+        EXPECT_EQ(found[0]["AggressiveHitDetector"]["CollisionDetected"], true) << name;
+        EXPECT_EQ(found[0]["EnemyAI"]["PatrolMode"], false) << name;
+        if (found[0]["EnemyAI"]["Once"] == true) ++shooting;
+    }
+    EXPECT_GE(shooting, 1) << "a gangster has the robot in range";
+
+    nlohmann::json hub = run.Hub();
+    ASSERT_TRUE(hub.is_object());
+    EXPECT_GE(hub["WantedLevelPoints"].get<int>(), 100) << "the passer-by's life value";
+    EXPECT_LT(hub["Health"].get<int>(), 100) << "the gangsters' shots struck";
 }

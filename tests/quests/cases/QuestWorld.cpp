@@ -5,6 +5,8 @@
 #include "combat/DamageTargets.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -53,4 +55,22 @@ void QuestWorld::KillPlacedEnemies(int quest) {
         if (GameObject* enemy = GameObject::Find("Quest" + std::to_string(quest + 1) + "Enemy" + std::to_string(i))) {
             EXPECT_TRUE(DealDamageTo(*enemy, "EnemyHealth", 1000)) << enemy->name;
         }
+}
+
+Rigidbody& QuestWorld::Drive() {
+    GameObject& car = GameObject::Create("CarPlayer");
+    GameObject::Create("All Audio Sources", &car.transform);
+    Rigidbody& body = car.AddComponent<Rigidbody>();
+    GameObject& camera = GameObject::Create("CarCamera");
+    camera.transform.SetPosition({0, 2.2f, -6.5f});
+    camera.AddComponent<Camera>();
+    GameObject& controls = GameObject::Create("CarControls");
+    controls.SetActive(false);
+    hub->CarPlayer = &car;
+    hub->CarCamera = &camera;
+    hub->CarControls = &controls;
+    hub->ActivePlayer = &car;
+    hub->PlayerCarMode = true;
+    hub->PlayerRobotMode = false;
+    return body;
 }

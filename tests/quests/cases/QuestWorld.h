@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+class Rigidbody;
+
 #include "platform/engine/Time.h"
 #include "quests/QuestData.h"
 #include "tests/session/SessionWorld.h"
@@ -26,4 +28,7 @@ struct QuestWorld {
     std::string Banner() const;
     // Kills every enemy the quest placed, through the damage the guns deal.
     void KillPlacedEnemies(int quest);
+    // Puts the player in a car of its own, with its engine sounds, controls and
+    // main camera behind it; returns its body.
+    Rigidbody& Drive();
 };

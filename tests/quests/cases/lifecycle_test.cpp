@@ -14,6 +14,7 @@
 #include "quests/QuestEnding.h"
 #include "quests/QuestPlayer.h"
 #include "quests/mapPathCreator.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/LineRenderer.h"
 #include "session/PrefKeys.h"
 #include "tests/quests/cases/QuestWorld.h"
@@ -164,6 +165,21 @@ TEST(DeliveryQuest, TheItemDropsAboveTheLastEnemyAndTheReceiverEndsTheQuest) {
                                                         "Quest2Complete"}));
     q.Run(2.8f);
     EXPECT_EQ(q.w.SavedInt(PrefKeys::CurrentQuest), 2);
+}
+
+TEST(QuestCompletion, ACarFrozenAtTheCompletionDrivesOnWhenTheControlsComeBack) {
+    QuestWorld q(100);
+    GameManager& hub = *q.hub;
+    Rigidbody& body = q.Drive();
+    hub.OnQuest = true;
+    hub.CompleteQuest();
+    EXPECT_TRUE(body.isKinematic) << "the car halts for the celebration";
+    q.Run(27.4f);
+    EXPECT_TRUE(body.isKinematic) << "still celebrating";
+    q.Run(0.2f);
+    EXPECT_FALSE(body.isKinematic) << "the controls are back and so is the car";
+    EXPECT_TRUE(hub.CarControls->ActiveSelf());
+    EXPECT_TRUE(hub.VehicleAudioSources->ActiveSelf()) << "its engine runs again";
 }
 
 TEST(QuestPath, TheLineLeadsToEachStagesTargetAndGoesAtTheFightAndTheEnd) {
