@@ -20,7 +20,7 @@ seconds=${PLAY_SECONDS:-420}
 echo "play: no display; the bot plays the whole game headless for $seconds game seconds"
 rm -rf out/data out/demo*.png
 mkdir -p out
-"$exe" --headless --bot --seconds "$seconds" --data-dir out/data \
+"$exe" --headless --bot --seed 3 --seconds "$seconds" --data-dir out/data \
     --screenshot out/demo.png --state out/state.json
 echo "play: what the bot did: grep '^Bot:' out/data/log.txt"
 echo "play: pictures of its moments:"
