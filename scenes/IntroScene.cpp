@@ -56,13 +56,7 @@ std::shared_ptr<AnimatorController> ActorController() {
 
 GameObject& Actor(const std::string& name, Transform& parent, const std::shared_ptr<AnimatorController>& controller,
                   BodyKind kind, int scheme, Vector3 at, float heading, float scale = 1) {
-    GameObject& actor = GameObject::Create(name, &parent);
-    actor.transform.SetLocalPosition(at);
-    actor.transform.SetLocalEulerAngles({0, heading, 0});
-    actor.transform.SetLocalScale({scale, scale, scale});
-    BuildHumanoidBody(actor, kind, scheme);
-    actor.AddComponent<Animator>().runtimeAnimatorController = controller;
-    return actor;
+    return *HumanoidActor(name, parent, controller, kind, scheme, at, heading, scale).gameObject;
 }
 
 // A night street: road, pavements, towers on both sides with lit windows.

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
-#include "scenes/characters/CharacterBodies.h"
+#include "platform/engine/GameObject.h"
 
 namespace {
 namespace bp = bodypath;
@@ -491,4 +492,17 @@ void AnimateStates(AnimatorController& controller, const ClipSet& clips, const s
         auto keyed = clips.keyedSpeeds.find(state.name);
         if (follows && keyed != clips.keyedSpeeds.end()) state.SpeedFrom(speedParameter, keyed->second);
     }
+}
+
+Animator& HumanoidActor(const std::string& name, Transform& parent,
+                        const std::shared_ptr<AnimatorController>& controller, BodyKind kind, int scheme, Vector3 at,
+                        float heading, float scale) {
+    GameObject& actor = GameObject::Create(name, &parent);
+    actor.transform.SetLocalPosition(at);
+    actor.transform.SetLocalEulerAngles({0, heading, 0});
+    actor.transform.SetLocalScale({scale, scale, scale});
+    BuildHumanoidBody(actor, kind, scheme);
+    Animator& animator = actor.AddComponent<Animator>();
+    animator.runtimeAnimatorController = controller;
+    return animator;
 }

@@ -10,7 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Mathf.h"
+#include "scenes/characters/CharacterBodies.h"
+
 class AnimationClip;
+class Animator;
 class AnimatorController;
 
 struct ClipSet {
@@ -34,3 +38,10 @@ const ClipSet& TigerClips();
 // clip as its motion; the walking states follow `speedParameter` when the
 // controller has it.
 void AnimateStates(AnimatorController& controller, const ClipSet& clips, const std::string& speedParameter = "Speed");
+
+// An actor of a staged set: a humanoid of `kind` under `parent` at the local
+// place `at`, turned `heading` degrees and scaled `scale`, with an animator
+// playing `controller`.
+Animator& HumanoidActor(const std::string& name, Transform& parent,
+                        const std::shared_ptr<AnimatorController>& controller, BodyKind kind, int scheme, Vector3 at,
+                        float heading, float scale = 1);

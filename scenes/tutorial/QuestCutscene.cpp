@@ -63,16 +63,11 @@ std::shared_ptr<AnimatorController> ActorController() {
     return c;
 }
 
+// A cutscene actor also takes the clips' cutscene events.
 Animator& Actor(const std::string& name, Transform& parent, const std::shared_ptr<AnimatorController>& controller,
                 BodyKind kind, int scheme, Vector3 at, float heading, float scale = 1) {
-    GameObject& actor = GameObject::Create(name, &parent);
-    actor.transform.SetLocalPosition(at);
-    actor.transform.SetLocalEulerAngles({0, heading, 0});
-    actor.transform.SetLocalScale({scale, scale, scale});
-    BuildHumanoidBody(actor, kind, scheme);
-    actor.AddComponent<CutSceneFix>();
-    auto& animator = actor.AddComponent<Animator>();
-    animator.runtimeAnimatorController = controller;
+    Animator& animator = HumanoidActor(name, parent, controller, kind, scheme, at, heading, scale);
+    animator.gameObject->AddComponent<CutSceneFix>();
     return animator;
 }
 
