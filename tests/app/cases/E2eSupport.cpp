@@ -1,5 +1,7 @@
 #include "tests/app/cases/E2eSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -60,6 +62,41 @@ const nlohmann::json* SnapshotObject(const nlohmann::json& state, const std::str
     for (const auto& o : state["objects"])
         if (o.value("name", "") == name) return &o;
     return nullptr;
+}
+
+SnapshotPlace PlaceOf(const nlohmann::json& object) {
+    const auto& p = object["position"];
+    return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+}
+
+std::map<std::string, SnapshotPlace> ShownPlaces(const nlohmann::json& state, const std::string& tag,
+                                                 const std::string& component) {
+    std::map<std::string, SnapshotPlace> shown;
+    if (!state.is_object() || !state.contains("objects")) return shown;
+    std::map<std::string, int> seen;
+    for (const auto& o : state["objects"]) {
+        if (o.value("tag", "") != tag || !o.value("active", false) || !o["components"].contains(component)) continue;
+        const std::string parent = o["parent"].is_string() ? o["parent"].get<std::string>() : "";
+        const std::string name = parent + "/" + o.value("name", "");
+        shown[name + "#" + std::to_string(seen[name]++)] = PlaceOf(o);
+    }
+    return shown;
+}
+
+int MovedFarther(const std::map<std::string, SnapshotPlace>& before, const std::map<std::string, SnapshotPlace>& after,
+                 float metres, float height, const std::string& what) {
+    int moved = 0;
+    for (const auto& [name, a] : before) {
+        auto b = after.find(name);
+        if (b == after.end()) {
+            ADD_FAILURE() << name << " is gone from the second run";
+            continue;
+        }
+        const float dx = b->second.x - a.x, dz = b->second.z - a.z;
+        if (dx * dx + dz * dz > metres * metres) ++moved;
+        EXPECT_NEAR(b->second.y, height, 0.1f) << name << " " << what;
+    }
+    return moved;
 }
 
 size_t Picture::DistinctColours() const {

@@ -18,6 +18,22 @@ std::optional<std::string> StoredString(const std::filesystem::path& dataDir, co
 // The object of that name in a snapshot, or null.
 const nlohmann::json* SnapshotObject(const nlohmann::json& state, const std::string& name);
 
+// Where an object of a snapshot stands.
+struct SnapshotPlace {
+    float x = 0, y = 0, z = 0;
+};
+SnapshotPlace PlaceOf(const nlohmann::json& object);
+// The active objects of a snapshot tagged `tag` that carry `component`, keyed by
+// their parent, name and count ("Parent/Name#2"), so the keys of two runs of one
+// script meet.
+std::map<std::string, SnapshotPlace> ShownPlaces(const nlohmann::json& state, const std::string& tag,
+                                                 const std::string& component);
+// How many of `before` stand more than `metres` along the ground from their place
+// in `after`. Each must be in `after` and stand there at `height` (within 0.1 m),
+// or the test fails naming it and `what`.
+int MovedFarther(const std::map<std::string, SnapshotPlace>& before, const std::map<std::string, SnapshotPlace>& after,
+                 float metres, float height, const std::string& what);
+
 // The build indices of the scenes a run loaded, in order, from the "Loaded scene N (Name)" lines of its log.
 std::vector<int> LoadedScenes(const std::filesystem::path& dataDir);
 

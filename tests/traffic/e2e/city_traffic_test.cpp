@@ -7,12 +7,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "tests/app/cases/ChildProcess.h"
+#include "tests/app/cases/E2eSupport.h"
 
 namespace {
-struct Place {
-    float x, y, z;
-};
 
 nlohmann::json Snapshot(const std::string& script, const std::string& seconds) {
     TempDir dir;
@@ -23,51 +20,28 @@ nlohmann::json Snapshot(const std::string& script, const std::string& seconds) {
     return nlohmann::json::parse(ReadText(state), nullptr, false);
 }
 
-Place At(const nlohmann::json& o) { return {o["position"][0], o["position"][1], o["position"][2]}; }
-
-// The shown traffic cars, by their district's container and their place in it.
-std::map<std::string, Place> ShownCars(const nlohmann::json& snapshot) {
-    std::map<std::string, Place> cars;
-    if (!snapshot.is_object()) return cars;
-    std::map<std::string, int> seen;
-    for (const auto& o : snapshot["objects"]) {
-        if (o.value("tag", "") != "TrafficCar" || !o.value("active", false) ||
-            !o["components"].contains("TrafficCarHealth"))
-            continue;
-        const std::string parent = o["parent"].is_string() ? o["parent"].get<std::string>() : "";
-        cars[parent + "/" + o.value("name", "") + "#" + std::to_string(seen[parent + o.value("name", "")]++)] = At(o);
-    }
-    return cars;
-}
 }  // namespace
 
 TEST(TrafficEndToEnd, CarsDriveTheRoadsNearThePlayer) {
-    auto before = ShownCars(Snapshot("first_drive.jsonl", "10"));
-    auto after = ShownCars(Snapshot("first_drive.jsonl", "12"));
+    auto before = ShownPlaces(Snapshot("first_drive.jsonl", "10"), "TrafficCar", "TrafficCarHealth");
+    auto after = ShownPlaces(Snapshot("first_drive.jsonl", "12"), "TrafficCar", "TrafficCarHealth");
     EXPECT_GE(before.size(), 9u) << "the districts round the start carry traffic";
     ASSERT_EQ(before.size(), after.size());
-    int moved = 0;
-    for (const auto& [name, a] : before) {
-        auto b = after.find(name);
-        ASSERT_NE(b, after.end()) << name;
-        const float dx = b->second.x - a.x, dz = b->second.z - a.z;
-        if (dx * dx + dz * dz > 25) ++moved;
-        EXPECT_NEAR(b->second.y, 0, 0.1f) << name << " drives on the road";
-    }
+    const int moved = MovedFarther(before, after, 5.0f, 0.0f, "drives on the road");
     EXPECT_GT(moved, static_cast<int>(before.size()) * 3 / 4) << "most drive more than 5 m in two seconds";
 }
 
 TEST(TrafficEndToEnd, ARobotStandingInTheLaneHoldsTheCarThatComesUp) {
     const nlohmann::json snapshot = Snapshot("into_the_lane.jsonl", "45");
     ASSERT_TRUE(snapshot.is_object());
-    Place robot{};
+    SnapshotPlace robot{};
     for (const auto& o : snapshot["objects"])
-        if (o.value("name", "") == "RobotPlayer") robot = At(o);
+        if (o.value("name", "") == "RobotPlayer") robot = PlaceOf(o);
     int held = 0;
     for (const auto& o : snapshot["objects"]) {
         if (o.value("tag", "") != "CarAI" || !o.value("active", false)) continue;
         const auto& sensor = o["components"]["CarArtificialIntelligence"];
-        const Place p = At(o);
+        const SnapshotPlace p = PlaceOf(o);
         const float d = std::hypot(p.x - robot.x, p.z - robot.z);
         if (sensor.value("Stop", false) && d < 4.5f + 0.5f) ++held;
     }
