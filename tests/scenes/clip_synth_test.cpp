@@ -23,7 +23,7 @@ TEST(ClipSynth, TheSameSongIsMadeOnceAndAnyOtherSettingIsItsOwnClip) {
     const Case cases[] = {
         {"name", [](synth::Song& s) { s.name = "OtherLoop"; }},
         {"tempo", [](synth::Song& s) { s.bpm = 121; }},
-        {"chords", [](synth::Song& s) { s.roots.back() = 56; }},
+        {"chords", [](synth::Song& s) { s.roots.front() = 56; }},
         {"major", [](synth::Song& s) { s.minor = false; }},
         {"length", [](synth::Song& s) { s.bars = 3; }},
         {"lead", [](synth::Song& s) { s.lead = synth::Wave::Saw; }},
