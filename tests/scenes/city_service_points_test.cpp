@@ -21,25 +21,11 @@
 #include "scenes/GameScenes.h"
 #include "session/GameManager.h"
 #include "session/ServicePoints.h"
+#include "tests/scenes/OpenCity.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 constexpr float kWalkerRadius = 0.35f;  // a walker's body beside its lane
-
-// The city after its start popup, with its interface open.
-struct OpenCity {
-    TestWorld test;
-    GameManager* hub = nullptr;
-    OpenCity() {
-        RegisterGameScenes();
-        SceneManager::LoadScene(GameScenes::City);
-        test.Step(2);
-        hub = GameManager::Instance.get();
-        if (!hub) return;
-        hub->SkipInteractableTutorial();
-        test.StepUntil([this] { return hub->MasterUserInterface->ActiveInHierarchy(); }, 60 * 20);
-    }
-};
 
 // A point's solid body and its trigger, in the world.
 struct PointParts {
