@@ -3,11 +3,6 @@
 // (GJK) for this pair was the largest cost of a city of walking characters.
 // An axis that reaches into the box (a deep overlap, as after a teleport)
 // still goes to Bullet's test, which finds the way out.
-#include "platform/physics/internal/CapsuleBoxCollision.h"
-
-#include <btBulletDynamicsCommon.h>
-#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
-#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 
@@ -15,6 +10,9 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+
+#include "platform/physics/internal/ExactContacts.h"
+#include "platform/physics/internal/ExactPairAlgorithm.h"
 
 namespace physics {
 namespace {
@@ -69,26 +67,15 @@ btGjkEpaPenetrationDepthSolver& DeepSolver() {
     return solver;
 }
 
-class CapsuleBoxAlgorithm final : public btActivatingCollisionAlgorithm {
+class CapsuleBoxAlgorithm final : public ExactPairAlgorithm {
 public:
-    CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0,
-                        const btCollisionObjectWrapper* body1, bool swapped)
-        : btActivatingCollisionAlgorithm(ci, body0, body1), info_(ci), swapped_(swapped) {
-        const btCollisionObject* capsule = (swapped ? body1 : body0)->getCollisionObject();
-        const btCollisionObject* box = (swapped ? body0 : body1)->getCollisionObject();
-        if (m_dispatcher->needsCollision(capsule, box)) manifold_ = m_dispatcher->getNewManifold(capsule, box);
-        info_.m_manifold = manifold_;
-    }
-    ~CapsuleBoxAlgorithm() override {
-        deep_.reset();
-        if (manifold_) m_dispatcher->releaseManifold(manifold_);
-    }
+    using ExactPairAlgorithm::ExactPairAlgorithm;
 
     void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                           const btDispatcherInfo& dispatchInfo, btManifoldResult* result) override {
         if (!manifold_) return;
-        const btCollisionObjectWrapper* capsuleWrap = swapped_ ? body1 : body0;
-        const btCollisionObjectWrapper* boxWrap = swapped_ ? body0 : body1;
+        const btCollisionObjectWrapper* capsuleWrap = First(body0, body1);
+        const btCollisionObjectWrapper* boxWrap = Second(body0, body1);
         auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap->getCollisionShape());
         auto* box = static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
         result->setPersistentManifold(manifold_);
@@ -126,36 +113,12 @@ public:
         if (manifold_->getNumContacts()) result->refreshContactPoints();
     }
 
-    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
-                                   btManifoldResult*) override {
-        return 1;
-    }
-
-    void getAllContactManifolds(btManifoldArray& manifolds) override {
-        if (manifold_) manifolds.push_back(manifold_);
-    }
-
 private:
-    btCollisionAlgorithmConstructionInfo info_;
-    btPersistentManifold* manifold_ = nullptr;
-    bool swapped_;
     std::unique_ptr<btConvexConvexAlgorithm> deep_;  // made at the first deep overlap
-};
-
-struct CreateCapsuleBox final : btCollisionAlgorithmCreateFunc {
-    explicit CreateCapsuleBox(bool swapped) { m_swapped = swapped; }
-    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
-                                                   const btCollisionObjectWrapper* body0,
-                                                   const btCollisionObjectWrapper* body1) override {
-        void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleBoxAlgorithm));
-        return new (memory) CapsuleBoxAlgorithm(ci, body0, body1, m_swapped);
-    }
 };
 }  // namespace
 
 void UseExactCapsuleBoxContacts(btCollisionDispatcher& dispatcher) {
-    static CreateCapsuleBox capsuleFirst(false), boxFirst(true);
-    dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleFirst);
-    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxFirst);
+    RegisterExactPair<CapsuleBoxAlgorithm>(dispatcher, CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
 }
 }  // namespace physics
