@@ -37,6 +37,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     broadphase.m_fupdates = 0;  // the tree of what stands is not re-balanced a share at every step
     UseExactCapsuleBoxContacts(dispatcher);
     UseExactSphereCapsuleContacts(dispatcher);
+    UseExactSphereBoxContacts(dispatcher);
     world.setGravity(ToBt(owner.gravity));
 }
 
