@@ -89,10 +89,11 @@ GameObject& Place(const std::string& name, Transform& parent, Vector3 at, float 
     return place;
 }
 
-// A quest enemy of the pool: a gangster gunman out for the player, counted for
-// the quest at its death and back in the quest's pool 3.1 s later.
+// A quest enemy of the pool: a gangster gunman that waits at its place until
+// the player reaches the fight, counted for the quest at its death and back in
+// the quest's pool 3.1 s later.
 GameObject& QuestEnemy(const std::string& name, Transform& parent, int scheme) {
-    GameObject& enemy = hunters::FightingGunman(name, &parent, BodyKind::Gangster, scheme);
+    GameObject& enemy = hunters::WaitingGunman(name, &parent, BodyKind::Gangster, scheme);
     enemy.GetComponent<EnemyHealth>()->QuestEnemy = true;
     // The marker over the first enemy of a fight: its last child.
     GameObject& marker = GameObject::Create("EnemyMarker", &enemy.transform);
