@@ -72,8 +72,29 @@ void Transform::SetLocalScale(Vector3 s) {
     MarkChanged();
 }
 
+Transform::WorldCache& Transform::Cache() const {
+    if (!world_) world_ = std::make_unique<WorldCache>();
+    return *world_;
+}
+
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    WorldCache& kept = Cache();
+    const uint64_t v = Version();
+    if (kept.matrixAt != v) {
+        kept.matrix = parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+        kept.matrixAt = v;
+    }
+    return kept.matrix;
+}
+
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    WorldCache& kept = Cache();
+    const uint64_t v = Version();
+    if (kept.inverseAt != v) {
+        kept.inverse = glm::inverse(LocalToWorldMatrix());
+        kept.inverseAt = v;
+    }
+    return kept.inverse;
 }
 
 Vector3 Transform::Position() const {
@@ -84,7 +105,16 @@ void Transform::SetPosition(Vector3 p) {
     SetLocalPosition(parent_ ? Vector3(parent_->WorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
 }
 
-Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::Rotation() const {
+    if (!parent_) return localRotation_;
+    WorldCache& kept = Cache();
+    const uint64_t v = Version();
+    if (kept.rotationAt != v) {
+        kept.rotation = parent_->Rotation() * localRotation_;
+        kept.rotationAt = v;
+    }
+    return kept.rotation;
+}
 
 void Transform::SetRotation(Quaternion q) {
     q = glm::normalize(q);
@@ -101,7 +131,16 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
     MarkChanged();
 }
 
-Vector3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+Vector3 Transform::LossyScale() const {
+    if (!parent_) return localScale_;
+    WorldCache& kept = Cache();
+    const uint64_t v = Version();
+    if (kept.scaleAt != v) {
+        kept.scale = parent_->LossyScale() * localScale_;
+        kept.scaleAt = v;
+    }
+    return kept.scale;
+}
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
