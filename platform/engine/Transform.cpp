@@ -77,24 +77,27 @@ Transform::WorldCache& Transform::Cache() const {
     return *world_;
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    WorldCache& kept = Cache();
-    const uint64_t v = Version();
-    if (kept.matrixAt != v) {
-        kept.matrix = parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
-        kept.matrixAt = v;
+namespace {
+// A kept value, made again only when the version moved on from the one it was made at.
+template <class T, class Make>
+const T& Kept(T& value, uint64_t& madeAt, uint64_t version, Make make) {
+    if (madeAt != version) {
+        value = make();
+        madeAt = version;
     }
-    return kept.matrix;
+    return value;
+}
+}  // namespace
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+    WorldCache& k = Cache();
+    return Kept(k.matrix, k.matrixAt, Version(),
+                [&] { return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix(); });
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const {
-    WorldCache& kept = Cache();
-    const uint64_t v = Version();
-    if (kept.inverseAt != v) {
-        kept.inverse = glm::inverse(LocalToWorldMatrix());
-        kept.inverseAt = v;
-    }
-    return kept.inverse;
+    WorldCache& k = Cache();
+    return Kept(k.inverse, k.inverseAt, Version(), [&] { return glm::inverse(LocalToWorldMatrix()); });
 }
 
 Vector3 Transform::Position() const {
@@ -107,13 +110,8 @@ void Transform::SetPosition(Vector3 p) {
 
 Quaternion Transform::Rotation() const {
     if (!parent_) return localRotation_;
-    WorldCache& kept = Cache();
-    const uint64_t v = Version();
-    if (kept.rotationAt != v) {
-        kept.rotation = parent_->Rotation() * localRotation_;
-        kept.rotationAt = v;
-    }
-    return kept.rotation;
+    WorldCache& k = Cache();
+    return Kept(k.rotation, k.rotationAt, Version(), [&] { return parent_->Rotation() * localRotation_; });
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -133,13 +131,8 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
 
 Vector3 Transform::LossyScale() const {
     if (!parent_) return localScale_;
-    WorldCache& kept = Cache();
-    const uint64_t v = Version();
-    if (kept.scaleAt != v) {
-        kept.scale = parent_->LossyScale() * localScale_;
-        kept.scaleAt = v;
-    }
-    return kept.scale;
+    WorldCache& k = Cache();
+    return Kept(k.scale, k.scaleAt, Version(), [&] { return parent_->LossyScale() * localScale_; });
 }
 
 void Transform::DetachFromParent() {
