@@ -1,5 +1,7 @@
 // The city headless. Four measures:
-//   - the bot playing the city scene: game seconds per wall second;
+//   - the bot playing the whole game as the headless demo plays it (from a fresh
+//     data directory: the start chain, the menu, the guided tutorial, the city):
+//     game seconds per wall second, of the fastest run;
 //   - one city frame drawn offscreen from the robot's camera: milliseconds a
 //     draw, draw calls, shapes drawn and culled;
 //   - the city scene's frame cost with its one player, at the default size and
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -35,7 +38,9 @@
 #include "scenes/city/CityGenerator.h"
 
 namespace {
-constexpr double kGameSeconds = 60;
+// The headless demo's run (scripts/play.sh without a display), without its pictures.
+constexpr double kBotGameSeconds = 420;
+constexpr uint32_t kBotSeed = 3;
 constexpr int kTimedDraws = 10;
 constexpr float kPhysicsRate = 50;  // one fixed step a frame
 constexpr int kWarmUpFrames = 120;
@@ -79,29 +84,27 @@ double Fastest(int repeats, Measure measure) {
 // ---- the bot's run --------------------------------------------------------
 
 void CityHeadless(benchmark::State& state) {
-    double wall = 0, frames = 0;
+    double fastest = 1e300, frames = 0;
     auto dir = std::filesystem::temp_directory_path() / ("robocity-bench-" + std::to_string(getpid()));
     for (auto _ : state) {
         std::filesystem::remove_all(dir);
         RunOptions o;
         o.headless = true;
-        o.scene = "5";
-        o.seconds = kGameSeconds;
+        o.seconds = kBotGameSeconds;
         o.bot = true;
-        o.seed = 1;
+        o.seed = kBotSeed;
         o.dataDir = dir.string();
         std::ostringstream out, err;
         auto start = std::chrono::steady_clock::now();
         int code = RunGame(o, RegisterGameScenes, out, err);
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        frames += static_cast<double>(*o.FrameLimit());
+        fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        frames = static_cast<double>(*o.FrameLimit());
         if (code != 0) state.SkipWithError(("the run failed: " + err.str()).c_str());
     }
     std::filesystem::remove_all(dir);
-    double runs = static_cast<double>(state.iterations());
-    botRealtimeFactor = kGameSeconds * runs / wall;
+    botRealtimeFactor = kBotGameSeconds / fastest;
     state.counters["game_s_per_wall_s"] = botRealtimeFactor;
-    state.counters["frames_per_wall_s"] = frames / wall;
+    state.counters["frames_per_wall_s"] = frames / fastest;
     state.counters["peak_memory_MB"] = PeakMemoryMB();
 }
 BENCHMARK(CityHeadless)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();

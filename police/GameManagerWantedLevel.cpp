@@ -193,6 +193,12 @@ void GameManager::EvadePoliceCars() {
     }
 }
 
+void GameManager::RegisterPoliceUnit(GameObject& unit) {
+    // Units gone since (a dead officer is destroyed) read as empty: dropped, so the list stays short.
+    std::erase_if(PoliceParentPool, [](const Ref<GameObject>& u) { return !u; });
+    PoliceParentPool.push_back(&unit);
+}
+
 void GameManager::RegisterEnemyKill(int value) {
     KillPoints = value;
     EnemyKillCount = SaturatingAdd(EnemyKillCount, 1);

@@ -54,7 +54,9 @@ void TrafficCarHealth::InstantiatePoliceman() {
     if (auto* walker = GetComponent<CharacterNavigationController>()) walker->KillPower();
     if (PoliceMan) {
         const Transform& at = PoliceManSpot ? PoliceManSpot->transform : transform();
-        Instantiate(PoliceMan, at.Position(), at.Rotation());
+        GameObject& officer = Instantiate(PoliceMan, at.Position(), at.Rotation());
+        // Police like the units' own officers: it goes when the wanted level ends.
+        if (GameManager* hub = GameManager::Instance.get()) hub->RegisterPoliceUnit(officer);
     } else {
         Debug::LogWarning("TrafficCarHealth " + gameObject->name + ": no officer to let out");
     }

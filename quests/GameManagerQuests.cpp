@@ -70,13 +70,14 @@ void GameManager::ActivateQuest() {
     SetActive(CallScreen, false);
     HideBigMap();
     InitializePreQuestData();
-    // A vehicle form watches its transition shot until the controls come back
-    // ten seconds later; the robot has no shot, so its controls come back now.
-    QuestStarter* giver = QuestStarterObject ? QuestStarterObject->GetComponent<QuestStarter>() : nullptr;
-    if (giver && giver->EnableTransitionCameras())
-        questactors::HoldRiddenVehicle(*this, false);
-    else
-        ShowRiddenControls(true);
+    // Every form waits the ten seconds for its controls (ResumeUserInterface):
+    // a vehicle form watches its transition shot, the robot its own camera,
+    // which RotateTowardEnemies turns toward the giver along the path line.
+    SetActive(UserInterface, false);
+    ShowActiveFormControls(false);
+    if (QuestStarter* giver = QuestStarterObject ? QuestStarterObject->GetComponent<QuestStarter>() : nullptr)
+        giver->EnableTransitionCameras();
+    questactors::HoldRiddenVehicle(*this, false);
 
     SetActive(QuestStarterObject, true);
     SetText(QuestIncomingText, "");

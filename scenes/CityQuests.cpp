@@ -24,6 +24,7 @@
 #include "scenes/characters/CharacterBodies.h"
 #include "scenes/enemies/HunterPieces.h"
 #include "scenes/city/CityGenerator.h"
+#include "scenes/sound/ClipSynth.h"
 #include "session/GameManager.h"
 
 using ui::At;
@@ -71,7 +72,7 @@ CallPanel BuildCallPanel(GameManager& hub, Transform& call, const CallPanelLayou
 
 // A voice clip of a line: a soft tone as long as the line takes to say.
 std::shared_ptr<AudioClip> VoiceOf(const std::string& name, const std::string& line, float hertz) {
-    return AudioClip::Tone(name, hertz, QuestList::SpokenSeconds(line), 0.05f);
+    return synth::Tone(name, hertz, QuestList::SpokenSeconds(line), 0.05f);
 }
 
 // The pavement corner of a crossing of the city, a little above the kerb.
@@ -89,10 +90,11 @@ GameObject& Place(const std::string& name, Transform& parent, Vector3 at, float 
     return place;
 }
 
-// A quest enemy of the pool: a gangster gunman out for the player, counted for
-// the quest at its death and back in the quest's pool 3.1 s later.
+// A quest enemy of the pool: a gangster gunman that waits at its place until
+// the player reaches the fight, counted for the quest at its death and back in
+// the quest's pool 3.1 s later.
 GameObject& QuestEnemy(const std::string& name, Transform& parent, int scheme) {
-    GameObject& enemy = hunters::FightingGunman(name, &parent, BodyKind::Gangster, scheme);
+    GameObject& enemy = hunters::WaitingGunman(name, &parent, BodyKind::Gangster, scheme);
     enemy.GetComponent<EnemyHealth>()->QuestEnemy = true;
     // The marker over the first enemy of a fight: its last child.
     GameObject& marker = GameObject::Create("EnemyMarker", &enemy.transform);

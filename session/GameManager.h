@@ -178,6 +178,8 @@ public:
     void FreePoliceSlot();
     static int GetIndexOfLowestValue(const std::vector<float>& values);  // the second lowest's index
     void EvadePoliceCars();
+    // A police unit made during play (a traffic car's officer): withdrawn with the others.
+    void RegisterPoliceUnit(GameObject& unit);
     void RegisterEnemyKill(int value);
     void RegisterPoliceKill(int points);
     std::vector<Ref<GameObject>>* PolicePool(int level);  // null outside 1..5

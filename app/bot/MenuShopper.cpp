@@ -13,6 +13,7 @@
 
 namespace {
 constexpr double kPause = 0.5;  // between two clicks, as a player looks at the item
+constexpr int kMenuScene = 3;   // the selection screens are the main menu's own
 
 struct ScreenNames {
     const char* prefix;      // of the screen's objects: "RobotSelectionWindow", "RobotBuyButton", ...
@@ -28,6 +29,7 @@ constexpr ScreenNames kScreens[] = {
 };
 
 const ScreenNames* Showing(const World& world) {
+    if (world.activeSceneIndex != kMenuScene) return nullptr;  // nothing to look for elsewhere
     for (const ScreenNames& s : kScreens)
         if (world.Find(std::string(s.prefix) + "SelectionWindow")) return &s;
     return nullptr;

@@ -15,6 +15,7 @@ constexpr double kPause = 0.8;   // between two actions, as a player reads the b
 constexpr double kHold = 0.3;    // a tap on a key or the fire button
 constexpr float kGlance = 0.3f;  // just past the pan the tutorial asks for
 constexpr double kLookInterval = 0.5;
+constexpr int kTutorialScene = 4;  // the guided tutorial's own scene: its manager is nowhere else
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -28,7 +29,7 @@ bool TutorialCoach::Tick(World& world, InputSystem& input, double now) {
     // The tutorial's manager is looked for now and then, and kept while it lasts.
     if (!manager_ && now >= nextLook_) {
         nextLook_ = now + kLookInterval;
-        manager_ = world.Find("TutorialManager");
+        manager_ = world.activeSceneIndex == kTutorialScene ? world.Find("TutorialManager") : nullptr;
     }
     const GameObject* manager = manager_.get();
     const Component* tutorial = manager && manager->ActiveInHierarchy() ? botread::On(*manager, "Tutorial") : nullptr;

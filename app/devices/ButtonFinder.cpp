@@ -17,9 +17,14 @@ bool HasAncestorEndingWith(const GameObject& o, std::string_view suffix) {
     return false;
 }
 
-Button* FindOne(const World& world, std::string_view alternative) {
+Button* FindOne(const World& world, const std::vector<Button*>& pressable, std::string_view alternative) {
     if (alternative.empty()) return nullptr;
     if (alternative.front() != '*') {
+        // Most names asked for are not on screen: the few pressable buttons say so
+        // without a walk over every object of the world.
+        bool shown = false;
+        for (const Button* b : pressable) shown = shown || b->gameObject->name == alternative;
+        if (!shown) return nullptr;
         GameObject* o = world.Find(alternative);
         Button* b = o ? o->GetComponent<Button>() : nullptr;
         return b && b->IsInteractable() ? b : nullptr;
@@ -31,7 +36,7 @@ Button* FindOne(const World& world, std::string_view alternative) {
         std::from_chars(number.data(), number.data() + number.size(), nth);
         rest = rest.substr(0, gt);
     }
-    for (Button* b : PressableButtons(world))
+    for (Button* b : pressable)
         if (HasAncestorEndingWith(*b->gameObject, rest) && --nth == 0) return b;
     return nullptr;
 }
@@ -45,9 +50,10 @@ std::vector<Button*> PressableButtons(const World& world) {
 }
 
 Button* FindPressable(const World& world, std::string_view target) {
+    const std::vector<Button*> pressable = PressableButtons(world);
     while (!target.empty()) {
         auto bar = target.find('|');
-        if (Button* b = FindOne(world, target.substr(0, bar))) return b;
+        if (Button* b = FindOne(world, pressable, target.substr(0, bar))) return b;
         if (bar == std::string_view::npos) break;
         target = target.substr(bar + 1);
     }

@@ -51,6 +51,7 @@ bool ObjectStore::Compact(bool everything) {
 
 void ObjectStore::Sweep() {
     std::erase_if(components_, [](Component* c) { return c->Destroyed(); });
+    byType_.clear();
     destroyedInLists_ = 0;
     deadComponents_.clear();
     deadObjects_.clear();  // their components are gone from every list
@@ -61,6 +62,7 @@ void ObjectStore::Clear() {
     deadObjects_.clear();
     objects_.clear();
     components_.clear();
+    byType_.clear();
     destroyedInLists_ = 0;
 }
 
@@ -87,4 +89,13 @@ Component* ObjectStore::FindByClass(std::string_view className) const {
     for (Component* c : components_)
         if (!c->Destroyed() && c->gameObject->ActiveInHierarchy() && c->ClassName() == className) return c;
     return nullptr;
+}
+
+const std::vector<ObjectStore::Typed>& ObjectStore::OfType(std::type_index type, void* (*asType)(Component*)) const {
+    TypeList& list = byType_[type];
+    for (; list.seen < components_.size(); ++list.seen) {
+        Component* c = components_[list.seen];
+        if (void* t = asType(c)) list.found.push_back({c, t});
+    }
+    return list.found;
 }

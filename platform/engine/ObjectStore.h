@@ -4,9 +4,14 @@
 // is mostly near the end), while the component list and the frame passes'
 // caller lists drop their destroyed entries only once those make up a share of
 // them. Until then the destroyed stay allocated, so every list may hold them.
+// The components of a type asked for by FindObjectsOfType are kept in a list of
+// their own, found once and followed as components are added, so a search walks
+// those and not every component of the world.
 #pragma once
 #include <memory>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -40,7 +45,21 @@ public:
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
     Component* FindByClass(std::string_view className) const;
 
+    // A component of a type and itself as that type (what the type test gave).
+    struct Typed {
+        Component* component;
+        void* asType;
+    };
+    // Every component (destroyed ones included until the next sweep) that `asType` gives a
+    // non-null pointer for, in store order. `asType` must always answer the same for `type`.
+    const std::vector<Typed>& OfType(std::type_index type, void* (*asType)(Component*)) const;
+
 private:
+    struct TypeList {
+        size_t seen = 0;  // components_[0, seen) have been tested
+        std::vector<Typed> found;
+    };
+
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::vector<GameObject*> died_;            // destroyed this frame, still in objects_
@@ -48,4 +67,6 @@ private:
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     size_t destroyedInLists_ = 0;  // destroyed components still in components_
+    // Rebuilt after a sweep, which moves components_ entries.
+    mutable std::unordered_map<std::type_index, TypeList> byType_;
 };

@@ -83,17 +83,17 @@ public:
     // The first component of the type on an active object (or any, if asked).
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : store_.Components())
-            if (!c->Destroyed() && (includeInactive || c->gameObject->ActiveInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+        for (const ObjectStore::Typed& t : OfType<T>())
+            if (!t.component->Destroyed() && (includeInactive || t.component->gameObject->ActiveInHierarchy()))
+                return static_cast<T*>(t.asType);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : store_.Components())
-            if (!c->Destroyed() && (includeInactive || c->gameObject->ActiveInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        for (const ObjectStore::Typed& t : OfType<T>())
+            if (!t.component->Destroyed() && (includeInactive || t.component->gameObject->ActiveInHierarchy()))
+                out.push_back(static_cast<T*>(t.asType));
         return out;
     }
     // The first active component whose class has this name.
@@ -128,6 +128,11 @@ public:
     Notification sceneLoaded;
 
 private:
+    template <class T>
+    const std::vector<ObjectStore::Typed>& OfType() const {
+        return store_.OfType(std::type_index(typeid(T)),
+                             [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+    }
     friend class Component;
     friend class GameObject;
     friend class Transform;

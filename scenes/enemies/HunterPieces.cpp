@@ -17,6 +17,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "population/ActivateEnemyAI.h"
 #include "population/AggressiveHitDetector.h"
 #include "population/EnemyAI.h"
 #include "scenes/CityBuilders.h"
@@ -155,6 +156,21 @@ GameObject& FightingGunman(const std::string& name, Transform* parent, BodyKind 
         SetActive(temper->DangerCanvas, false);
     }
     g.GetComponent<EnemyHealth>()->MobsterEnemy = false;
+    return g;
+}
+
+GameObject& WaitingGunman(const std::string& name, Transform* parent, BodyKind kind, int scheme) {
+    GameObject& g = FightingGunman(name, parent, kind, scheme);
+    auto* gunman = g.GetComponent<EnemyAI>();
+    gunman->PatrolMode = true;
+    auto& waiting = g.AddComponent<ActivateEnemyAI>();
+    waiting.navMeshAgent = g.GetComponent<NavMeshAgent>();
+    waiting.animator = g.GetComponent<Animator>();
+    waiting.enemyAI = gunman;
+    if (auto* temper = g.GetComponent<AggressiveHitDetector>()) {
+        waiting.CrossHair = temper->CrossHair;
+        SetActive(temper->CrossHair, false);
+    }
     return g;
 }
 }  // namespace hunters

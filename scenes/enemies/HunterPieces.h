@@ -1,6 +1,7 @@
 // The armed enemies' pieces: the gun of a tank, a helicopter or a flier (its
 // muzzle, flash, tracer and impact), their missile, the flying enemy itself,
-// and a gunman that comes out fighting (quest enemies, police robots).
+// a gunman that comes out fighting (police robots) and one that waits for
+// its fight (quest enemies).
 #pragma once
 #include <string>
 
@@ -27,6 +28,9 @@ GameObject& SensingSphere(GameObject& unit, float radius, Vector3 center = Vec3:
 GameObject& FlyingEnemy(const std::string& name);
 // A gunman of `kind` that is out for the player from the start: no calm, gun drawn.
 GameObject& FightingGunman(const std::string& name, Transform* parent, BodyKind kind, int scheme);
+// A fighting gunman that stands passive, its cross-hair hidden, until the quest
+// fight's location wakes every waiting enemy (ActivateEnemyAI).
+GameObject& WaitingGunman(const std::string& name, Transform* parent, BodyKind kind, int scheme);
 }  // namespace hunters
 
 // The enemy units of the city: the fliers of the flying pool.

@@ -1,12 +1,21 @@
 #include "scenes/sound/ClipSynth.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
+#include <sstream>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
 
 namespace synth {
 namespace {
 constexpr double kTwoPi = 6.28318530717958647692;
+
+bool Heard() {
+    const AudioSystem* audio = AudioSystem::Find();
+    return !audio || audio->heard;
+}
 
 // A small generator of its own: the sounds are the same in every run and
 // take nothing from the world's random sequence.
@@ -37,6 +46,20 @@ std::shared_ptr<AudioClip> Clip(const std::string& name, std::vector<float> samp
     return AudioClip::FromSamples(name, std::move(samples), kRate, 1);
 }
 
+// The length a clip of `count` samples has (as FromSamples works it out), without the samples.
+std::shared_ptr<AudioClip> Silent(const std::string& name, size_t count) {
+    return AudioClip::Create(name, static_cast<float>(static_cast<int>(count)) / static_cast<float>(kRate), kRate, 1);
+}
+
+// The slow sounds (music loops, babble) made once a process: every load of a
+// scene asks for the same ones, and a clip is never changed once made.
+std::shared_ptr<AudioClip> Cached(const std::string& key, const std::function<std::shared_ptr<AudioClip>()>& make) {
+    static std::map<std::string, std::shared_ptr<AudioClip>> made;
+    auto [at, added] = made.try_emplace((Heard() ? "heard|" : "silent|") + key);
+    if (added) at->second = make();
+    return at->second;
+}
+
 // A short attack and a fade at the end of a note, so notes do not click.
 float Envelope(double t, double length) {
     const double attack = 0.005, release = std::min(0.05, length * 0.3);
@@ -46,8 +69,17 @@ float Envelope(double t, double length) {
 }
 }  // namespace
 
+std::shared_ptr<AudioClip> Tone(const std::string& name, float hertz, float seconds, float amplitude) {
+    std::ostringstream key;
+    key << std::hexfloat << "tone|" << name << '|' << hertz << '|' << seconds << '|' << amplitude;
+    return Cached(key.str(), [&] {
+        return Heard() ? AudioClip::Tone(name, hertz, seconds, amplitude) : AudioClip::Create(name, seconds);
+    });
+}
+
 std::shared_ptr<AudioClip> Blip(const std::string& name, float fromHz, float toHz, float seconds, Wave wave,
                                 float amplitude) {
+    if (!Heard()) return Silent(name, Count(seconds));
     std::vector<float> out(Count(seconds));
     Noise noise{17u};
     double phase = 0;
@@ -60,6 +92,7 @@ std::shared_ptr<AudioClip> Blip(const std::string& name, float fromHz, float toH
 }
 
 std::shared_ptr<AudioClip> Burst(const std::string& name, float seconds, float toneHz, float amplitude) {
+    if (!Heard()) return Silent(name, Count(seconds));
     std::vector<float> out(Count(seconds));
     Noise noise{99u};
     float low = 0;
@@ -75,6 +108,7 @@ std::shared_ptr<AudioClip> Burst(const std::string& name, float seconds, float t
 
 std::shared_ptr<AudioClip> Jingle(const std::string& name, const std::vector<int>& notes, float noteSeconds, Wave wave,
                                   float amplitude) {
+    if (!Heard()) return Silent(name, Count(noteSeconds * static_cast<float>(notes.size())));
     std::vector<float> out(Count(noteSeconds * static_cast<float>(notes.size())));
     Noise noise{5u};
     const size_t perNote = Count(noteSeconds);
@@ -91,8 +125,10 @@ std::shared_ptr<AudioClip> Jingle(const std::string& name, const std::vector<int
     return Clip(name, std::move(out));
 }
 
-std::shared_ptr<AudioClip> Babble(const std::string& name, float pitchHz, int syllables, unsigned seed) {
+namespace {
+std::shared_ptr<AudioClip> MakeBabble(const std::string& name, float pitchHz, int syllables, unsigned seed) {
     const float syllable = 0.16f;
+    if (!Heard()) return Silent(name, Count(syllable * static_cast<float>(syllables)));
     std::vector<float> out(Count(syllable * static_cast<float>(syllables)));
     Noise noise{seed};
     const size_t per = Count(syllable);
@@ -110,8 +146,16 @@ std::shared_ptr<AudioClip> Babble(const std::string& name, float pitchHz, int sy
     }
     return Clip(name, std::move(out));
 }
+}  // namespace
+
+std::shared_ptr<AudioClip> Babble(const std::string& name, float pitchHz, int syllables, unsigned seed) {
+    std::ostringstream key;
+    key << std::hexfloat << "babble|" << name << '|' << pitchHz << '|' << syllables << '|' << seed;
+    return Cached(key.str(), [&] { return MakeBabble(name, pitchHz, syllables, seed); });
+}
 
 std::shared_ptr<AudioClip> Rain(const std::string& name, float seconds) {
+    if (!Heard()) return Silent(name, Count(seconds));
     std::vector<float> out(Count(seconds));
     Noise noise{7u};
     float low = 0;
@@ -122,31 +166,41 @@ std::shared_ptr<AudioClip> Rain(const std::string& name, float seconds) {
     return Clip(name, std::move(out));
 }
 
-std::shared_ptr<AudioClip> Music(const Song& song) {
+namespace {
+std::shared_ptr<AudioClip> MakeMusic(const Song& song) {
     const double beat = 60.0 / song.bpm;
     const double bar = 4 * beat;
     const double length = bar * song.bars;
+    if (!Heard()) return Silent(song.name, Count(static_cast<float>(length)));
     std::vector<float> out(Count(static_cast<float>(length)));
     Noise noise{static_cast<unsigned>(song.name.size()) * 31u + 3u};
     const int third = song.minor ? 3 : 4;
     const int chord[4] = {0, third, 7, 12};
+    // The pitches of the bar's chord, worked out when the bar changes rather than every sample.
+    int chordRoot = -1;
+    float bassHz = 0, thirdHz = 0, fifthHz = 0, leadHz[4] = {};
     for (size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / kRate;
         int barIndex = static_cast<int>(t / bar);
         int root = song.roots[barIndex % song.roots.size()];
+        if (root != chordRoot) {
+            chordRoot = root;
+            bassHz = Midi(root - 12);
+            thirdHz = Midi(root + third);
+            fifthHz = Midi(root + 7);
+            for (int k = 0; k < 4; ++k) leadHz[k] = Midi(root + 12 + chord[k]);
+        }
         double inBar = t - barIndex * bar;
         // Bass on the root, on every beat.
         double inBeat = std::fmod(inBar, beat);
-        float bass = Oscillator(Wave::Sine, Midi(root - 12) * t, noise) * static_cast<float>(std::exp(-inBeat * 2));
+        float bass = Oscillator(Wave::Sine, bassHz * t, noise) * static_cast<float>(std::exp(-inBeat * 2));
         // The arpeggio, eighth notes up the chord.
         double eighth = beat / 2;
         int step = static_cast<int>(inBar / eighth);
         double inEighth = std::fmod(inBar, eighth);
-        float lead = Oscillator(song.lead, Midi(root + 12 + chord[step % 4]) * t, noise) *
-                     static_cast<float>(std::exp(-inEighth * 6)) * 0.5f;
+        float lead = Oscillator(song.lead, leadHz[step % 4] * t, noise) * static_cast<float>(std::exp(-inEighth * 6)) * 0.5f;
         // A pad under both: the chord's third and fifth, soft.
-        float pad = 0.15f * (Oscillator(Wave::Sine, Midi(root + third) * t, noise) +
-                             Oscillator(Wave::Sine, Midi(root + 7) * t, noise));
+        float pad = 0.15f * (Oscillator(Wave::Sine, thirdHz * t, noise) + Oscillator(Wave::Sine, fifthHz * t, noise));
         float drums = 0;
         if (song.drums) {
             if (inBeat < 0.12) drums += static_cast<float>(std::sin(kTwoPi * 55 * inBeat) * std::exp(-inBeat * 30));
@@ -157,5 +211,14 @@ std::shared_ptr<AudioClip> Music(const Song& song) {
         out[i] = song.amplitude * (0.8f * bass + lead + pad + drums) * Envelope(t, length);
     }
     return Clip(song.name, std::move(out));
+}
+}  // namespace
+
+std::shared_ptr<AudioClip> Music(const Song& song) {
+    std::ostringstream key;
+    key << std::hexfloat << "music|" << song.name << '|' << song.bpm << '|' << song.minor << '|' << song.bars << '|'
+        << static_cast<int>(song.lead) << '|' << song.drums << '|' << song.amplitude;
+    for (int root : song.roots) key << '|' << root;
+    return Cached(key.str(), [&] { return MakeMusic(song); });
 }
 }  // namespace synth

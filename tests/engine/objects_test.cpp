@@ -76,6 +76,48 @@ TEST(Objects, ComponentLookupOnChildrenAndParents) {
     EXPECT_EQ(FindObjectOfType<Health>(true), &h);
 }
 
+// A search keeps the type's components for the next one: what was added, destroyed,
+// deactivated or swept away in between must show in the next answer, in the order made.
+TEST(Objects, TypeSearchesFollowTheWorldBetweenThem) {
+    TestWorld w;
+    auto names = [&](bool includeInactive) {
+        std::vector<std::string> out;
+        for (Health* h : w.world.FindObjectsOfType<Health>(includeInactive)) out.push_back(h->gameObject->name);
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    Health& a = w.Create("a").AddComponent<Health>();
+    EXPECT_EQ(names(false), Names{"a"});
+    w.Create("b").AddComponent<Armour>();  // a kind of Health, after the first search
+    GameObject& c = w.Create("c");
+    c.AddComponent<Health>();
+    c.SetActive(false);
+    EXPECT_EQ(names(false), (Names{"a", "b"}));
+    EXPECT_EQ(names(true), (Names{"a", "b", "c"}));
+    EXPECT_EQ(w.world.FindObjectsOfType<Armour>().size(), 1u) << "each type has its own list";
+
+    Destroy(a);
+    w.Step();
+    EXPECT_EQ(names(true), (Names{"b", "c"}));
+    EXPECT_EQ(FindObjectOfType<Health>(), w.world.Find("b")->GetComponent<Health>());
+
+    // Enough destroyed at once for the store to sweep them out and move the rest.
+    std::vector<GameObject*> many;
+    for (int i = 0; i < 600; ++i) {
+        many.push_back(&w.Create("m" + std::to_string(i)));
+        many.back()->AddComponent<Health>();
+    }
+    EXPECT_EQ(names(false).size(), 601u);
+    for (int i = 0; i < 600; ++i)
+        if (i % 3 != 0) Destroy(*many[static_cast<size_t>(i)]);
+    w.Step();
+    w.Create("d").AddComponent<Health>();
+    Names expected{"b"};
+    for (int i = 0; i < 600; i += 3) expected.push_back("m" + std::to_string(i));
+    expected.push_back("d");
+    EXPECT_EQ(names(false), expected);
+}
+
 TEST(Objects, NamedOperationsWithEachArgumentKind) {
     TestWorld w;
     auto& o = w.Create("o");

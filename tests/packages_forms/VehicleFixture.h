@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WorldPieces.h"
 
 struct CarFixture {
     TestWorld w;
@@ -17,9 +18,7 @@ struct CarFixture {
 
     explicit CarFixture(float heading = 0, Vector3 at = {0, 0, 0}, Vector3 tilt = {0, 0, 0}) {
         w.Build([&] {
-            GameObject& ground = w.Create("Ground");
-            ground.transform.SetPosition({0, -0.5f, 0});
-            ground.AddComponent<BoxCollider>().size = {600, 1, 600};
+            MakeGround(w, {.side = 600, .layer = Layers::Default});
             car = &w.Create("Car");
             car->layer = Layers::Player;
             car->transform.SetPositionAndRotation(at, Quat::Euler(tilt.x, heading, tilt.z));

@@ -204,4 +204,30 @@ TEST(VehicleCamera, StaysInFrontOfAWallBehindTheVehicle) {
     f.w.StepSeconds(2);
     EXPECT_NEAR(follow->transform().Position().z, -follow->TPSDistance, 0.1f);
 }
+// Someone behind the car is no wall: a walker stopped there, a gunman or a
+// car queued behind leaves the follow camera at its distance.
+TEST(VehicleCamera, PeopleAndCarsBehindTheVehicleLeaveTheCameraAtItsDistance) {
+    struct Case {
+        const char* what;
+        int layer;
+        Vector3 size;
+    };
+    for (const Case& c : {Case{"a walker", Layers::NPC, {0.5f, 1.8f, 0.5f}}, Case{"a gunman", Layers::Enemy, {0.5f, 1.8f, 0.5f}},
+                          Case{"a queued car", Layers::Vehicle, {1.9f, 1.5f, 4.3f}}}) {
+        CarFixture f(0);
+        VehicleCamera* follow = nullptr;
+        f.w.Build([&] {
+            GameObject& someone = f.w.Create("Someone");
+            someone.layer = c.layer;
+            someone.transform.SetPosition({0, c.size.y * 0.5f, -(2.15f + c.size.z * 0.5f + 0.2f)});  // against the tail
+            someone.AddComponent<BoxCollider>().size = c.size;
+            GameObject& rig = f.w.Create("CarCamera");
+            follow = &rig.AddComponent<VehicleCamera>();
+            follow->playerCar = f.car;
+            f.w.Create("Camera", &rig.transform).AddComponent<Camera>();
+        });
+        f.w.StepSeconds(0.5f);
+        EXPECT_NEAR(follow->transform().Position().z, -follow->TPSDistance, 0.1f) << c.what;
+    }
+}
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "session/GameManager.h"
+#include "tests/scenes/OpenCity.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -72,21 +73,6 @@ GameObject& Root(const std::string& name) {
     EXPECT_NE(root, nullptr) << name;
     return *root;
 }
-
-// The city after the fly-through, its start popup and the opening of its interface.
-struct OpenCity {
-    TestWorld test;
-    GameManager* hub = nullptr;
-    OpenCity() {
-        RegisterGameScenes();
-        SceneManager::LoadScene(GameScenes::City);
-        test.Step(2);
-        hub = GameManager::Instance.get();
-        if (!hub) return;
-        hub->SkipInteractableTutorial();
-        test.StepUntil([this] { return hub->MasterUserInterface->ActiveInHierarchy(); }, 60 * 20);
-    }
-};
 
 TEST(CityLayout, NoWidgetsCoverEachOtherInAnyForm) {
     struct Case {

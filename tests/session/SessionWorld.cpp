@@ -14,6 +14,7 @@
 #include "scenes/city/CityGenerator.h"
 #include "session/PrefKeys.h"
 #include "session/QuorvaneDataManager.h"
+#include "tests/support/WorldPieces.h"
 
 ScratchDirectory::ScratchDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "robocity-session-XXXXXX").string();
@@ -66,9 +67,7 @@ GameManager& SessionWorld::BuildHub(const HubOptions& options) {
         hub.Skyboxsprite.resize(options.skies);
         BuildCitySound(hub);
         if (options.withRobot) {
-            GameObject& ground = GameObject::Create("Ground");
-            ground.AddComponent<BoxCollider>().size = {200, 1, 200};
-            ground.transform.SetPosition({0, -0.5f, 0});
+            MakeGround(test, {.layer = Layers::Default});
             BuildCityPlayer(hub, noStreets);
         }
 

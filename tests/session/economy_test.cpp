@@ -52,9 +52,11 @@ struct Economy : ::testing::Test {
         w.Step();
     }
     GameObject& Point(const char* name) { return *GameObject::Find(name); }
-    // The robot walks into a point (or anything) and out again, 30 m aside.
+    // The robot walks up to a point's front (or into anything else) and away again, 30 m aside.
     void Visit(GameObject& target) {
-        robot->transform.SetPosition(target.transform.Position() + Vector3(0, 0.2f, 0));
+        const bool point = target.GetComponent<ServicePoint>() != nullptr;
+        robot->transform.SetPosition(target.transform.Position() + (point ? target.transform.Forward() : Vec3::zero) +
+                                     Vector3(0, 0.2f, 0));
         w.Step(3);
         robot->transform.SetPosition(target.transform.Position() + Vector3(30, 0.2f, 0));
         w.Step(3);

@@ -208,7 +208,7 @@ TEST(HubScreens, RestartStartsASecondSessionFromTheSavedProgress) {
     // The coins come from a visit to the ATM, as a player earns them.
     GameObject* atm = GameObject::Find("ATM");
     ASSERT_NE(atm, nullptr);
-    first->RobotPlayer->transform.SetPosition(atm->transform.Position() + Vector3(0, 0.2f, 0));
+    first->RobotPlayer->transform.SetPosition(atm->transform.Position() + atm->transform.Forward() + Vector3(0, 0.2f, 0));
     w.Step(3);
     ASSERT_EQ(first->Coins, 900);
     PlayerPrefs::SetInt(PrefKeys::XP, 30);

@@ -5,7 +5,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/CameraClearance.h"
-#include "platform/physics/Layers.h"
 
 void VehicleCamera::Publish(Publisher<VehicleCamera>& p) {
     p.Op("Place", &VehicleCamera::Place)
@@ -44,8 +43,7 @@ void VehicleCamera::Pose(float step) {
     Vector3 line = wanted - look;
     float length = Vec3::Magnitude(line);
     Vector3 away = length > 1e-4f ? line / length : back;
-    constexpr int kBlocks = ~(LayerMask::Of(Layers::Player) | LayerMask::Of(Layers::IgnoreRaycast));
-    float clear = ClearDistance(look, away, length, collisionRadius, kBlocks, 0.5f);
+    float clear = ClearDistance(look, away, length, collisionRadius, collisionLayers, 0.5f);
     reach_ = step < 0 || reach_ < 0 ? clear : FollowDistance(reach_, clear, returnSpeed, step);
     Vector3 position = look + away * reach_;
     transform().SetPositionAndRotation(position, Quat::LookRotation(look - position));

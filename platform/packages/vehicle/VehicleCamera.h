@@ -3,9 +3,11 @@
 // some lag, and looks at a point above the vehicle. The Camera itself sits on
 // a child of the rig. When shown it starts right behind the vehicle. A wall
 // between the vehicle and the camera pulls the camera in front of it at once;
-// once the way is clear it eases back out.
+// once the way is clear it eases back out. People and cars about the vehicle
+// are no walls: a walker stopped behind the car leaves the camera where it is.
 #pragma once
 #include "platform/engine/Component.h"
+#include "platform/physics/Layers.h"
 
 class VehicleCamera : public Component {
 public:
@@ -18,6 +20,11 @@ public:
     float TPSHeightDamping = 5;    // how fast it follows rises and falls, per second
     float collisionRadius = 0.4f;  // keeps the near plane out of walls
     float returnSpeed = 6;         // metres a second back out once the way is clear
+    // What pulls the camera in: everything but the player, the people and the vehicles about it.
+    int collisionLayers = ~(LayerMask::Of(Layers::Player) | LayerMask::Of(Layers::IgnoreRaycast) |
+                            LayerMask::Of(Layers::NPC) | LayerMask::Of(Layers::Enemy) |
+                            LayerMask::Of(Layers::Vehicle) | LayerMask::Of(Layers::CarSensor) |
+                            LayerMask::Of(Layers::Projectile));
 
     // Run-time.
     float currentYaw = 0;     // degrees: the heading it looks along

@@ -257,7 +257,7 @@ TEST(RunGame, TheBotFollowsTheQuestPathToTheGiverWinsTheFightAndCompletesTheQues
     ASSERT_TRUE(server.Start());
     GameRun run;
     SeedStore(run, 0);
-    run.Go({"--scene", "5", "--seconds", "52", "--step", "0.05", "--bot", "--seed", "4", "--remote-config",
+    run.Go({"--scene", "5", "--seconds", "90", "--step", "0.05", "--bot", "--seed", "4", "--remote-config",
             server.Url("http", "/config")});
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     std::vector<std::string> events = AnalyticsNames(run.data());

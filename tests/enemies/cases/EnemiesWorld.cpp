@@ -4,7 +4,6 @@
 
 #include "enemies/creatures/CutMeshOnDeath.h"
 #include "platform/engine/Time.h"
-#include "platform/navigation/NavMeshSurface.h"
 #include "platform/packages/creature/CreatureAI.h"
 #include "platform/packages/randompoint/RandomPointOnNavMesh.h"
 #include "platform/physics/Collider.h"
@@ -13,23 +12,15 @@
 #include "platform/services/PlayerPrefs.h"
 #include "scenes/enemies/EnemyScene.h"
 #include "session/PrefKeys.h"
+#include "tests/support/WorldPieces.h"
 
 EnemiesWorld::EnemiesWorld(const EnemiesOptions& options) {
     PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);  // no fly-through: the hub's checks run from the start
     test.Build([&] {
-        GameObject& floor = test.Create("Ground");
-        floor.layer = Layers::Ground;
-        floor.AddComponent<MeshCollider>().SetMesh({{-100, 0, -100}, {100, 0, -100}, {100, 0, 100}, {-100, 0, 100}},
-                                                   {0, 2, 1, 0, 3, 2});
-        test.Create("NavMesh").AddComponent<NavMeshSurface>();
+        MakeGround(test, {.flatMesh = true, .navMesh = true});
 
         hub = &test.Create("GameManager").AddComponent<GameManager>();
-        robot = &test.Create("RobotPlayer");
-        robot->tag = "Player";
-        robot->layer = Layers::Player;
-        auto& capsule = robot->AddComponent<CapsuleCollider>();
-        capsule.height = 1.8f;
-        capsule.center = {0, 0.9f, 0};
+        robot = &MakeStandInPlayer(test, {.name = "RobotPlayer", .radius = 0.5f, .body = StandInOptions::Body::None});
         hub->RobotPlayer = robot;
         hub->ActivePlayer = robot;
         hub->PlayerRobotMode = true;

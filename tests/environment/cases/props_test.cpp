@@ -8,6 +8,7 @@
 #include "platform/render/Renderer.h"
 #include "session/GameManager.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WorldPieces.h"
 
 namespace {
 // A tree on flat ground and the player's body, a kinematic box that walks into it.
@@ -20,10 +21,7 @@ struct PropWorld {
 
     PropWorld() {
         test.Build([&] {
-            GameObject& ground = test.Create("Ground");
-            ground.layer = Layers::Ground;
-            ground.transform.SetPosition({0, -0.5f, 0});
-            ground.AddComponent<BoxCollider>().size = {400, 1, 400};
+            MakeGround(test, {.side = 400});
 
             GameObject& t = test.Create("Tree");
             t.transform.SetPosition(treeAt);

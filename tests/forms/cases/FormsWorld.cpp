@@ -14,6 +14,7 @@
 #include "scenes/city/CityGenerator.h"
 #include "scenes/forms/FormScene.h"
 #include "session/PrefKeys.h"
+#include "tests/support/WorldPieces.h"
 
 FormsWorld::FormsWorld(const FormsOptions& options) {
     PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);  // no fly-through: straight to the start popup
@@ -21,9 +22,7 @@ FormsWorld::FormsWorld(const FormsOptions& options) {
     if (options.bikeCutscenePlayed) PlayerPrefs::SetInt(PrefKeys::BikeCutscene, 1);
     w.Build([&] {
         MakeRemoteDataManager();
-        GameObject& ground = w.Create("Ground");
-        ground.AddComponent<BoxCollider>().size = {400, 1, 400};
-        ground.transform.SetPosition({0, -0.5f, 0});
+        MakeGround(w, {.side = 400, .layer = Layers::Default});
 
         CityLayout flat;
         flat.size = {200, 60, 200};

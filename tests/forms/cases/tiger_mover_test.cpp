@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WorldPieces.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ struct TigerFixture {
 
     TigerFixture() {
         w.Build([&] {
-            GameObject& ground = w.Create("Ground");
-            ground.transform.SetPosition({0, -0.5f, 0});
-            ground.AddComponent<BoxCollider>().size = {300, 1, 300};
+            MakeGround(w, {.side = 300, .layer = Layers::Default});
             tiger = &w.Create("Tiger");
             body = &tiger->AddComponent<Rigidbody>();
             body->mass = 220;

@@ -2,36 +2,25 @@
 
 #include <algorithm>
 
-#include "platform/navigation/NavMeshSurface.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "police/PoliceCarAI.h"
 #include "police/PoliceCarHealth.h"
 #include "session/PrefKeys.h"
+#include "tests/support/WorldPieces.h"
 
 PoliceWorld::PoliceWorld(bool ground) {
     PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);  // no fly-through: the hub's checks run from the start
     test.Build([&] {
-        if (ground) {
-            GameObject& floor = test.Create("Ground");
-            floor.AddComponent<MeshCollider>().SetMesh(
-                {{-200, 0, -200}, {200, 0, -200}, {200, 0, 200}, {-200, 0, 200}}, {0, 2, 1, 0, 3, 2});
-            test.Create("NavMesh").AddComponent<NavMeshSurface>();
-        }
+        if (ground) MakeGround(test, {.side = 400, .flatMesh = true, .navMesh = true, .layer = Layers::Default});
         GameObject& hubObject = test.Create("GameManager");
         hub = &hubObject.AddComponent<GameManager>();
 
-        player = &test.Create("Player");
-        player->tag = "Player";
-        auto& body = player->AddComponent<Rigidbody>();
-        body.constraints = RigidbodyConstraints::FreezeRotation;
-        body.useGravity = ground;  // without a ground it would fall away from the spawn points
-        auto& capsule = player->AddComponent<CapsuleCollider>();
-        capsule.height = 1.8f;
-        capsule.center = {0, 0.9f, 0};
-        player->transform.SetPosition({0, 0, 0});
+        // Without a ground it would fall away from the spawn points.
+        player = &MakeStandInPlayer(test, {.radius = 0.5f,
+                                           .body = StandInOptions::Body::Upright,
+                                           .gravity = ground,
+                                           .layer = Layers::Default});
         hub->ActivePlayer = player;
 
         for (int k = 0; k < 5; ++k) {
@@ -44,10 +33,7 @@ PoliceWorld::PoliceWorld(bool ground) {
         title->SetActive(false);
         hub->WantedLevelTextFlash = title;
 
-        GameObject& spawns = test.Create("PoliceSpawnPoints");
-        for (float x : {10.0f, 30.0f, 50.0f, 70.0f})
-            test.Create("Spawn" + std::to_string(int(x)), &spawns.transform).transform.SetPosition({x, 0, 0});
-        hub->PoliceSpawnPoints = &spawns;
+        hub->PoliceSpawnPoints = &MakePoliceSpawnPoints(test);
     });
 }
 

@@ -6,18 +6,15 @@
 #include "population/HumanAI.h"
 #include "population/WayPointNavigator.h"
 #include "scenes/population/PopulationScene.h"
+#include "tests/support/WorldPieces.h"
 
 CivilianWorld::CivilianWorld() {
     test.Build([&] {
-        GameObject& ground = test.Create("Ground");
-        ground.layer = Layers::Ground;
-        ground.transform.SetPosition({0, -0.5f, 0});
-        ground.AddComponent<BoxCollider>().size = {400, 1, 400};
-
-        GameObject& p = test.Create("Player");
-        p.tag = "Player";
-        p.transform.SetPosition({1000, 0, 1000});
-        player = &p;
+        MakeGround(test, {.side = 400});
+        player = &MakeStandInPlayer(test, {.collider = false,
+                                           .body = StandInOptions::Body::None,
+                                           .layer = Layers::Default,
+                                           .at = {1000, 0, 1000}});
         GameObject& h = test.Create("GameManager");
         hub = &h.AddComponent<GameManager>();
         hub->ActivePlayer = player;

@@ -2,7 +2,6 @@
 
 #include "frontend/Loading.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/navigation/NavMeshSurface.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/Rigidbody.h"
@@ -13,17 +12,13 @@
 #include "scenes/UiBuilder.h"
 #include "scenes/city/CityGenerator.h"
 #include "session/PrefKeys.h"
+#include "tests/support/WorldPieces.h"
 
 PopulationWorld::PopulationWorld() {
     PlayerPrefs::SetInt(PrefKeys::GamePlayFirstRun, 1);  // no fly-through
     test.Build([&] {
         MakeRemoteDataManager();
-        GameObject& ground = test.Create("Ground");
-        ground.layer = Layers::Ground;
-        ground.tag = "Ground";
-        ground.AddComponent<BoxCollider>().size = {200, 1, 200};
-        ground.transform.SetPosition({0, -0.5f, 0});
-        test.Create("NavMesh").AddComponent<NavMeshSurface>();
+        MakeGround(test, {.navMesh = true, .tag = "Ground"});
 
         GameObject& hubObject = test.Create("GameManager");
         hub = &hubObject.AddComponent<GameManager>();
@@ -46,14 +41,7 @@ PopulationWorld::PopulationWorld() {
         hub->BotsSpawner = &bots;
         hub->Loader = MakeLoader(5, false).gameObject;
 
-        player = &test.Create("Player");
-        player->tag = "Player";
-        player->layer = Layers::Player;
-        auto& capsule = player->AddComponent<CapsuleCollider>();
-        capsule.center = {0, 1, 0};
-        capsule.height = 2;
-        capsule.radius = 0.4f;
-        player->AddComponent<Rigidbody>().isKinematic = true;
+        player = &MakeStandInPlayer(test, {.height = 2});
         hub->ActivePlayer = player;
     });
     Step();

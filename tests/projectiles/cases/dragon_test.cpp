@@ -11,6 +11,7 @@
 #include "scenes/enemies/CityDragon.h"
 #include "session/GameManager.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WorldPieces.h"
 
 namespace {
 size_t Fireballs() { return World::Current()->FindObjectsOfType<ProjectileMoveScript>().size(); }
@@ -22,11 +23,7 @@ TEST(Dragon, WaitsUntilThePlayerComesNearThenBurnsItWithFireballs) {
     GameObject* dragon = nullptr;
     GameObject* robot = nullptr;
     test.Build([&] {
-        GameObject& ground = test.Create("Ground");
-        ground.layer = Layers::Ground;
-        ground.transform.SetPosition({0, -0.5f, 0});
-        ground.AddComponent<BoxCollider>().size = {200, 1, 200};
-        test.Create("NavMesh").AddComponent<NavMeshSurface>();
+        MakeGround(test, {.navMesh = true});
         hub = &test.Create("GameManager").AddComponent<GameManager>();
         robot = &test.Create("Robot");
         robot->tag = "Player";

@@ -16,8 +16,11 @@
 #include "quests/mapPathCreator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/LineRenderer.h"
+#include "population/EnemyAI.h"
+#include "population/AggressiveHitDetector.h"
 #include "session/PrefKeys.h"
 #include "tests/quests/cases/QuestWorld.h"
+#include "tests/support/WorldPieces.h"
 
 namespace {
 std::vector<std::string> QuestEvents(QuestWorld& q) {
@@ -229,6 +232,49 @@ TEST(QuestIndex, TheLastQuestWrapsToTheFirstAndAnIndexBeyondTheListWrapsOnRead) 
         EXPECT_EQ(q.hub->CurrentQuestData.get(), &q.Quest(0));
         EXPECT_TRUE(q.w.log().ContainsFragment("saved quest 12 is not in the list of 8"));
     }
+}
+
+TEST(QuestEnemies, StandAtTheirPlacesUntilThePlayerReachesTheFightThenFight) {
+    QuestWorld q(100);
+    GameManager& hub = *q.hub;
+    QuestData& quest = q.Quest(0);
+    const Vector3 fight = quest.QuestLocation->transform.Position();
+    GameObject* player = nullptr;
+    q.w.test.Build([&] {
+        MakeGround(q.w.test, {.side = 600, .navMesh = true});
+        // Within the enemies' range but short of the fight marker.
+        player = &MakeStandInPlayer(q.w.test, {.at = fight + Vector3(0, 0, 9)});
+    });
+    hub.ActivePlayer = player;
+    hub.OnQuest = true;
+    hub.StartQuest();
+    std::vector<GameObject*> enemies;
+    for (int i = 1; i <= quest.NumberOfEnemies; ++i) enemies.push_back(GameObject::Find("Quest1Enemy" + std::to_string(i)));
+    ASSERT_EQ(enemies.size(), 3u);
+    const int health = hub.Health;
+
+    q.Run(3);
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        GameObject& enemy = *enemies[i];
+        EnemyAI& gunman = *enemy.GetComponent<EnemyAI>();
+        EXPECT_TRUE(gunman.PatrolMode) << enemy.name;
+        EXPECT_FALSE(gunman.Once) << enemy.name << " does not shoot yet";
+        EXPECT_LT(Vec3::Distance(enemy.transform.Position(), quest.EnemyLocations[i]->transform.Position()), 0.3f)
+            << enemy.name << " stands at its place";
+        EXPECT_FALSE(enemy.GetComponent<AggressiveHitDetector>()->CrossHair->ActiveSelf()) << enemy.name;
+    }
+    EXPECT_EQ(hub.Health, health);
+
+    player->transform.SetPosition(fight);
+    ASSERT_TRUE(q.w.StepUntil([&] { return q.Shown(hub.QuestKillBox); }, 30)) << "the fight marker is reached";
+    q.Run(3);
+    for (GameObject* enemy : enemies) {
+        EnemyAI& gunman = *enemy->GetComponent<EnemyAI>();
+        EXPECT_FALSE(gunman.PatrolMode) << enemy->name;
+        EXPECT_TRUE(gunman.Once) << enemy->name << " shoots at the player in range";
+        EXPECT_TRUE(enemy->GetComponent<AggressiveHitDetector>()->CrossHair->ActiveSelf()) << enemy->name;
+    }
+    EXPECT_LT(hub.Health, health) << "their shots land";
 }
 
 TEST(QuestEnemies, APoolShortOfTheCountPlacesWhatItHasAndSaysSo) {

@@ -11,6 +11,7 @@
 #include "quests/MapPointer.h"
 #include "quests/mapPathCreator.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WorldPieces.h"
 
 namespace {
 const Vector3 kRoadOffset{0, 0.25f, 0};
@@ -40,10 +41,7 @@ struct PathScene {
     }
 
     void Populate(Vector3 start) {
-        GameObject& ground = w.Create("Ground");
-        ground.layer = Layers::Ground;
-        ground.transform.SetPosition({0, -0.5f, 0});
-        ground.AddComponent<BoxCollider>().size = {40, 1, 40};
+        MakeGround(w, {.side = 40});
         marker = &w.Create("MapMarker");
         marker->transform.SetPosition(start + Vector3{0, 100, 0});
         marker->AddComponent<MapPointer>();

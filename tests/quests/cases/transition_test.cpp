@@ -1,6 +1,6 @@
 // The giver's transition shot: a vehicle form sent on by a quest is filmed
 // while its controls are away and the view glides back to its own camera as
-// they return; the robot, which has no shot, gets its controls at once.
+// they return; the robot, which has no shot, waits as long on its own camera.
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioClip.h"
@@ -81,13 +81,20 @@ TEST(TransitionShot, ACarSentOnIsFilmedForTenSecondsAndTheViewGlidesBackWithTheC
     EXPECT_FALSE(shot.ActiveSelf());
 }
 
-TEST(TransitionShot, TheRobotHasNoShotAndGetsItsControlsBackAtOnce) {
+TEST(TransitionShot, TheRobotWaitsTheSameTenSecondsWatchingItsWayToTheGiver) {
     QuestWorld q(5);
     GameManager& hub = *q.hub;
     QuestStarter& giver = *hub.QuestStarterObject->GetComponent<QuestStarter>();
     AcceptAgentCall(q);
-    EXPECT_FALSE(giver.EnableTransitionCameras());
-    EXPECT_TRUE(q.Shown(hub.UserInterface)) << "nothing to watch, so nothing to wait for";
+    EXPECT_FALSE(giver.EnableTransitionCameras()) << "the robot has no shot of its own";
+    EXPECT_TRUE(hub.MapNavigationActive) << "it watches the path to the giver drawn";
+    EXPECT_FALSE(q.Shown(hub.UserInterface));
+    EXPECT_FALSE(hub.RobotControls->ActiveSelf());
+
+    q.Run(9.8f);
+    EXPECT_FALSE(hub.RobotControls->ActiveSelf()) << "no controls for ten seconds";
+    q.Run(0.3f);
+    EXPECT_TRUE(q.Shown(hub.UserInterface));
     EXPECT_TRUE(hub.RobotControls->ActiveSelf());
 }
 }  // namespace

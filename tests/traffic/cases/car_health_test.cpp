@@ -110,6 +110,30 @@ TEST(TrafficCarHealth, PoliceCarsFirstKickOnlyLetsItsOfficerOut) {
     EXPECT_EQ(Officers(w), 1) << "one officer a car";
 }
 
+TEST(TrafficCarHealth, PoliceCarsOfficerGoesWhenTheWantedLevelEndsAndTheCarStaysOpened) {
+    TrafficWorld w;
+    GameObject& car = w.Car({.kind = TrafficCarKind::Police, .hostile = false}, -50);
+    TrafficCarHealth& health = Health(car);
+    const Vector3 push{0, 0.5f, 1};
+    strike::HitTrafficCar(car, 25, &push, true);
+    w.hub->IncreaseWantedLevel(150);
+    ASSERT_TRUE(w.hub->IsWanted);
+    w.Step();
+    ASSERT_EQ(Officers(w), 1);
+
+    w.hub->CoolDownTime = 0.5f;  // the chase is over half a second from now
+    ASSERT_TRUE(w.test.StepUntil([&] { return !w.hub->IsWanted; }, 60));
+    w.Step();
+    EXPECT_EQ(Officers(w), 0) << "withdrawn with the police units";
+
+    // The car itself is as its officer left it: the door stays open, later blows hurt it.
+    EXPECT_TRUE(health.PoliceOut);
+    strike::HitTrafficCar(car, 25, &push, true);
+    EXPECT_EQ(health.Health, 65);
+    w.Step();
+    EXPECT_EQ(Officers(w), 0) << "no second officer";
+}
+
 TEST(TrafficCarHealth, PoliceCarsFirstShotHurtsAndLetsItsOfficerOut) {
     TrafficWorld w;
     GameObject& car = w.Car({.kind = TrafficCarKind::Police, .hostile = false}, -50);

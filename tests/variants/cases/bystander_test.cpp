@@ -11,6 +11,7 @@
 #include "scenes/population/VariantPieces.h"
 #include "session/GameManager.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WorldPieces.h"
 
 namespace {
 struct ParkWorld {
@@ -20,14 +21,12 @@ struct ParkWorld {
 
     ParkWorld() {
         test.Build([&] {
-            GameObject& ground = test.Create("Ground");
-            ground.layer = Layers::Ground;
-            ground.transform.SetPosition({0, -0.5f, 0});
-            ground.AddComponent<BoxCollider>().size = {80, 1, 80};
-            test.Create("NavMesh").AddComponent<NavMeshSurface>();
-            player = &test.Create("Robot");
-            player->tag = "Player";
-            player->transform.SetPosition({0, 0, 5});
+            MakeGround(test, {.side = 80, .navMesh = true});
+            player = &MakeStandInPlayer(test, {.name = "Robot",
+                                               .collider = false,
+                                               .body = StandInOptions::Body::None,
+                                               .layer = Layers::Default,
+                                               .at = {0, 0, 5}});
             hub = &test.Create("GameManager").AddComponent<GameManager>();
             hub->ActivePlayer = player;
         });

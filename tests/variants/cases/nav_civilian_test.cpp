@@ -10,6 +10,7 @@
 #include "scenes/characters/CharacterBodies.h"
 #include "scenes/population/VariantPieces.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WorldPieces.h"
 
 namespace {
 // Flat ground with its mesh, a pedestrian at the origin and the player, a
@@ -22,11 +23,7 @@ struct StreetWorld {
 
     StreetWorld() {
         test.Build([&] {
-            GameObject& ground = test.Create("Ground");
-            ground.layer = Layers::Ground;
-            ground.transform.SetPosition({0, -0.5f, 0});
-            ground.AddComponent<BoxCollider>().size = {100, 1, 100};
-            test.Create("NavMesh").AddComponent<NavMeshSurface>();
+            MakeGround(test, {.side = 100, .navMesh = true});
 
             player = &test.Create("Robot");
             player->tag = "Player";
