@@ -72,7 +72,7 @@ void GameManager::ActivateQuest() {
     InitializePreQuestData();
     // Every form waits the ten seconds for its controls (ResumeUserInterface):
     // a vehicle form watches its transition shot, the robot its own camera,
-    // turned below toward the giver along the path line.
+    // which RotateTowardEnemies turns toward the giver along the path line.
     SetActive(UserInterface, false);
     ShowActiveFormControls(false);
     if (QuestStarter* giver = QuestStarterObject ? QuestStarterObject->GetComponent<QuestStarter>() : nullptr)
