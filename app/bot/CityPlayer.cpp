@@ -7,6 +7,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/packages/thirdperson/ThirdPersonCamera.h"
+#include "platform/packages/thirdperson/ThirdPersonInput.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 
@@ -23,6 +25,7 @@ constexpr float kFoeRange = 25;         // a fight seen from here is taken up
 constexpr float kQuestFightRange = 90;  // the quest's own enemies are sought this far
 constexpr float kPoliceRange = 40;
 constexpr float kFlightLeg = 160;       // a quest target farther than this is flown to
+constexpr double kQuestWrapUp = 5;      // a finished quest's next index is saved within this; home waits for it
 }  // namespace
 
 const char* CityPlayer::GoalName(Goal g) {
@@ -81,12 +84,13 @@ void CityPlayer::Think(World& world, InputSystem& input, double now, int wantedP
             homeStep_ = 0;
             goal_ = Goal::None;
             lastCoins_ = lastQuest_ = -1;
+            wasOnQuest_ = false;
         }
         playing_ = false;
         return;
     }
     if (!playing_) Debug::Log("Bot: in the city");
-    camera_ = Camera::main();
+    camera_ = ControlsCamera(view_);
     playing_ = true;
     moments_.Mark("city", now + 3);
     Report(view_);
@@ -107,6 +111,25 @@ void CityPlayer::Report(const CityView& v) {
         Debug::Log("Bot: quest " + std::to_string(lastQuest_ + 1) + " completed; quest " + std::to_string(v.quest + 1) +
                    " comes next");
     lastQuest_ = v.quest;
+    // A quest just over: its next index is saved a moment later, and leaving the city before that
+    // would play the same quest again.
+    if (wasOnQuest_ && !v.onQuest) {
+        wrapUpUntil_ = now_ + kQuestWrapUp;
+        questAtEnd_ = v.quest;
+    }
+    wasOnQuest_ = v.onQuest;
+}
+
+bool CityPlayer::WrappingUp(const CityView& v) const { return now_ < wrapUpUntil_ && v.quest == questAtEnd_; }
+
+// The robot's stick follows its own camera's heading (ThirdPersonInput), which stays its view even
+// while another camera shows, such as the bike stand's front camera; the other forms steer by the one shown.
+Ref<Camera> CityPlayer::ControlsCamera(const CityView& v) {
+    if (v.player)
+        if (auto* input = v.player->GetComponent<ThirdPersonInput>())
+            if (ThirdPersonCamera* own = input->camera.get())
+                if (auto* view = own->gameObject->GetComponent<Camera>()) return view;
+    return Camera::main();
 }
 
 void CityPlayer::Begin(Goal goal, GameObject* target, const std::string& why) {
@@ -138,7 +161,7 @@ CityPlayer::Goal CityPlayer::Choose(World& world, const CityView& v, int wantedP
     if (goal_ == Goal::Fly && !flightDone_) return goal_;
     if (goal_ == Goal::Arm && !armDone_) return goal_;
 
-    if (wantedPrice > 0 && v.coins >= wantedPrice && !v.onQuest && v.stars == 0) {
+    if (wantedPrice > 0 && v.coins >= wantedPrice && !v.onQuest && v.stars == 0 && !WrappingUp(v)) {
         Begin(Goal::Home, nullptr,
               "has " + std::to_string(v.coins) + " coins, enough for an item that costs " + std::to_string(wantedPrice) +
                   "; goes home to buy it");

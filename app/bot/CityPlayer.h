@@ -112,4 +112,9 @@ private:
     Moments& moments_;  // the pictures worth taking: "city", "quest", "fight", "police", "bike", "flying"
     double now_ = 0;
     int lastCoins_ = -1, lastQuest_ = -1;
+    bool wasOnQuest_ = false;
+    double wrapUpUntil_ = 0;  // a quest just finished: its next index is not saved yet
+    int questAtEnd_ = -1;
+    bool WrappingUp(const CityView& v) const;
+    static Ref<Camera> ControlsCamera(const CityView& v);
 };
