@@ -59,7 +59,8 @@ struct CallPanel {
 };
 
 CallPanel BuildCallPanel(GameManager& hub, Transform& call, const CallPanelLayout& layout) {
-    Image& panel = ui::Picture(layout.panel, call, At(0.5f, 0, 0, 230, 1500, 380), kPanel, "Panel");
+    // Low enough to keep its top clear of the secret-mode badge on the left.
+    Image& panel = ui::Picture(layout.panel, call, At(0.5f, 0, 0, 180, 1500, 380), kPanel, "Panel");
     ui::Label(layout.callerLabel, panel.transform(), At(0, 1, 40, -16, 360, 64), layout.caller, 40, Color(1, 0.85f, 0.2f, 1));
     Text& text = ui::Label(layout.text, panel.transform(), At(0.5f, 0.5f, 0, -20, 1400, 200), "", layout.textSize);
     Button& next = HubButton(layout.continueButton, panel.transform(), At(1, 0, -170, 60, 280, 90), "CONTINUE", hub,
@@ -239,8 +240,6 @@ void BuildCityCallScreens(GameManager& hub, Transform& canvas) {
     CallPanel agent = BuildCallPanel(hub, call.transform, {"AgentCallDialogScreen", "AgentCallCaller", "Agent",
                                                            "CallManagerText", 40, "ContinueButton", "ActivateQuest"});
     hub.CallManagerText = &agent.text;
-    // The first quest's call ends by introducing the path-assist button (once).
-    agent.next.onClick.AddListener(hub, "MapPathAssistActivateDelay");
     hub.AgentCallDialogScreen = agent.panel.gameObject;
 
     // The live call's end closes it; the quest giver adds its hand-over to the button.
