@@ -24,6 +24,7 @@
 #include "scenes/characters/CharacterBodies.h"
 #include "scenes/enemies/HunterPieces.h"
 #include "scenes/city/CityGenerator.h"
+#include "scenes/sound/ClipSynth.h"
 #include "session/GameManager.h"
 
 using ui::At;
@@ -72,7 +73,7 @@ CallPanel BuildCallPanel(GameManager& hub, Transform& call, const CallPanelLayou
 
 // A voice clip of a line: a soft tone as long as the line takes to say.
 std::shared_ptr<AudioClip> VoiceOf(const std::string& name, const std::string& line, float hertz) {
-    return AudioClip::Tone(name, hertz, QuestList::SpokenSeconds(line), 0.05f);
+    return synth::Tone(name, hertz, QuestList::SpokenSeconds(line), 0.05f);
 }
 
 // The pavement corner of a crossing of the city, a little above the kerb.

@@ -17,6 +17,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, const ClassInfo& info) {
     ref.gameObject = this;
     ref.class_ = &info;
     components_.push_back(std::move(c));
+    ++componentsAdded_;
     world_->OnAttached(ref);
 }
 

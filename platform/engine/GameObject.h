@@ -1,5 +1,6 @@
 // A scene object: name, tag, layer, active state, transform and components.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Goes up whenever a component is added: what was found among them may have changed.
+    uint32_t ComponentsAdded() const { return componentsAdded_; }
 
     // Calls the named operation on every component of this object that publishes it.
     // False (and nothing called) when none does.
@@ -101,6 +104,7 @@ private:
 
     World* world_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t componentsAdded_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool persistent_ = false;

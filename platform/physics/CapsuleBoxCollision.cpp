@@ -3,30 +3,15 @@
 // (GJK) for this pair was the largest cost of a city of walking characters.
 // An axis that reaches into the box (a deep overlap, as after a teleport)
 // still goes to Bullet's test, which finds the way out.
-#include "platform/physics/internal/CapsuleBoxCollision.h"
-
-#include <btBulletDynamicsCommon.h>
-#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
-#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
-#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
+
+#include "platform/physics/internal/ExactContacts.h"
+#include "platform/physics/internal/ExactPairAlgorithm.h"
 
 namespace physics {
 namespace {
-// The squared distance of a point (in the box's frame) from a box of half
-// extents `half` about the origin, and the box's point nearest to it.
-float SqrDistance(const btVector3& p, const btVector3& half, btVector3& nearest) {
-    nearest = p;
-    nearest.setMax(-half);
-    nearest.setMin(half);
-    return (p - nearest).length2();
-}
-
 // The parameter in [0, 1] of the point of a + t d nearest the box. The squared
 // distance is convex in t and quadratic between the points where the segment
 // crosses a face's plane: the least of each piece's lowest points.
@@ -58,37 +43,21 @@ float NearestOnSegment(const btVector3& a, const btVector3& d, const btVector3& 
             }
         }
         float t = A > 0 ? std::clamp(-B / A, t0, t1) : t0;
-        float sq = SqrDistance(a + d * t, half, nearest);
+        float sq = SqrDistanceToBox(a + d * t, half, nearest);
         if (sq < best) best = sq, bestT = t;
     }
     return bestT;
 }
 
-btGjkEpaPenetrationDepthSolver& DeepSolver() {
-    static btGjkEpaPenetrationDepthSolver solver;
-    return solver;
-}
-
-class CapsuleBoxAlgorithm final : public btActivatingCollisionAlgorithm {
+class CapsuleBoxAlgorithm final : public ExactPairAlgorithm {
 public:
-    CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0,
-                        const btCollisionObjectWrapper* body1, bool swapped)
-        : btActivatingCollisionAlgorithm(ci, body0, body1), info_(ci), swapped_(swapped) {
-        const btCollisionObject* capsule = (swapped ? body1 : body0)->getCollisionObject();
-        const btCollisionObject* box = (swapped ? body0 : body1)->getCollisionObject();
-        if (m_dispatcher->needsCollision(capsule, box)) manifold_ = m_dispatcher->getNewManifold(capsule, box);
-        info_.m_manifold = manifold_;
-    }
-    ~CapsuleBoxAlgorithm() override {
-        deep_.reset();
-        if (manifold_) m_dispatcher->releaseManifold(manifold_);
-    }
+    using ExactPairAlgorithm::ExactPairAlgorithm;
 
     void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                           const btDispatcherInfo& dispatchInfo, btManifoldResult* result) override {
         if (!manifold_) return;
-        const btCollisionObjectWrapper* capsuleWrap = swapped_ ? body1 : body0;
-        const btCollisionObjectWrapper* boxWrap = swapped_ ? body0 : body1;
+        const btCollisionObjectWrapper* capsuleWrap = First(body0, body1);
+        const btCollisionObjectWrapper* boxWrap = Second(body0, body1);
         auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap->getCollisionShape());
         auto* box = static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
         result->setPersistentManifold(manifold_);
@@ -104,16 +73,19 @@ public:
 
         float t = NearestOnSegment(a, d, half);
         btVector3 onBox;
-        if (SqrDistance(a + d * t, half, onBox) < 1e-10f) {
+        if (SqrDistanceToBox(a + d * t, half, onBox) < 1e-10f) {
             // The axis reaches into the box: Bullet's own test finds the way out.
-            if (!deep_)
-                deep_ = std::make_unique<btConvexConvexAlgorithm>(manifold_, info_, body0, body1, &DeepSolver(), 0, 3);
-            deep_->processCollision(body0, body1, dispatchInfo, result);
+            // It is handed the shapes in Bullet's order, as this pair always
+            // had them: with the box first, its normal comes out reversed (the
+            // capsule is held in, not pushed out). A ragdoll leaned on and the
+            // bot's quest fight have come to depend on that hold; GeneralTest
+            // is the sound call, to be taken with them.
+            GeneralTestOf(body0, body1, dispatchInfo, result);
         } else {
             // The nearest point, and the ends when they are as near (a capsule lying along a face).
             auto contact = [&](float s) {
                 btVector3 p = a + d * s, nearest;
-                float sq = SqrDistance(p, half, nearest);
+                float sq = SqrDistanceToBox(p, half, nearest);
                 if (sq > reach * reach || sq < 1e-10f) return;
                 float distance = std::sqrt(sq);
                 btVector3 normal = (p - nearest) / distance;  // from the box toward the capsule
@@ -125,37 +97,10 @@ public:
         }
         if (manifold_->getNumContacts()) result->refreshContactPoints();
     }
-
-    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
-                                   btManifoldResult*) override {
-        return 1;
-    }
-
-    void getAllContactManifolds(btManifoldArray& manifolds) override {
-        if (manifold_) manifolds.push_back(manifold_);
-    }
-
-private:
-    btCollisionAlgorithmConstructionInfo info_;
-    btPersistentManifold* manifold_ = nullptr;
-    bool swapped_;
-    std::unique_ptr<btConvexConvexAlgorithm> deep_;  // made at the first deep overlap
-};
-
-struct CreateCapsuleBox final : btCollisionAlgorithmCreateFunc {
-    explicit CreateCapsuleBox(bool swapped) { m_swapped = swapped; }
-    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
-                                                   const btCollisionObjectWrapper* body0,
-                                                   const btCollisionObjectWrapper* body1) override {
-        void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleBoxAlgorithm));
-        return new (memory) CapsuleBoxAlgorithm(ci, body0, body1, m_swapped);
-    }
 };
 }  // namespace
 
 void UseExactCapsuleBoxContacts(btCollisionDispatcher& dispatcher) {
-    static CreateCapsuleBox capsuleFirst(false), boxFirst(true);
-    dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleFirst);
-    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxFirst);
+    RegisterExactPair<CapsuleBoxAlgorithm>(dispatcher, CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
 }
 }  // namespace physics

@@ -30,19 +30,6 @@ bool IsPhysicsPart(const Component* c) {
     return std::find(std::begin(parts), std::end(parts), &c->Class()) != std::end(parts);
 }
 
-// The components whose class handles this kind of contact, on the collider's
-// object, then on its body's object (the class's flag first: it is the cheap test).
-void ReceiversOf(const Collider& c, ContactCallback kind, std::vector<Component*>& out) {
-    out.clear();
-    auto add = [&](const GameObject& o) {
-        for (auto& comp : o.Components())
-            if (ContactDispatch::Handles(*comp, kind) && !IsPhysicsPart(comp.get())) out.push_back(comp.get());
-    };
-    add(*c.gameObject);
-    Rigidbody* rb = c.attachedRigidbody();
-    if (rb && rb->gameObject != c.gameObject) add(*rb->gameObject);
-}
-
 ContactCallback CallbackOf(Phase phase, bool trigger) {
     static constexpr ContactCallback kinds[2][3] = {
         {ContactCallback::CollisionEnter, ContactCallback::CollisionStay, ContactCallback::CollisionExit},
@@ -159,7 +146,7 @@ void PhysicsWorld::Impl::Deliver(const std::vector<TouchingPair>& touching) {
             if (!self || !other || !Registered(self, isA ? pair->idA : pair->idB)) continue;  // switched off: hears nothing
             bool trigger = pair->trigger;
             const ContactCallback kind = CallbackOf(ev.phase, trigger);
-            ReceiversOf(*self, kind, receivers);
+            ReceiversOf(*colliders[self->slot_], kind, receivers);
             if (trigger) {
                 for (Component* c : receivers) {
                     if (!Hears(c, kind)) continue;
@@ -184,6 +171,31 @@ void PhysicsWorld::Impl::Deliver(const std::vector<TouchingPair>& touching) {
             }
         }
     }
+}
+
+// The components whose class handles this kind of contact, on the collider's
+// object, then on its body's object (the class's flag first: it is the cheap
+// test). Whether any was found is kept by kind until a component is added to
+// either object or the collider joins another body: most objects hear nothing,
+// and then their contacts look through no components.
+void PhysicsWorld::Impl::ReceiversOf(ColliderEntry& e, ContactCallback kind, std::vector<Component*>& out) {
+    out.clear();
+    const GameObject& own = *e.collider->gameObject;
+    Rigidbody* rb = e.collider->attachedRigidbody();
+    const GameObject* body = rb && rb->gameObject != &own ? rb->gameObject : nullptr;
+    ReceiverCache& cache = e.receivers;
+    uint32_t ownAdded = own.ComponentsAdded(), bodyAdded = body ? body->ComponentsAdded() : 0;
+    if (cache.ownAdded != ownAdded || cache.bodyAdded != bodyAdded) cache = {ownAdded, bodyAdded, 0, 0};
+    const auto bit = static_cast<uint8_t>(1u << static_cast<unsigned>(kind));
+    if ((cache.known & bit) && !(cache.found & bit)) return;
+    auto add = [&](const GameObject& o) {
+        for (auto& comp : o.Components())
+            if (ContactDispatch::Handles(*comp, kind) && !IsPhysicsPart(comp.get())) out.push_back(comp.get());
+    };
+    add(own);
+    if (body) add(*body);
+    cache.known |= bit;
+    cache.found = out.empty() ? cache.found & ~bit : cache.found | bit;
 }
 
 Collision PhysicsWorld::Impl::MakeCollision(Collider& self, Collider& other, const TouchingPair* touch, bool selfIsA) const {

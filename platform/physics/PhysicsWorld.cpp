@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
-#include "platform/physics/internal/CapsuleBoxCollision.h"
+#include "platform/physics/internal/ExactContacts.h"
 #include "platform/physics/internal/PhysicsWorldImpl.h"
 
 using namespace physics;
@@ -36,6 +36,8 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     world.setForceUpdateAllAabbs(false);  // static colliders update their boxes when they move
     broadphase.m_fupdates = 0;  // the tree of what stands is not re-balanced a share at every step
     UseExactCapsuleBoxContacts(dispatcher);
+    UseExactSphereCapsuleContacts(dispatcher);
+    UseExactSphereBoxContacts(dispatcher);
     world.setGravity(ToBt(owner.gravity));
 }
 
@@ -274,6 +276,7 @@ void PhysicsWorld::Impl::Attach(int slot) {
     if (rb) Unpark(rb->slot_);
     e.body = rb ? rb->slot_ : -1;
     c.attached_ = rb;
+    e.receivers = {};
     e.key = KeyOf(c);
     e.shape = MakeShape(e);
     bool inCompound = rb && !c.isTrigger && e.key.kind != static_cast<int>(Collider::ShapeKind::Mesh);

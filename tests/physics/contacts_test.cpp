@@ -159,6 +159,36 @@ TEST(Contacts, ReachTheColliderObjectThenTheBodyObject) {
         << "a disabled component hears nothing";
 }
 
+// A component added while a contact lasts hears it from the next step, on
+// either side and on a body's object above its collider, though nobody on
+// those objects heard the contact before.
+TEST(Contacts, AListenerAddedDuringAContactHearsItFromTheNextStep) {
+    struct Case {
+        const char* where;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {"Side", "late CollisionStay Ground Untagged"},
+        {"Crate", "late CollisionStay Ground Untagged"},
+        {"Ground", "late CollisionStay Side Untagged"},
+    };
+    for (const Case& k : cases) {
+        TestWorld w{kStep};
+        Journal journal;
+        GameObject& ground = Box(w, "Ground", {.position = {0, -0.5f, 0}, .size = {20, 1, 20}});
+        GameObject& crate = w.Create("Crate");
+        crate.transform.SetPosition({0, 0.5f, 0});
+        Body(crate, 1);
+        GameObject& side = w.Create("Side", &crate.transform);
+        side.AddComponent<BoxCollider>();
+        w.Step(20);
+        GameObject* target = std::string(k.where) == "Side" ? &side : std::string(k.where) == "Crate" ? &crate : &ground;
+        Listen(*target, journal, "late");
+        w.Step(1);
+        EXPECT_EQ(journal, (Journal{k.heard})) << "added on " << k.where;
+    }
+}
+
 TEST(Contacts, SwitchingOffEndsTheContact) {
     enum class How { DisableCollider, DeactivateObject, Destroy };
     struct Case { How how; bool offIsRobot; Journal next; };

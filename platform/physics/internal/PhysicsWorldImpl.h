@@ -43,6 +43,13 @@ struct ShapeKey {
     bool operator==(const ShapeKey&) const = default;
 };
 
+// Which kinds of contact found components to hear them on a collider's object
+// and its body's (bits by ContactCallback), as of the components added so far.
+struct ReceiverCache {
+    uint32_t ownAdded = 0, bodyAdded = 0;  // the objects' counts of components added, when looked
+    uint8_t known = 0, found = 0;          // looked for; found some
+};
+
 struct ColliderEntry {
     Collider* collider = nullptr;
     uint64_t id = 0;  // enabling order: fixes the order of contacts and overlaps
@@ -65,6 +72,7 @@ struct ColliderEntry {
     bool awakeThisStep = false; // a static collider that moved: active for one step
     bool dirty = false;         // its transform changed: listed for the next sync
     bool outsideList = false;   // its object is in the broadphase only (a static collider)
+    ReceiverCache receivers;    // forgotten when it joins another body
 };
 
 // The public fields of a body as it was parked: any change by hand brings it back.
@@ -268,6 +276,7 @@ struct PhysicsWorld::Impl final : TransformObserver {
     void WriteBack();
     std::vector<physics::TouchingPair> GatherContacts();
     void Deliver(const std::vector<physics::TouchingPair>& touching);
+    void ReceiversOf(physics::ColliderEntry& e, ContactCallback kind, std::vector<Component*>& out);
     Collision MakeCollision(Collider& self, Collider& other, const physics::TouchingPair* touch, bool selfIsA) const;
     std::vector<physics::ContactSample> samples;  // the last step's contact points, by pair
 
