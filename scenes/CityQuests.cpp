@@ -216,14 +216,14 @@ void BuildCityCallScreens(GameManager& hub, Transform& canvas) {
     resume.gameObject->SetActive(false);
     hub.CallResumeButton = resume.gameObject;
 
-    // The kill counter and the item box.
-    Image& kills = ui::Picture("QuestKillBox", canvas, At(1, 1, -170, -420, 300, 110), kPanel, "Panel");
+    // The kill counter and the item box, under the banner, clear of the right-hand buttons.
+    Image& kills = ui::Picture("QuestKillBox", canvas, At(0.5f, 1, -33, -110, 300, 100), kPanel, "Panel");
     hub.CurrentQuestKillsText = &ui::Label("CurrentQuestKillsText", kills.transform(), At(0.5f, 0.5f, -60, 0, 100, 90), "0", 56);
     ui::Label("QuestKillsSlash", kills.transform(), At(0.5f, 0.5f, 0, 0, 40, 90), "/", 56);
     hub.MaximumQuestKillsText = &ui::Label("MaximumQuestKillsText", kills.transform(), At(0.5f, 0.5f, 60, 0, 100, 90), "0", 56);
     kills.gameObject->SetActive(false);
     hub.QuestKillBox = kills.gameObject;
-    Image& item = ui::Picture("QuestCollectibleItemBox", canvas, At(1, 1, -220, -540, 400, 100), kPanel, "Panel");
+    Image& item = ui::Picture("QuestCollectibleItemBox", canvas, At(0.5f, 1, -33, -220, 400, 100), kPanel, "Panel");
     hub.QuestCollectibleItemBoxText = &ui::Label("QuestCollectibleItemBoxText", item.transform(), At(0.5f, 0.5f, 0, 0, 380, 90), "", 40);
     item.gameObject->SetActive(false);
     hub.QuestCollectibleItemBox = item.gameObject;
