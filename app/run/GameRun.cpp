@@ -24,6 +24,7 @@
 #include "app/script/ScriptPlayer.h"
 #include "app/window/WindowView.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -215,6 +216,8 @@ private:
         // A recorded session steps fixed frames (paced to the clock) so its replay meets the same frames.
         realTime_ = view_ && view_->DrawsEveryFrame() && !o_.stepGiven && o_.record.empty();
         paced_ = view_ && view_->DrawsEveryFrame() && !o_.record.empty();
+        // Only a window has a sound device: a headless run's sounds are silent clips of their lengths.
+        world_->GetModule<AudioSystem>().heard = !headless;
         int w = view_ ? view_->Width() : kDefaultWidth, h = view_ ? view_->Height() : kDefaultHeight;
         Screen::SetSize(static_cast<float>(w), static_cast<float>(h));
         // The console's lines all go to log.txt; warnings and errors show here too.

@@ -15,6 +15,9 @@ public:
 
     float masterVolume = 1;
     bool paused = false;
+    // False when no sound device listens (a headless run): nothing is mixed, so
+    // sounds made for the world may be left without samples (silent, as long).
+    bool heard = true;
 
     void Update(float step) override;
     // Interleaved output of every playing source times its volume and the

@@ -72,8 +72,32 @@ void Transform::SetLocalScale(Vector3 s) {
     MarkChanged();
 }
 
+Transform::WorldCache& Transform::Cache() const {
+    if (!world_) world_ = std::make_unique<WorldCache>();
+    return *world_;
+}
+
+namespace {
+// A kept value, made again only when the version moved on from the one it was made at.
+template <class T, class Make>
+const T& Kept(T& value, uint64_t& madeAt, uint64_t version, Make make) {
+    if (madeAt != version) {
+        value = make();
+        madeAt = version;
+    }
+    return value;
+}
+}  // namespace
+
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    WorldCache& k = Cache();
+    return Kept(k.matrix, k.matrixAt, Version(),
+                [&] { return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix(); });
+}
+
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    WorldCache& k = Cache();
+    return Kept(k.inverse, k.inverseAt, Version(), [&] { return glm::inverse(LocalToWorldMatrix()); });
 }
 
 Vector3 Transform::Position() const {
@@ -84,7 +108,11 @@ void Transform::SetPosition(Vector3 p) {
     SetLocalPosition(parent_ ? Vector3(parent_->WorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
 }
 
-Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::Rotation() const {
+    if (!parent_) return localRotation_;
+    WorldCache& k = Cache();
+    return Kept(k.rotation, k.rotationAt, Version(), [&] { return parent_->Rotation() * localRotation_; });
+}
 
 void Transform::SetRotation(Quaternion q) {
     q = glm::normalize(q);
@@ -101,7 +129,11 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
     MarkChanged();
 }
 
-Vector3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+Vector3 Transform::LossyScale() const {
+    if (!parent_) return localScale_;
+    WorldCache& k = Cache();
+    return Kept(k.scale, k.scaleAt, Version(), [&] { return parent_->LossyScale() * localScale_; });
+}
 
 void Transform::DetachFromParent() {
     if (!parent_) return;

@@ -12,8 +12,15 @@
 // read up the parent chain (the latest change stamp on it), and the change
 // goes down only into branches that hold a watched transform. A walking
 // body's limbs and an animated joint's children are not visited.
+//
+// The world pose (rotation, scale, matrix and its inverse) is kept with the
+// Version() it was made at and made again only once the version moved on: a
+// transform read many times a frame, or a parent read by many children, costs
+// one product the first time. The cached values are the very numbers the
+// chain gives.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -91,7 +98,7 @@ public:
     Vector3 InverseTransformDirection(Vector3 d) const { return glm::inverse(Rotation()) * d; }
     Vector3 TransformVector(Vector3 v) const;
     glm::mat4 LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    glm::mat4 WorldToLocalMatrix() const;
 
     // Change tracking (see the top of this file).
     uint64_t Version() const;
@@ -110,6 +117,16 @@ private:
     void MarkChanged();  // this transform and its subtree
     void TellObservers();  // of this subtree, for a change just made
     void AddWatched(int delta);  // to this transform and those above it
+    // The world pose cache: each part is good while its stamp equals Version().
+    // Made at the first read, so the many transforms nobody reads (a headless
+    // body's limbs) carry only the pointer.
+    struct WorldCache {
+        static constexpr uint64_t kNever = ~uint64_t{0};  // no version reads this
+        glm::mat4 matrix{1}, inverse{1};
+        Quaternion rotation{1, 0, 0, 0};
+        Vector3 scale{1};
+        uint64_t matrixAt = kNever, inverseAt = kNever, rotationAt = kNever, scaleAt = kNever;
+    };
 
     Vector3 localPosition_{0};
     Quaternion localRotation_{1, 0, 0, 0};
@@ -121,4 +138,6 @@ private:
     int observerKey_ = 0;
     int watched_ = 0;        // transforms with an observer in this subtree, itself included
     bool reported_ = false;  // the observer has heard of a change not yet acknowledged
+    mutable std::unique_ptr<WorldCache> world_;
+    WorldCache& Cache() const;
 };

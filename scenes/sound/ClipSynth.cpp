@@ -6,10 +6,16 @@
 #include <sstream>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
 
 namespace synth {
 namespace {
 constexpr double kTwoPi = 6.28318530717958647692;
+
+bool Heard() {
+    const AudioSystem* audio = AudioSystem::Find();
+    return !audio || audio->heard;
+}
 
 // A small generator of its own: the sounds are the same in every run and
 // take nothing from the world's random sequence.
@@ -40,11 +46,16 @@ std::shared_ptr<AudioClip> Clip(const std::string& name, std::vector<float> samp
     return AudioClip::FromSamples(name, std::move(samples), kRate, 1);
 }
 
+// The length a clip of `count` samples has (as FromSamples works it out), without the samples.
+std::shared_ptr<AudioClip> Silent(const std::string& name, size_t count) {
+    return AudioClip::Create(name, static_cast<float>(static_cast<int>(count)) / static_cast<float>(kRate), kRate, 1);
+}
+
 // The slow sounds (music loops, babble) made once a process: every load of a
 // scene asks for the same ones, and a clip is never changed once made.
 std::shared_ptr<AudioClip> Cached(const std::string& key, const std::function<std::shared_ptr<AudioClip>()>& make) {
     static std::map<std::string, std::shared_ptr<AudioClip>> made;
-    auto [at, added] = made.try_emplace(key);
+    auto [at, added] = made.try_emplace((Heard() ? "heard|" : "silent|") + key);
     if (added) at->second = make();
     return at->second;
 }
@@ -58,8 +69,17 @@ float Envelope(double t, double length) {
 }
 }  // namespace
 
+std::shared_ptr<AudioClip> Tone(const std::string& name, float hertz, float seconds, float amplitude) {
+    std::ostringstream key;
+    key << std::hexfloat << "tone|" << name << '|' << hertz << '|' << seconds << '|' << amplitude;
+    return Cached(key.str(), [&] {
+        return Heard() ? AudioClip::Tone(name, hertz, seconds, amplitude) : AudioClip::Create(name, seconds);
+    });
+}
+
 std::shared_ptr<AudioClip> Blip(const std::string& name, float fromHz, float toHz, float seconds, Wave wave,
                                 float amplitude) {
+    if (!Heard()) return Silent(name, Count(seconds));
     std::vector<float> out(Count(seconds));
     Noise noise{17u};
     double phase = 0;
@@ -72,6 +92,7 @@ std::shared_ptr<AudioClip> Blip(const std::string& name, float fromHz, float toH
 }
 
 std::shared_ptr<AudioClip> Burst(const std::string& name, float seconds, float toneHz, float amplitude) {
+    if (!Heard()) return Silent(name, Count(seconds));
     std::vector<float> out(Count(seconds));
     Noise noise{99u};
     float low = 0;
@@ -87,6 +108,7 @@ std::shared_ptr<AudioClip> Burst(const std::string& name, float seconds, float t
 
 std::shared_ptr<AudioClip> Jingle(const std::string& name, const std::vector<int>& notes, float noteSeconds, Wave wave,
                                   float amplitude) {
+    if (!Heard()) return Silent(name, Count(noteSeconds * static_cast<float>(notes.size())));
     std::vector<float> out(Count(noteSeconds * static_cast<float>(notes.size())));
     Noise noise{5u};
     const size_t perNote = Count(noteSeconds);
@@ -106,6 +128,7 @@ std::shared_ptr<AudioClip> Jingle(const std::string& name, const std::vector<int
 namespace {
 std::shared_ptr<AudioClip> MakeBabble(const std::string& name, float pitchHz, int syllables, unsigned seed) {
     const float syllable = 0.16f;
+    if (!Heard()) return Silent(name, Count(syllable * static_cast<float>(syllables)));
     std::vector<float> out(Count(syllable * static_cast<float>(syllables)));
     Noise noise{seed};
     const size_t per = Count(syllable);
@@ -132,6 +155,7 @@ std::shared_ptr<AudioClip> Babble(const std::string& name, float pitchHz, int sy
 }
 
 std::shared_ptr<AudioClip> Rain(const std::string& name, float seconds) {
+    if (!Heard()) return Silent(name, Count(seconds));
     std::vector<float> out(Count(seconds));
     Noise noise{7u};
     float low = 0;
@@ -147,6 +171,7 @@ std::shared_ptr<AudioClip> MakeMusic(const Song& song) {
     const double beat = 60.0 / song.bpm;
     const double bar = 4 * beat;
     const double length = bar * song.bars;
+    if (!Heard()) return Silent(song.name, Count(static_cast<float>(length)));
     std::vector<float> out(Count(static_cast<float>(length)));
     Noise noise{static_cast<unsigned>(song.name.size()) * 31u + 3u};
     const int third = song.minor ? 3 : 4;

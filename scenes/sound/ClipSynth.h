@@ -1,7 +1,8 @@
 // The game's sounds, made at start-up from a few oscillators instead of
 // shipped files: effects, jingles, voice babble, music loops and the radio's
 // songs. Deterministic (a generator of their own, not the world's), and at
-// a low sample rate so a headless start stays quick.
+// a low sample rate so a start stays quick. The slow ones (music, babble,
+// voice tones) are made once a process and shared by every scene that asks.
 #pragma once
 #include <memory>
 #include <string>
@@ -14,6 +15,10 @@ inline constexpr int kRate = 22050;
 
 enum class Wave { Sine, Square, Saw, Noise };
 
+// Without a sound device (the current world's audio module says so: a
+// headless run) nobody hears the sounds: each is then a silent clip as long
+// as it would have been, and its length is all the game reads of it.
+
 // A tone gliding from one pitch to another, fading out over its length.
 std::shared_ptr<AudioClip> Blip(const std::string& name, float fromHz, float toHz, float seconds, Wave wave,
                                 float amplitude = 0.4f);
@@ -22,6 +27,8 @@ std::shared_ptr<AudioClip> Burst(const std::string& name, float seconds, float t
 // Notes one after another (MIDI numbers; 0 is a rest), each `noteSeconds` long.
 std::shared_ptr<AudioClip> Jingle(const std::string& name, const std::vector<int>& notes, float noteSeconds,
                                   Wave wave = Wave::Square, float amplitude = 0.3f);
+// A plain sine tone at the engine's own rate (as AudioClip::Tone), e.g. a voice line's.
+std::shared_ptr<AudioClip> Tone(const std::string& name, float hertz, float seconds, float amplitude);
 // A spoken-sounding babble of syllables around a pitch, for the civilians' lines.
 std::shared_ptr<AudioClip> Babble(const std::string& name, float pitchHz, int syllables, unsigned seed);
 // A quiet loop of soft noise.

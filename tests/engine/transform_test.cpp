@@ -113,6 +113,76 @@ TEST(Transform, ChangesReachTheSubtreeAndWatchersBelow) {
     EXPECT_TRUE(observer.heard.empty());
 }
 
+// The world pose worked out from the local poses alone, the long way round.
+struct WorldPose {
+    glm::mat4 matrix;
+    Quaternion rotation;
+    Vector3 scale;
+};
+WorldPose ChainOf(const Transform& t) {
+    glm::mat4 local = glm::mat4_cast(t.LocalRotation());
+    local[0] *= t.LocalScale().x;
+    local[1] *= t.LocalScale().y;
+    local[2] *= t.LocalScale().z;
+    local[3] = glm::vec4(t.LocalPosition(), 1.0f);
+    if (!t.Parent()) return {local, t.LocalRotation(), t.LocalScale()};
+    WorldPose up = ChainOf(*t.Parent());
+    return {up.matrix * local, up.rotation * t.LocalRotation(), up.scale * t.LocalScale()};
+}
+
+TEST(Transform, KeptWorldPoseFollowsEveryChangeUpTheChain) {
+    TestWorld w;
+    auto& city = w.Create("city");
+    auto& walker = w.Create("walker", &city.transform);
+    auto& body = w.Create("body", &walker.transform);
+    auto& hand = w.Create("hand", &body.transform);
+    auto& other = w.Create("other");
+    other.transform.SetPositionAndRotation({-4, 1, 2}, Quat::Euler({0, 30, 0}));
+    body.transform.SetLocalPosition({0, 1, 0.25f});
+    hand.transform.SetLocalPosition({0.3f, -0.2f, 0});
+    std::vector<Transform*> all = {&city.transform, &walker.transform, &body.transform, &hand.transform,
+                                   &other.transform};
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    std::vector<Case> cases = {
+        {"first read", [] {}},
+        {"the walker steps and turns",
+         [&] { walker.transform.SetPositionAndRotation({3, 0, 7}, Quat::Euler({0, 47, 0})); }},
+        {"the city root moves", [&] { city.transform.SetPosition({100, 2, -50}); }},
+        {"the city root turns", [&] { city.transform.SetEulerAngles({0, 12, 0}); }},
+        {"the body is scaled", [&] { body.transform.SetLocalScale({1.1f, 0.9f, 1.1f}); }},
+        {"the hand bends", [&] { hand.transform.SetLocalEulerAngles({40, 0, 10}); }},
+        {"the body moves under another parent", [&] { body.transform.SetParent(&other.transform); }},
+        {"its old parent's moves no longer reach it", [&] { walker.transform.SetPosition({9, 9, 9}); }},
+        {"its new parent's do", [&] { other.transform.SetPosition({5, 5, 5}); }},
+        {"taken off to the root, local pose kept", [&] { body.transform.SetParent(nullptr, false); }},
+        {"set in world space under a turned parent", [&] {
+             hand.transform.SetParent(&walker.transform, false);
+             hand.transform.SetPosition({1, 2, 3});
+             hand.transform.SetRotation(Quat::Euler({0, 90, 0}));
+         }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        // Read twice: the second read comes from what the first one kept.
+        for (int read = 0; read < 2; ++read)
+            for (const Transform* t : all) {
+                const WorldPose want = ChainOf(*t);
+                const std::string at = std::string(c.what) + ": " + t->gameObject->name;
+                EXPECT_EQ(t->LocalToWorldMatrix(), want.matrix) << at;
+                EXPECT_EQ(t->WorldToLocalMatrix(), glm::inverse(want.matrix)) << at;
+                EXPECT_EQ(t->Rotation(), want.rotation) << at;
+                EXPECT_EQ(t->LossyScale(), want.scale) << at;
+                EXPECT_EQ(t->Position(), t->Parent() ? Vector3(ChainOf(*t->Parent()).matrix *
+                                                               glm::vec4(t->LocalPosition(), 1.0f))
+                                                     : t->LocalPosition())
+                    << at;
+            }
+    }
+}
+
 TEST(Transform, ChildrenByIndexAndName) {
     TestWorld w;
     auto& root = w.Create("root");

@@ -1,10 +1,13 @@
 // The synthesised music loops and babble are made once a process: each scene
 // load asks for the same ones again and gets the clip already made, while a
-// sound that differs in any setting is a clip of its own.
+// sound that differs in any setting is a clip of its own. Where no sound device
+// listens, every sound is a silent clip of the length it would have had.
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
 #include "scenes/sound/ClipSynth.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 synth::Song Base() {
@@ -47,5 +50,34 @@ TEST(ClipSynth, BabbleIsMadeOncePerVoiceAndLine) {
     EXPECT_NE(synth::Babble("Vendor", 180, 5, 12)->samples, line->samples) << "another seed";
     EXPECT_NE(synth::Babble("Vendor", 181, 5, 11)->samples, line->samples) << "another pitch";
     EXPECT_EQ(synth::Babble("Vendor", 180, 6, 11)->sampleCount(), line->sampleCount() / 5 * 6) << "a syllable more";
+}
+TEST(ClipSynth, UnheardSoundsAreSilentAndAsLongAsHeardOnes) {
+    using Make = std::shared_ptr<AudioClip> (*)();
+    struct Case {
+        const char* what;
+        Make make;
+    };
+    const Case cases[] = {
+        {"music", [] { return synth::Music(Base()); }},
+        {"babble", [] { return synth::Babble("Vendor", 180, 5, 11); }},
+        {"tone", [] { return synth::Tone("Line", 300, 1.37f, 0.05f); }},
+        {"blip", [] { return synth::Blip("Coin", 900, 1800, 0.21f, synth::Wave::Square); }},
+        {"burst", [] { return synth::Burst("Shot", 0.33f, 80); }},
+        {"jingle", [] { return synth::Jingle("Win", {60, 0, 64, 67}, 0.13f); }},
+        {"rain", [] { return synth::Rain("Rain", 1.9f); }},
+    };
+    for (const Case& c : cases) {
+        TestWorld heardWorld;
+        const auto heard = c.make();
+        TestWorld w;
+        w.world.GetModule<AudioSystem>().heard = false;
+        const auto silent = c.make();
+        ASSERT_TRUE(heard && silent) << c.what;
+        EXPECT_TRUE(heard->hasSamples()) << c.what;
+        EXPECT_FALSE(silent->hasSamples()) << c.what;
+        EXPECT_EQ(silent->length(), heard->length()) << c.what;
+        EXPECT_EQ(silent->frequency, heard->frequency) << c.what;
+        EXPECT_EQ(silent->name, heard->name) << c.what;
+    }
 }
 }  // namespace
