@@ -20,6 +20,7 @@
 #include "quests/QuestStarter.h"
 #include "quests/TransitionCamera.h"
 #include "scenes/CityBuilders.h"
+#include "scenes/CityQuestPlaces.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/characters/CharacterBodies.h"
 #include "scenes/enemies/HunterPieces.h"
@@ -33,7 +34,6 @@ namespace {
 const Color kPanel(0.08f, 0.12f, 0.22f, 0.92f);
 const Color kAccept(0.1f, 0.6f, 0.25f, 0.95f);
 const Color kDecline(0.75f, 0.15f, 0.12f, 0.95f);
-constexpr float kEnemyRing = 5;  // metres from the fight spot to its enemies
 
 Button& HubButton(const std::string& name, Transform& parent, ui::Place place, const std::string& label, GameManager& hub,
                   const std::string& operation, Color color = Color(0.15f, 0.2f, 0.3f, 0.9f)) {
@@ -74,14 +74,6 @@ CallPanel BuildCallPanel(GameManager& hub, Transform& call, const CallPanelLayou
 // A voice clip of a line: a soft tone as long as the line takes to say.
 std::shared_ptr<AudioClip> VoiceOf(const std::string& name, const std::string& line, float hertz) {
     return synth::Tone(name, hertz, QuestList::SpokenSeconds(line), 0.05f);
-}
-
-// The pavement corner of a crossing of the city, a little above the kerb.
-Vector3 CrossingCorner(const CityLayout& city, int crossing) {
-    if (city.spawnPoints.empty()) return city.playerStart;
-    const int n = static_cast<int>(city.spawnPoints.size());
-    Vector3 at = city.spawnPoints[((crossing % n) + n) % n];
-    return at + Vector3{7, 0.2f, 7};
 }
 
 GameObject& Place(const std::string& name, Transform& parent, Vector3 at, float yaw = 0) {
@@ -133,10 +125,9 @@ QuestData& BuildQuest(const CityLayout& city, const QuestEntry& entry, int numbe
     quest.QuestStartInstruction = entry.QuestStartInstruction;
     quest.QuestDescriptionClip = VoiceOf(name + "Description", entry.QuestDescriptionText, voice);
     quest.isAgentLocation = entry.isAgentLocation;
-    Vector3 giver = CrossingCorner(city, entry.GiverCrossing);
-    Vector3 fight = CrossingCorner(city, entry.FightCrossing);
-    quest.QuestStarterPosition = &Place(name + "Giver", questObject.transform, giver, 225);
-    quest.QuestLocation = &Place(name + "Fight", questObject.transform, fight);
+    const QuestPlaces places = PlacesOf(city, entry);
+    quest.QuestStarterPosition = &Place(name + "Giver", questObject.transform, places.giver, 225);
+    quest.QuestLocation = &Place(name + "Fight", questObject.transform, places.fight);
     quest.NumberOfDialogs = static_cast<int>(entry.Dialogs.size());
     quest.Dialogs = entry.Dialogs;
     for (size_t i = 0; i < entry.Dialogs.size(); ++i)
@@ -148,13 +139,12 @@ QuestData& BuildQuest(const CityLayout& city, const QuestEntry& entry, int numbe
     quest.NumberOfEnemies = entry.NumberOfEnemies;
     quest.EnemyWaveNumber = entry.EnemyWaveNumber;
 
-    // The enemies stand in a ring round the fight spot, facing it.
+    // The enemies stand round the fight spot, facing it.
     GameObject& pool = GameObject::Create(name + "Enemies", &questObject.transform);
     for (int i = 0; i < entry.NumberOfEnemies; ++i) {
-        const float angle = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(entry.NumberOfEnemies);
-        Vector3 at = fight + Vector3{kEnemyRing * std::sin(angle), 0, kEnemyRing * std::cos(angle)};
-        quest.EnemyLocations.push_back(
-            &Place(name + "EnemyPlace" + std::to_string(i + 1), questObject.transform, at, angle * Mathf::Rad2Deg + 180));
+        const Vector3 at = places.enemies[static_cast<size_t>(i)], toSpot = places.fight - at;
+        quest.EnemyLocations.push_back(&Place(name + "EnemyPlace" + std::to_string(i + 1), questObject.transform, at,
+                                              std::atan2(toSpot.x, toSpot.z) * Mathf::Rad2Deg));
         quest.EnemyPool.push_back(&QuestEnemy(name + "Enemy" + std::to_string(i + 1), pool.transform, i % kBodySchemes));
     }
 
@@ -162,7 +152,7 @@ QuestData& BuildQuest(const CityLayout& city, const QuestEntry& entry, int numbe
     quest.QuestReachClip = VoiceOf(name + "Reach", entry.QuestReachMessage, voice);
     if (entry.QuestType == 1) quest.Collectible = CollectibleOf(entry.CollectibleItemName);
     quest.CollectibleMessage = entry.CollectibleMessage;
-    quest.DeliveryQuestLocation = &Place(name + "Delivery", questObject.transform, CrossingCorner(city, entry.DeliveryCrossing), 45);
+    quest.DeliveryQuestLocation = &Place(name + "Delivery", questObject.transform, places.delivery, 45);
     quest.ReturnToAgentMessage = entry.ReturnToAgentMessage;
     quest.CollectibleItemName = entry.CollectibleItemName;
     quest.QuestEndMessage = entry.QuestEndMessage;
