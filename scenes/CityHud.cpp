@@ -15,6 +15,7 @@
 #include "scenes/UiBuilder.h"
 #include "session/GameManager.h"
 #include "timers/OpacitySetter.h"
+#include "tutorial/PathAssistIntroduction.h"
 
 using ui::At;
 
@@ -111,6 +112,8 @@ void BuildCityHud(GameManager& hub, Transform& canvas) {
 
     GameObject& userInterface = ui::Layer("UserInterface", canvas);
     hub.UserInterface = &userInterface;
+    // The first quest introduces the path-assist button once the controls are back.
+    userInterface.AddComponent<PathAssistIntroduction>();
     // The master user interface opens after the start popup.
     GameObject& master = ui::Layer("MasterUserInterface", userInterface.transform, false);
     hub.MasterUserInterface = &master;

@@ -60,7 +60,8 @@ struct CallPanel {
 };
 
 CallPanel BuildCallPanel(GameManager& hub, Transform& call, const CallPanelLayout& layout) {
-    Image& panel = ui::Picture(layout.panel, call, At(0.5f, 0, 0, 230, 1500, 380), kPanel, "Panel");
+    // Low enough to keep its top clear of the secret-mode badge on the left.
+    Image& panel = ui::Picture(layout.panel, call, At(0.5f, 0, 0, 180, 1500, 380), kPanel, "Panel");
     ui::Label(layout.callerLabel, panel.transform(), At(0, 1, 40, -16, 360, 64), layout.caller, 40, Color(1, 0.85f, 0.2f, 1));
     Text& text = ui::Label(layout.text, panel.transform(), At(0.5f, 0.5f, 0, -20, 1400, 200), "", layout.textSize);
     Button& next = HubButton(layout.continueButton, panel.transform(), At(1, 0, -170, 60, 280, 90), "CONTINUE", hub,
@@ -205,14 +206,14 @@ void BuildCityCallScreens(GameManager& hub, Transform& canvas) {
     resume.gameObject->SetActive(false);
     hub.CallResumeButton = resume.gameObject;
 
-    // The kill counter and the item box.
-    Image& kills = ui::Picture("QuestKillBox", canvas, At(1, 1, -170, -420, 300, 110), kPanel, "Panel");
+    // The kill counter and the item box, under the banner, clear of the right-hand buttons.
+    Image& kills = ui::Picture("QuestKillBox", canvas, At(0.5f, 1, -33, -110, 300, 100), kPanel, "Panel");
     hub.CurrentQuestKillsText = &ui::Label("CurrentQuestKillsText", kills.transform(), At(0.5f, 0.5f, -60, 0, 100, 90), "0", 56);
     ui::Label("QuestKillsSlash", kills.transform(), At(0.5f, 0.5f, 0, 0, 40, 90), "/", 56);
     hub.MaximumQuestKillsText = &ui::Label("MaximumQuestKillsText", kills.transform(), At(0.5f, 0.5f, 60, 0, 100, 90), "0", 56);
     kills.gameObject->SetActive(false);
     hub.QuestKillBox = kills.gameObject;
-    Image& item = ui::Picture("QuestCollectibleItemBox", canvas, At(1, 1, -220, -540, 400, 100), kPanel, "Panel");
+    Image& item = ui::Picture("QuestCollectibleItemBox", canvas, At(0.5f, 1, -33, -220, 400, 100), kPanel, "Panel");
     hub.QuestCollectibleItemBoxText = &ui::Label("QuestCollectibleItemBoxText", item.transform(), At(0.5f, 0.5f, 0, 0, 380, 90), "", 40);
     item.gameObject->SetActive(false);
     hub.QuestCollectibleItemBox = item.gameObject;
@@ -230,8 +231,6 @@ void BuildCityCallScreens(GameManager& hub, Transform& canvas) {
     CallPanel agent = BuildCallPanel(hub, call.transform, {"AgentCallDialogScreen", "AgentCallCaller", "Agent",
                                                            "CallManagerText", 40, "ContinueButton", "ActivateQuest"});
     hub.CallManagerText = &agent.text;
-    // The first quest's call ends by introducing the path-assist button (once).
-    agent.next.onClick.AddListener(hub, "MapPathAssistActivateDelay");
     hub.AgentCallDialogScreen = agent.panel.gameObject;
 
     // The live call's end closes it; the quest giver adds its hand-over to the button.

@@ -69,14 +69,18 @@ void BuildCityScreens(GameManager& hub, Transform& canvas) {
     Image& hint = ui::Picture("InteractableTutorialWindow", canvas, At(0.5f, 1, 0, -260, 1100, 200), panel, "Panel");
     hub.InteractableTutorialText = &ui::Label("InteractableTutorialText", hint.transform(), At(0.5f, 0.5f, 0, 20, 1000, 120), "", 36);
     Button& close = ui::PushButton("HintCloseButton", hint.transform(), At(1, 0, -20, 20, 160, 60), "OK");
-    Ref<GameObject> hintObject = hint.gameObject;
-    close.onClick.AddListener([hintObject] {
-        if (hintObject) hintObject->SetActive(false);
-    });
     hint.gameObject->SetActive(false);
     hub.InteractableTutorialWindow = hint.gameObject;
-    GameObject& pointer = *ui::Picture("NavTogglePointer", canvas, At(0, 1, 320, -300, 80, 80), Color(1, 0.9f, 0.2f, 1), "Arrow").gameObject;
+    // The path-assist hint's pointer, just left of the button it points at.
+    GameObject& pointer = *ui::Picture("NavTogglePointer", canvas, At(0, 1, 320, -315, 80, 80), Color(1, 0.9f, 0.2f, 1), "Arrow").gameObject;
+    ui::Label("NavTogglePointerArrow", pointer.transform, At(0.5f, 0.5f, 0, 0, 80, 80), ">", 64, Color(0.08f, 0.08f, 0.1f, 1));
     pointer.SetActive(false);
+    // Closing the hint takes its pointer with it.
+    Ref<GameObject> hintObject = hint.gameObject, pointerObject = &pointer;
+    close.onClick.AddListener([hintObject, pointerObject] {
+        if (hintObject) hintObject->SetActive(false);
+        if (pointerObject) pointerObject->SetActive(false);
+    });
     hub.NavTogglePointer = &pointer;
     hub.NavToggleClip = AudioClip::Create("NavToggle", 2.0f);
     hub.CallRejectClip = AudioClip::Create("CallReject", 2.0f);

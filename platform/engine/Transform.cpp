@@ -37,8 +37,15 @@ void Transform::TellObservers() {
         reported_ = true;
         observer_->TransformChanged(*this);
     }
-    for (Transform* child : children_)
-        if (child->watched_ > 0) child->TellObservers();
+    // Only the branches holding a watched transform are visited, and once those are
+    // told the rest of the children hold none: a body's many unwatched parts are not read.
+    int below = watched_ - (observer_ ? 1 : 0);
+    for (Transform* child : children_) {
+        if (below <= 0) break;
+        if (child->watched_ <= 0) continue;
+        below -= child->watched_;
+        child->TellObservers();
+    }
 }
 
 void Transform::SetObserver(TransformObserver* observer, int key) {

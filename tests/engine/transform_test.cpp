@@ -113,6 +113,27 @@ TEST(Transform, ChangesReachTheSubtreeAndWatchersBelow) {
     EXPECT_TRUE(observer.heard.empty());
 }
 
+TEST(Transform, AChangeReachesEveryWatchedBranchPastTheUnwatchedOnes) {
+    // A watched root whose watched transforms sit behind unwatched siblings and deeper down.
+    TestWorld w;
+    auto& root = w.Create("root");
+    w.Create("limb", &root.transform);
+    auto& arm = w.Create("arm", &root.transform);
+    w.Create("leg", &root.transform);
+    auto& hand = w.Create("hand", &arm.transform);
+    auto& finger = w.Create("finger", &hand.transform);
+    auto& gun = w.Create("gun", &root.transform);
+    CountingObserver observer;
+    for (GameObject* o : {&root, &finger, &gun}) o->transform.SetObserver(&observer);
+    root.transform.SetPosition({1, 0, 0});
+    EXPECT_EQ(observer.heard, (std::vector<std::string>{"root", "finger", "gun"}));
+    for (GameObject* o : {&root, &finger, &gun}) o->transform.Acknowledge();
+    observer.heard.clear();
+    root.transform.SetObserver(nullptr);
+    arm.transform.SetPosition({0, 1, 0});
+    EXPECT_EQ(observer.heard, (std::vector<std::string>{"finger"}));
+}
+
 // The world pose worked out from the local poses alone, the long way round.
 struct WorldPose {
     glm::mat4 matrix;

@@ -8,7 +8,7 @@
 #include "platform/physics/internal/ExactContacts.h"
 
 namespace {
-constexpr float kRadius = 0.3f, kStraight = 1.2f;  // the capsule: a walker's, its straight part 1.2 long
+constexpr float kRadius = 0.3f, kStraight = 1.2f;  // a walker's capsule: radius, and the length between its caps
 
 // A sphere and another shape alone in a collision world, with or without the exact algorithms.
 struct Meeting {

@@ -82,11 +82,14 @@ TEST(HintBox, ThePathAssistHintPointsAndSoundsEachTime) {
     EXPECT_TRUE(h.Sound());
 }
 
-TEST(HintBox, ItsCloseButtonHidesIt) {
+TEST(HintBox, ItsCloseButtonHidesItAndThePathPointer) {
     Hints h;
-    h.hub->ShowInteractableTutorialBox(2);
-    h.w.Step();
-    ASSERT_TRUE(Button::Click("HintCloseButton"));
-    EXPECT_FALSE(h.Window());
+    for (int id : {2, 6}) {
+        h.hub->ShowInteractableTutorialBox(id);
+        h.w.Step();
+        ASSERT_TRUE(Button::Click("HintCloseButton")) << id;
+        EXPECT_FALSE(h.Window()) << id;
+        EXPECT_FALSE(h.Pointer()) << "no pointer left at the path button once hint " << id << " is closed";
+    }
 }
 }  // namespace

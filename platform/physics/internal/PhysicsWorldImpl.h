@@ -12,6 +12,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/internal/EntryPool.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace physics {
@@ -50,7 +51,7 @@ struct ReceiverCache {
     uint8_t known = 0, found = 0;          // looked for; found some
 };
 
-struct ColliderEntry {
+struct ColliderEntry : Pooled<ColliderEntry> {
     Collider* collider = nullptr;
     uint64_t id = 0;  // enabling order: fixes the order of contacts and overlaps
     int body = -1;    // the attached body's slot
@@ -84,7 +85,7 @@ struct BodyFields {
     bool operator==(const BodyFields&) const = default;
 };
 
-struct BodyEntry {
+struct BodyEntry : Pooled<BodyEntry> {
     Rigidbody* rb = nullptr;
     uint64_t id = 0;
     std::vector<int> colliders;  // compound child i is colliders[i]

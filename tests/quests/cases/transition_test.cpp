@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "quests/QuestStarter.h"
+#include "quests/mapPathCreator.h"
 #include "quests/TransitionCamera.h"
 #include "tests/quests/cases/QuestWorld.h"
 
@@ -96,5 +97,34 @@ TEST(TransitionShot, TheRobotWaitsTheSameTenSecondsWatchingItsWayToTheGiver) {
     q.Run(0.3f);
     EXPECT_TRUE(q.Shown(hub.UserInterface));
     EXPECT_TRUE(hub.RobotControls->ActiveSelf());
+}
+}  // namespace
+
+namespace {
+// The first quest introduces the path-assist button with its pointer only
+// once the controls are back, never pointing at a hidden HUD's button.
+TEST(TransitionShot, ThePathAssistHintWaitsForTheControlsToComeBack) {
+    QuestWorld q(5);
+    GameManager& hub = *q.hub;
+    GameObject& toggle = *hub.MapPath->MapActivationButton;
+    AcceptAgentCall(q);
+    q.Run(9.8f);
+    EXPECT_FALSE(q.Shown(hub.UserInterface));
+    EXPECT_FALSE(hub.NavTogglePointer->ActiveSelf()) << "no pointer while the HUD is away";
+    EXPECT_FALSE(toggle.ActiveSelf());
+
+    q.Run(0.3f + 3.8f);
+    ASSERT_TRUE(q.Shown(hub.UserInterface));
+    EXPECT_FALSE(hub.NavTogglePointer->ActiveSelf()) << "the introduction waits its four seconds";
+    q.Run(0.4f);
+    EXPECT_TRUE(hub.NavTogglePointer->ActiveSelf());
+    EXPECT_TRUE(q.Shown(hub.MapPath->MapActivationButton)) << "the pointer points at a button the player sees";
+
+    // The HUD shown again later (after the giver's talk) does not repeat it.
+    hub.NavTogglePointer->SetActive(false);
+    hub.UserInterface->SetActive(false);
+    hub.UserInterface->SetActive(true);
+    q.Run(5);
+    EXPECT_FALSE(hub.NavTogglePointer->ActiveSelf());
 }
 }  // namespace

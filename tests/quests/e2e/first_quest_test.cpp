@@ -1,6 +1,6 @@
 // The first quest played end to end by the headless program: the phone rings
 // at the first-call time, the call is answered and continued, the giver hands
-// over (introducing the path-assist button), the fight's three enemies fall to the guns' damage, "Quest Completed!"
+// over, the fight's three enemies fall to the guns' damage, "Quest Completed!"
 // shows and the next quest's index reaches the store.
 #include <gtest/gtest.h>
 
@@ -53,12 +53,13 @@ TEST(QuestEndToEnd, TheFirstQuestFromTheRingToTheSavedNextQuest) {
     const nlohmann::json* banner = Find(snapshot, "QuestInstructionText", "Text");
     ASSERT_TRUE(banner);
     EXPECT_EQ((*banner)["text"], "Quest Completed!");
-    // The first call's continue introduced the path-assist button and its hint 4 s later.
-    const nlohmann::json* toggle = Object(snapshot, "MapActivationButton");
+    // The path-assist introduction waits for the controls, which are still away
+    // (they come back ten seconds after the continue): no pointer at a hidden button yet.
+    const nlohmann::json* hud = Object(snapshot, "UserInterface");
     const nlohmann::json* pointer = Object(snapshot, "NavTogglePointer");
-    ASSERT_TRUE(toggle && pointer);
-    EXPECT_TRUE((*toggle)["activeSelf"].get<bool>());
-    EXPECT_TRUE((*pointer)["activeSelf"].get<bool>());
+    ASSERT_TRUE(hud && pointer);
+    EXPECT_FALSE((*hud)["activeSelf"].get<bool>());
+    EXPECT_FALSE((*pointer)["activeSelf"].get<bool>());
 
     auto store = PreferenceStore::Open(std::filesystem::path(data) / "prefs.sqlite");
     EXPECT_EQ(store->GetInt("CurrentQuest", -1), 1);
