@@ -7,8 +7,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
-#include "platform/packages/thirdperson/ThirdPersonCamera.h"
-#include "platform/packages/thirdperson/ThirdPersonInput.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 
@@ -90,7 +88,7 @@ void CityPlayer::Think(World& world, InputSystem& input, double now, int wantedP
         return;
     }
     if (!playing_) Debug::Log("Bot: in the city");
-    camera_ = ControlsCamera(view_);
+    camera_ = Camera::main();
     playing_ = true;
     moments_.Mark("city", now + 3);
     Report(view_);
@@ -121,16 +119,6 @@ void CityPlayer::Report(const CityView& v) {
 }
 
 bool CityPlayer::WrappingUp(const CityView& v) const { return now_ < wrapUpUntil_ && v.quest == questAtEnd_; }
-
-// The robot's stick follows its own camera's heading (ThirdPersonInput), which stays its view even
-// while another camera shows, such as the bike stand's front camera; the other forms steer by the one shown.
-Ref<Camera> CityPlayer::ControlsCamera(const CityView& v) {
-    if (v.player)
-        if (auto* input = v.player->GetComponent<ThirdPersonInput>())
-            if (ThirdPersonCamera* own = input->camera.get())
-                if (auto* view = own->gameObject->GetComponent<Camera>()) return view;
-    return Camera::main();
-}
 
 void CityPlayer::Begin(Goal goal, GameObject* target, const std::string& why) {
     if (goal == goal_ && target == target_.get()) return;

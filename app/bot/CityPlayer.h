@@ -116,5 +116,4 @@ private:
     double wrapUpUntil_ = 0;  // a quest just finished: its next index is not saved yet
     int questAtEnd_ = -1;
     bool WrappingUp(const CityView& v) const;
-    static Ref<Camera> ControlsCamera(const CityView& v);
 };
