@@ -53,14 +53,12 @@ class CapsuleBoxAlgorithm final : public ExactPairAlgorithm {
 public:
     using ExactPairAlgorithm::ExactPairAlgorithm;
 
-    void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
-                          const btDispatcherInfo& dispatchInfo, btManifoldResult* result) override {
-        if (!manifold_) return;
+    void Contacts(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                  const btDispatcherInfo& dispatchInfo, btManifoldResult* result) override {
         const btCollisionObjectWrapper* capsuleWrap = First(body0, body1);
         const btCollisionObjectWrapper* boxWrap = Second(body0, body1);
         auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap->getCollisionShape());
         auto* box = static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
-        result->setPersistentManifold(manifold_);
 
         const btTransform& boxPose = boxWrap->getWorldTransform();
         btTransform toBox = boxPose.inverse() * capsuleWrap->getWorldTransform();
@@ -95,7 +93,6 @@ public:
             if (t > 1e-4f) contact(0);
             if (t < 1 - 1e-4f) contact(1);
         }
-        if (manifold_->getNumContacts()) result->refreshContactPoints();
     }
 };
 }  // namespace

@@ -15,14 +15,12 @@ class SphereBoxAlgorithm final : public ExactPairAlgorithm {
 public:
     using ExactPairAlgorithm::ExactPairAlgorithm;
 
-    void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
-                          const btDispatcherInfo& dispatchInfo, btManifoldResult* result) override {
-        if (!manifold_) return;
+    void Contacts(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                  const btDispatcherInfo& dispatchInfo, btManifoldResult* result) override {
         const btCollisionObjectWrapper* sphereWrap = First(body0, body1);
         const btCollisionObjectWrapper* boxWrap = Second(body0, body1);
         auto* sphere = static_cast<const btSphereShape*>(sphereWrap->getCollisionShape());
         auto* box = static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
-        result->setPersistentManifold(manifold_);
 
         const btTransform& boxPose = boxWrap->getWorldTransform();
         btVector3 centre = boxPose.invXform(sphereWrap->getWorldTransform().getOrigin());
@@ -38,7 +36,6 @@ public:
                 result->addContactPoint(boxPose.getBasis() * normal, boxPose * nearest, distance - radius);
             }
         }
-        if (manifold_->getNumContacts()) result->refreshContactPoints();
     }
 };
 }  // namespace

@@ -14,14 +14,12 @@ class SphereCapsuleAlgorithm final : public ExactPairAlgorithm {
 public:
     using ExactPairAlgorithm::ExactPairAlgorithm;
 
-    void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
-                          const btDispatcherInfo&, btManifoldResult* result) override {
-        if (!manifold_) return;
+    void Contacts(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                  const btDispatcherInfo&, btManifoldResult* result) override {
         const btCollisionObjectWrapper* sphereWrap = First(body0, body1);
         const btCollisionObjectWrapper* capsuleWrap = Second(body0, body1);
         auto* sphere = static_cast<const btSphereShape*>(sphereWrap->getCollisionShape());
         auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap->getCollisionShape());
-        result->setPersistentManifold(manifold_);
 
         const btTransform& capsulePose = capsuleWrap->getWorldTransform();
         btVector3 axis = capsulePose.getBasis().getColumn(capsule->getUpAxis());
@@ -41,7 +39,6 @@ public:
                 btPlaneSpace1(axis, normal, other);
             result->addContactPoint(normal, onAxis + normal * capsule->getRadius(), distance);
         }
-        if (manifold_->getNumContacts()) result->refreshContactPoints();
     }
 };
 }  // namespace

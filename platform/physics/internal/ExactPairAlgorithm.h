@@ -39,6 +39,16 @@ public:
         if (manifold_) m_dispatcher->releaseManifold(manifold_);
     }
 
+    // Every exact pair's step: the result is given the manifold, `Contacts` fills it,
+    // and what it holds is refreshed.
+    void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                          const btDispatcherInfo& dispatchInfo, btManifoldResult* result) final {
+        if (!manifold_) return;
+        result->setPersistentManifold(manifold_);
+        Contacts(body0, body1, dispatchInfo, result);
+        if (manifold_->getNumContacts()) result->refreshContactPoints();
+    }
+
     btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
                                    btManifoldResult*) override {
         return 1;
@@ -49,6 +59,10 @@ public:
     }
 
 protected:
+    // The pair's contacts into the result's manifold; body0 and body1 as Bullet handed them.
+    virtual void Contacts(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                          const btDispatcherInfo& dispatchInfo, btManifoldResult* result) = 0;
+
     const btCollisionObjectWrapper* First(const btCollisionObjectWrapper* body0,
                                           const btCollisionObjectWrapper* body1) const {
         return swapped_ ? body1 : body0;
