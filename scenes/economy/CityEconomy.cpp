@@ -110,7 +110,7 @@ GameObject& PointAt(const std::string& name, const Spot& spot, const Body& body)
 
 void ATM(const std::string& name, const Spot& spot) {
     GameObject& o = PointAt(name, spot, kATMBody);
-    Shape("Cabinet", o.transform, PrimitiveShape::Box, {0, 1, 0}, {0.9f, 2, 0.6f}, Color(0.25f, 0.3f, 0.4f, 1));
+    Shape("Cabinet", o.transform, PrimitiveShape::Box, kATMBody.center, kATMBody.size, Color(0.25f, 0.3f, 0.4f, 1));
     Shape("Screen", o.transform, PrimitiveShape::Box, {0, 1.4f, 0.31f}, {0.6f, 0.4f, 0.02f}, kATMColor);
     Shape("Slot", o.transform, PrimitiveShape::Box, {0, 0.95f, 0.31f}, {0.4f, 0.06f, 0.03f}, Color(0.1f, 0.1f, 0.1f, 1));
     auto& atm = o.AddComponent<ATMTrigger>();
