@@ -109,6 +109,9 @@ void CivilianAI::CopyTransformData(Transform& source, Transform& destination, Ve
 }
 
 void CivilianAI::ToggleHit() {
+    // The ragdoll starts from the body's pose of this moment: a pose is otherwise written only
+    // when a frame is drawn, and what was drawn must not decide how the body falls.
+    if (Animator* animator = AnimationController.get()) animator->ApplyPose();
     if (CharacterModel && RagDoll) CopyTransformData(CharacterModel->transform, RagDoll->transform, bump_);
     Enable<SphereCollider>(*gameObject, false);
     // Its volume is off, so no exit will come: it is told afresh when the

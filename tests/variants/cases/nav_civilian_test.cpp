@@ -43,12 +43,13 @@ struct StreetWorld {
     Animator& Animation() const { return *civilian->GetComponent<Animator>(); }
     NavMeshAgent& Agent() const { return *civilian->AIAgent; }
     Transform& Hips() const { return *civilian->RagDoll->transform.GetChild(0); }
-    // Drives the player into the pedestrian from 1 m behind, and keeps it leaning there.
-    void LeanIn(float seconds) {
+    // Drives the player into the pedestrian from 1 m away on the side `from` (behind it by
+    // default), and keeps it leaning there.
+    void LeanIn(float seconds, Vector3 from = {0, 0, -1}) {
         Vector3 at = civilian->transform().Position();
-        player->transform.SetPosition(at + Vector3(0, 0, -1));
+        player->transform.SetPosition(at + from);
         for (float t = 0; t < seconds; t += 1.0f / 60) {
-            playerBody->velocity = Vector3(0, playerBody->velocity.y, 2);
+            playerBody->velocity = Vector3(0, playerBody->velocity.y, 0) - from * 2.0f;
             test.Step();
         }
     }
@@ -97,8 +98,9 @@ TEST(NavCivilian, FallsAsARagdollAndGetsUpAfterTheContactEnds) {
     EXPECT_TRUE(w.civilian->RagDoll->ActiveSelf());
     EXPECT_FALSE(w.Agent().Enabled());
 
-    // Leaned against for longer than its wake-up time, it stays down.
-    w.LeanIn(4);
+    // Leaned against for longer than its wake-up time, it stays down. The lean comes from the
+    // side it fell toward: from behind, the fallen limbs come between the player and its body.
+    w.LeanIn(4, {0, 0, 1});
     EXPECT_TRUE(w.civilian->Hit);
     EXPECT_TRUE(w.civilian->StillCollision);
     EXPECT_LT(w.Hips().Position().y, standingHips - 0.3f) << "the ragdoll has fallen";
@@ -118,6 +120,33 @@ TEST(NavCivilian, FallsAsARagdollAndGetsUpAfterTheContactEnds) {
     w.civilian->SetDestination(stood + Vector3(6, 0, 0));
     w.test.StepSeconds(2);
     EXPECT_GT(Vec3::Distance(w.civilian->transform().Position(), stood), 1.5f) << "walking again";
+}
+
+TEST(NavCivilian, ItsRagdollFallsFromTheWalkOfThatMomentWhetherAFrameWasDrawnOrNot) {
+    // A drawn frame writes the body's pose; a headless run writes none. The ragdoll
+    // must take the pose of the moment it is knocked over either way.
+    auto limbsAtTheHit = [](bool drawnOnTheWay) {
+        StreetWorld w;
+        w.civilian->SetDestination({0, 0, 20});
+        w.test.StepSeconds(0.7f);
+        if (drawnOnTheWay) w.Animation().ApplyPose();
+        w.test.StepSeconds(0.45f);
+        w.LeanIn(0.5f);
+        EXPECT_TRUE(w.civilian->Hit);
+        std::vector<Vector3> limbs;
+        std::vector<Transform*> open = {&w.civilian->RagDoll->transform};
+        while (!open.empty()) {
+            Transform* t = open.back();
+            open.pop_back();
+            limbs.push_back(t->Position());
+            for (int i = 0; i < t->ChildCount(); ++i) open.push_back(t->GetChild(i));
+        }
+        return limbs;
+    };
+    const std::vector<Vector3> headless = limbsAtTheHit(false), drawn = limbsAtTheHit(true);
+    ASSERT_EQ(headless.size(), drawn.size());
+    for (size_t i = 0; i < headless.size(); ++i)
+        EXPECT_LT(Vec3::Distance(headless[i], drawn[i]), 1e-4f) << "limb " << i;
 }
 
 TEST(NavCivilian, GetsUpWhereItsRagdollLay) {
