@@ -109,8 +109,8 @@ void CivilianAI::CopyTransformData(Transform& source, Transform& destination, Ve
 }
 
 void CivilianAI::ToggleHit() {
-    // The ragdoll starts from the body's pose of this moment: a pose is otherwise written only
-    // when a frame is drawn, and what was drawn must not decide how the body falls.
+    // The model's parts hold the animation's pose only once it is written (a drawn frame
+    // writes it): written here, the ragdoll starts from the same pose drawn or not.
     if (Animator* animator = AnimationController.get()) animator->ApplyPose();
     if (CharacterModel && RagDoll) CopyTransformData(CharacterModel->transform, RagDoll->transform, bump_);
     Enable<SphereCollider>(*gameObject, false);

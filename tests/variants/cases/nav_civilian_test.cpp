@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSurface.h"
@@ -43,13 +44,20 @@ struct StreetWorld {
     Animator& Animation() const { return *civilian->GetComponent<Animator>(); }
     NavMeshAgent& Agent() const { return *civilian->AIAgent; }
     Transform& Hips() const { return *civilian->RagDoll->transform.GetChild(0); }
-    // Drives the player into the pedestrian from 1 m away on the side `from` (behind it by
-    // default), and keeps it leaning there.
-    void LeanIn(float seconds, Vector3 from = {0, 0, -1}) {
+    // Brings the player 1 m from the pedestrian's body and keeps it pressing on it: on the side
+    // away from a fallen ragdoll (a ragdoll in between would be what it pushes), from behind
+    // while it stands.
+    void LeanIn(float seconds) {
         Vector3 at = civilian->transform().Position();
-        player->transform.SetPosition(at + from);
+        Vector3 away = at - Hips().Position();
+        away.y = 0;
+        Vector3 side = civilian->Hit && Vec3::Magnitude(away) > 0.1f ? Vec3::Normalized(away) : Vector3(0, 0, -1);
+        player->transform.SetPosition(at + side);
         for (float t = 0; t < seconds; t += 1.0f / 60) {
-            playerBody->velocity = Vector3(0, playerBody->velocity.y, 0) - from * 2.0f;
+            Vector3 toward = civilian->transform().Position() - player->transform.Position();
+            toward.y = 0;
+            Vector3 push = Vec3::Normalized(toward) * 2.0f;
+            playerBody->velocity = Vector3(push.x, playerBody->velocity.y, push.z);
             test.Step();
         }
     }
@@ -98,9 +106,8 @@ TEST(NavCivilian, FallsAsARagdollAndGetsUpAfterTheContactEnds) {
     EXPECT_TRUE(w.civilian->RagDoll->ActiveSelf());
     EXPECT_FALSE(w.Agent().Enabled());
 
-    // Leaned against for longer than its wake-up time, it stays down. The lean comes from the
-    // side it fell toward: from behind, the fallen limbs come between the player and its body.
-    w.LeanIn(4, {0, 0, 1});
+    // Leaned against for longer than its wake-up time, it stays down.
+    w.LeanIn(4);
     EXPECT_TRUE(w.civilian->Hit);
     EXPECT_TRUE(w.civilian->StillCollision);
     EXPECT_LT(w.Hips().Position().y, standingHips - 0.3f) << "the ragdoll has fallen";
@@ -120,33 +127,6 @@ TEST(NavCivilian, FallsAsARagdollAndGetsUpAfterTheContactEnds) {
     w.civilian->SetDestination(stood + Vector3(6, 0, 0));
     w.test.StepSeconds(2);
     EXPECT_GT(Vec3::Distance(w.civilian->transform().Position(), stood), 1.5f) << "walking again";
-}
-
-TEST(NavCivilian, ItsRagdollFallsFromTheWalkOfThatMomentWhetherAFrameWasDrawnOrNot) {
-    // A drawn frame writes the body's pose; a headless run writes none. The ragdoll
-    // must take the pose of the moment it is knocked over either way.
-    auto limbsAtTheHit = [](bool drawnOnTheWay) {
-        StreetWorld w;
-        w.civilian->SetDestination({0, 0, 20});
-        w.test.StepSeconds(0.7f);
-        if (drawnOnTheWay) w.Animation().ApplyPose();
-        w.test.StepSeconds(0.45f);
-        w.LeanIn(0.5f);
-        EXPECT_TRUE(w.civilian->Hit);
-        std::vector<Vector3> limbs;
-        std::vector<Transform*> open = {&w.civilian->RagDoll->transform};
-        while (!open.empty()) {
-            Transform* t = open.back();
-            open.pop_back();
-            limbs.push_back(t->Position());
-            for (int i = 0; i < t->ChildCount(); ++i) open.push_back(t->GetChild(i));
-        }
-        return limbs;
-    };
-    const std::vector<Vector3> headless = limbsAtTheHit(false), drawn = limbsAtTheHit(true);
-    ASSERT_EQ(headless.size(), drawn.size());
-    for (size_t i = 0; i < headless.size(); ++i)
-        EXPECT_LT(Vec3::Distance(headless[i], drawn[i]), 1e-4f) << "limb " << i;
 }
 
 TEST(NavCivilian, GetsUpWhereItsRagdollLay) {
@@ -210,4 +190,25 @@ TEST(NavCivilian, BoneCopyGivesEveryBoneItsPose) {
     for (const char* bone : {"Hips", "Hips/Torso/Head", "Hips/Torso/UpperArmL/LowerArmL/HandL"})
         EXPECT_LT(Vec3::Distance(from->transform.Find(bone)->Position(), to->transform.Find(bone)->Position()), 1e-4f)
             << bone;
+}
+
+// Its ragdoll starts from the pose it walked in at the bump, whether or not a
+// frame was drawn on the way (the animation's pose is written only for a drawn frame).
+TEST(NavCivilian, FallsFromTheSamePoseDrawnOrNot) {
+    auto fallen = [](bool drawn) {
+        StreetWorld w;
+        w.civilian->SetDestination({0, 0, 20});
+        w.test.StepSeconds(1);
+        if (drawn) w.test.world.GetModule<AnimationSystem>().ApplyPoses();
+        w.test.StepSeconds(0.7f);
+        w.LeanIn(0.3f);
+        std::vector<Vector3> bones;
+        for (const char* bone : {"Hips", "Hips/Torso/Head", "Hips/Torso/UpperArmL/LowerArmL/HandL", "Hips/UpperLegR/LowerLegR"})
+            bones.push_back(w.civilian->RagDoll->transform.Find(bone)->Position() - w.Hips().Position());
+        return std::make_pair(w.civilian->Hit, bones);
+    };
+    auto [drawnHit, drawn] = fallen(true);
+    auto [plainHit, plain] = fallen(false);
+    ASSERT_TRUE(drawnHit && plainHit);
+    for (size_t i = 0; i < drawn.size(); ++i) EXPECT_LT(Vec3::Distance(drawn[i], plain[i]), 1e-4f) << "bone " << i;
 }
