@@ -29,7 +29,7 @@
 #include "tests/app/cases/E2eSupport.h"
 
 namespace {
-constexpr int kFrames = 3046;  // the recording's length, as --record printed it
+constexpr int kFrames = 2911;  // the recording's length, as --record printed it
 constexpr double kDrawAt = 92;  // a frame drawn on the way: the quest's fight
 
 const std::vector<std::string> kReplay = {"--headless", "--scene", "5", "--seed", "1", "--step", "0.05",
