@@ -25,37 +25,26 @@ void SessionLog::AfterFrame(const World& world, double now) {
 void SessionLog::Compare(const World& world, const CityView& v) {
     if (!hub_) hub_ = botread::Find(world, "GameManager");
     const Component* hub = hub_.get();
-    const int police = hub ? botread::Int(*hub, "ActivePoliceCars") : 0;
-    const std::string pathEnd = v.pathEnd ? v.pathEnd->name : "";
+    const Seen now{v.form,    v.stars, hub ? botread::Int(*hub, "ActivePoliceCars") : 0, v.onQuest,
+                   v.quest,   v.pathEnd ? v.pathEnd->name : "", v.dead};
+    const Seen was = seen_;
+    seen_ = now;
     if (!inCity_) {
         // A new visit: what it starts with is the baseline, said once.
         inCity_ = true;
-        form_ = v.form;
-        stars_ = v.stars;
-        police_ = police;
-        onQuest_ = v.onQuest;
-        quest_ = v.quest;
-        pathEnd_ = pathEnd;
-        dead_ = v.dead;
-        Debug::Log(std::string("Session: in the city as the ") + FormName(v.form) + ", quest " +
-                   std::to_string(v.quest + 1) + " next");
+        Debug::Log(std::string("Session: in the city as the ") + FormName(now.form) + ", quest " +
+                   std::to_string(now.quest + 1) + " next");
         return;
     }
-    if (v.form != form_) Debug::Log(std::string("Session: the player is the ") + FormName(v.form));
-    if (v.stars != stars_)
-        Debug::Log(v.stars > 0 ? "Session: wanted, " + Count(v.stars, "star") : "Session: no longer wanted");
-    if (police != police_) Debug::Log("Session: " + Count(police, "police car") + " out");
-    if (v.onQuest && !onQuest_) Debug::Log("Session: quest " + std::to_string(v.quest + 1) + " taken");
-    if (pathEnd != pathEnd_ && !pathEnd.empty()) Debug::Log("Session: the path line leads to " + pathEnd);
-    if (v.quest != quest_)
-        Debug::Log("Session: quest " + std::to_string(quest_ + 1) + " completed; quest " + std::to_string(v.quest + 1) +
-                   " next");
-    if (v.dead && !dead_) Debug::Log("Session: the player is down");
-    form_ = v.form;
-    stars_ = v.stars;
-    police_ = police;
-    onQuest_ = v.onQuest;
-    quest_ = v.quest;
-    pathEnd_ = pathEnd;
-    dead_ = v.dead;
+    if (now.form != was.form) Debug::Log(std::string("Session: the player is the ") + FormName(now.form));
+    if (now.stars != was.stars)
+        Debug::Log(now.stars > 0 ? "Session: wanted, " + Count(now.stars, "star") : "Session: no longer wanted");
+    if (now.police != was.police) Debug::Log("Session: " + Count(now.police, "police car") + " out");
+    if (now.onQuest && !was.onQuest) Debug::Log("Session: quest " + std::to_string(now.quest + 1) + " taken");
+    if (now.pathEnd != was.pathEnd && !now.pathEnd.empty())
+        Debug::Log("Session: the path line leads to " + now.pathEnd);
+    if (now.quest != was.quest)
+        Debug::Log("Session: quest " + std::to_string(was.quest + 1) + " completed; quest " +
+                   std::to_string(now.quest + 1) + " next");
+    if (now.dead && !was.dead) Debug::Log("Session: the player is down");
 }

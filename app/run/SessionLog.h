@@ -20,15 +20,20 @@ public:
 private:
     void Compare(const World& world, const CityView& v);
 
+    // What the last look saw.
+    struct Seen {
+        Form form = Form::Robot;
+        int stars = 0;
+        int police = 0;
+        bool onQuest = false;
+        int quest = 0;
+        std::string pathEnd;
+        bool dead = false;
+    };
+
     CityEyes eyes_;
     Ref<const Component> hub_;
     double nextLook_ = 0;
     bool inCity_ = false;
-    Form form_ = Form::Robot;
-    int stars_ = 0;
-    int police_ = 0;
-    bool onQuest_ = false;
-    int quest_ = 0;
-    std::string pathEnd_;
-    bool dead_ = false;
+    Seen seen_;
 };
