@@ -1,6 +1,13 @@
 #include "platform/engine/GameObject.h"
 
+#include "platform/engine/ComponentsAdded.h"
 #include "platform/engine/World.h"
+
+namespace {
+uint64_t componentsAddedAnywhere = 0;
+}  // namespace
+
+uint64_t ComponentsAddedAnywhere() { return componentsAddedAnywhere; }
 
 GameObject::GameObject(World& world, std::string n) : name(std::move(n)), transform(*this), world_(&world) {}
 
@@ -19,6 +26,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, const ClassInfo& info) {
     ref.class_ = &info;
     components_.push_back(std::move(c));
     ++componentsAdded_;
+    ++componentsAddedAnywhere;
     world_->OnAttached(ref);
 }
 

@@ -73,12 +73,7 @@ public:
         btVector3 onBox;
         if (SqrDistanceToBox(a + d * t, half, onBox) < 1e-10f) {
             // The axis reaches into the box: Bullet's own test finds the way out.
-            // It is handed the shapes in Bullet's order, as this pair always
-            // had them: with the box first, its normal comes out reversed (the
-            // capsule is held in, not pushed out). A ragdoll leaned on and the
-            // bot's quest fight have come to depend on that hold; GeneralTest
-            // is the sound call, to be taken with them.
-            GeneralTestOf(body0, body1, dispatchInfo, result);
+            GeneralTest(body0, body1, dispatchInfo, result);
         } else {
             // The nearest point, and the ends when they are as near (a capsule lying along a face).
             auto contact = [&](float s) {

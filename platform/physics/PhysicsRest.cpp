@@ -136,28 +136,26 @@ void PhysicsWorld::Impl::ParkCandidates() {
         if ((a && a->parked) || (b && b->parked)) gone.emplace_back(pairs[i].m_pProxy0, pairs[i].m_pProxy1);
     }
     for (auto [p0, p1] : gone) cache.removeOverlappingPair(p0, p1, &dispatcher);
-    for (auto it = live.begin(); it != live.end();) {
-        if (!OnParkedBody(it->second)) {
-            ++it;
-            continue;
-        }
-        for (auto [side, id] : {std::pair{it->second.a.get(), it->second.idA}, {it->second.b.get(), it->second.idB}})
-            if (Registered(side, id) && colliders[side->slot_]->body >= 0)
-                bodies[colliders[side->slot_]->body]->frozenContacts = true;
-        frozen.insert(*it);
-        it = live.erase(it);
+    auto stays = std::stable_partition(live.begin(), live.end(), [&](const LivePair& p) { return !OnParkedBody(p); });
+    for (auto it = stays; it != live.end(); ++it) {
+        for (auto [slot, id] : {std::pair{it->slotA, it->idA}, {it->slotB, it->idB}})
+            if (Holds(slot, id) && colliders[slot]->body >= 0) bodies[colliders[slot]->body]->frozenContacts = true;
+        frozen.emplace(it->Key(), std::move(*it));
+    }
+    if (stays != live.end()) {
+        live.erase(stays, live.end());
+        ++liveEdits;
     }
     world.TakeOutParked();
 }
 
 bool PhysicsWorld::Impl::OnParkedBody(const LivePair& pair) const {
-    auto parkedSide = [&](const Ref<Collider>& c, uint64_t id) {
-        const Collider* p = c.get();
-        if (!Registered(p, id)) return false;
-        int body = colliders[p->slot_]->body;
+    auto parkedSide = [&](int slot, uint64_t id) {
+        if (!Holds(slot, id)) return false;
+        int body = colliders[slot]->body;
         return body >= 0 && bodies[body]->parked;
     };
-    return parkedSide(pair.a, pair.idA) || parkedSide(pair.b, pair.idB);
+    return parkedSide(pair.slotA, pair.idA) || parkedSide(pair.slotB, pair.idB);
 }
 
 void PhysicsWorld::Impl::Unpark(int slot) {
@@ -202,13 +200,12 @@ void PhysicsWorld::Impl::UnparkChanged() {
 // narrowphase sees the body awake and finds them again if they still touch.
 void PhysicsWorld::Impl::ThawContactsOf(int slot) {
     bodies[slot]->frozenContacts = false;
-    auto onBody = [&](const Ref<Collider>& c, uint64_t id) {
-        const Collider* p = c.get();
-        return Registered(p, id) && colliders[p->slot_]->body == slot;
+    auto onBody = [&](int colliderSlot, uint64_t id) {
+        return Holds(colliderSlot, id) && colliders[colliderSlot]->body == slot;
     };
     for (auto it = frozen.begin(); it != frozen.end();) {
-        if (onBody(it->second.a, it->second.idA) || onBody(it->second.b, it->second.idB)) {
-            live.insert(*it);
+        if (onBody(it->second.slotA, it->second.idA) || onBody(it->second.slotB, it->second.idB)) {
+            InsertLive(std::move(it->second));
             it = frozen.erase(it);
         } else {
             ++it;

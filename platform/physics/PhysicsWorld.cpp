@@ -464,6 +464,7 @@ void PhysicsWorld::Impl::RebuildBody(int slot) {
     b.participant = {slot, !rb.isKinematic, false, b.colliders.empty(), rb.gameObject->layer};
     b.body->setUserPointer(&b.participant);
     b.body->setUserIndex(-1 - slot);
+    b.body->setUserIndex2(b.colliders.size() == 1 ? b.colliders[0] : -1);
     world.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     if (rb.isKinematic) {
         b.body->forceActivationState(DISABLE_DEACTIVATION);
@@ -490,20 +491,27 @@ void PhysicsWorld::Impl::RebuildBody(int slot) {
 }
 
 void PhysicsWorld::Impl::EndContactsOf(uint64_t id) {
-    for (auto* pairs : {&live, &frozen})
-        for (auto it = pairs->begin(); it != pairs->end();) {
-            if (it->first.first != id && it->first.second != id) {
-                ++it;
-                continue;
-            }
-            LivePair ended = it->second;
-            // The side switched off hears nothing; the other hears Exit if it heard Enter.
-            if (ended.idA == id) ended.announcedA = false;
-            if (ended.idB == id) ended.announcedB = false;
-            if (ended.announcedA || ended.announcedB) endedPairs.push_back(std::move(ended));
-            it = pairs->erase(it);
-            ++liveErasures;
+    // The side switched off hears nothing; the other hears Exit if it heard Enter.
+    auto end = [&](LivePair ended) {
+        if (ended.idA == id) ended.announcedA = false;
+        if (ended.idB == id) ended.announcedB = false;
+        if (ended.announcedA || ended.announcedB) endedPairs.push_back(std::move(ended));
+    };
+    auto kept = std::stable_partition(live.begin(), live.end(),
+                                      [&](const LivePair& p) { return p.idA != id && p.idB != id; });
+    if (kept != live.end()) {
+        for (auto it = kept; it != live.end(); ++it) end(std::move(*it));
+        live.erase(kept, live.end());
+        ++liveEdits;
+    }
+    for (auto it = frozen.begin(); it != frozen.end();) {
+        if (it->first.first != id && it->first.second != id) {
+            ++it;
+            continue;
         }
+        end(it->second);
+        it = frozen.erase(it);
+    }
 }
 
 bool PhysicsWorld::Impl::WantsSingleShape(const BodyEntry& b) {
@@ -515,17 +523,14 @@ btTransform PhysicsWorld::Impl::ObjectPoseOf(const BodyEntry& b) const {
     return b.body->getWorldTransform() * b.offset.inverse();
 }
 
-bool PhysicsWorld::Impl::Registered(const Collider* c, uint64_t id) const {
-    if (!c || c->slot_ < 0 || c->world_ != &owner) return false;
-    return colliders[c->slot_] && colliders[c->slot_]->id == id;
-}
-
 // A collider's own object carries its slot; a body's object carries -1 - its
-// slot, and the compound child index names the collider.
+// slot, and the compound child index names the collider. A body of one
+// collider carries that collider's slot as well, so its record is not read.
 int PhysicsWorld::Impl::ColliderSlotOf(const btCollisionObject* object, int childIndex) const {
     if (!object->getUserPointer()) return -1;  // a query's own shape
     int index = object->getUserIndex();
     if (index >= 0) return index;
+    if (int only = object->getUserIndex2(); only >= 0) return only;
     const auto& list = bodies[-1 - index]->colliders;
     if (childIndex < 0 || childIndex >= static_cast<int>(list.size())) return list.size() == 1 ? list[0] : -1;
     return list[childIndex];

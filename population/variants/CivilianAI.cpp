@@ -109,6 +109,9 @@ void CivilianAI::CopyTransformData(Transform& source, Transform& destination, Ve
 }
 
 void CivilianAI::ToggleHit() {
+    // The model's parts hold the animation's pose only once it is written (a drawn frame
+    // writes it): written here, the ragdoll starts from the same pose drawn or not.
+    if (Animator* animator = AnimationController.get()) animator->ApplyPose();
     if (CharacterModel && RagDoll) CopyTransformData(CharacterModel->transform, RagDoll->transform, bump_);
     Enable<SphereCollider>(*gameObject, false);
     // Its volume is off, so no exit will come: it is told afresh when the

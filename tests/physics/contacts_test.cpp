@@ -159,6 +159,37 @@ TEST(Contacts, ReachTheColliderObjectThenTheBodyObject) {
         << "a disabled component hears nothing";
 }
 
+// A body's contacts name the collider that touches, as the body gains a
+// second collider and loses its first (its shape changes from the collider's
+// own to a compound and back).
+TEST(Contacts, ABodysContactsNameItsTouchingColliderAsItsCollidersChange) {
+    TestWorld w{kStep};
+    Journal journal;
+    GameObject& ground = Box(w, "Ground", {.position = {0, -0.5f, 0}, .size = {20, 1, 20}});
+    Listen(ground, journal, "ground");
+    GameObject& crate = w.Create("Crate");
+    crate.transform.SetPosition({0, 0.5f, 0});
+    Body(crate, 1).constraints = RigidbodyConstraints::FreezeRotation;
+    auto part = [&](const char* name, float x) -> GameObject& {
+        GameObject& o = w.Create(name, &crate.transform);
+        o.transform.SetLocalPosition({x, 0, 0});
+        o.AddComponent<BoxCollider>();
+        return o;
+    };
+    GameObject& left = part("Left", -1);
+    w.Step(10);
+    EXPECT_EQ(journal.back(), "ground CollisionStay Left Untagged");
+    part("Right", 1);
+    journal.clear();
+    w.Step(3);
+    EXPECT_EQ(Phases(journal), (Journal{"ground CollisionStay Left Untagged", "ground CollisionEnter Right Untagged",
+                                        "ground CollisionStay Left Untagged / ground CollisionStay Right Untagged x2"}));
+    left.GetComponent<Collider>()->SetEnabled(false);
+    journal.clear();
+    w.Step(3);
+    EXPECT_EQ(Phases(journal), (Journal{"ground CollisionExit Left Untagged", "ground CollisionStay Right Untagged x3"}));
+}
+
 // A component added while a contact lasts hears it from the next step, on
 // either side and on a body's object above its collider, though nobody on
 // those objects heard the contact before.

@@ -5,12 +5,15 @@
 
 #include <string>
 
+#include "platform/physics/Collider.h"
+#include "tests/physics/PhysicsScene.h"
+
 #include "platform/physics/internal/ExactContacts.h"
 
 namespace {
 constexpr float kRadius = 0.3f, kStraight = 1.2f;  // a walker's capsule: radius, and the length between its caps
 
-// A sphere and another shape alone in a collision world, with or without the exact algorithms.
+// A shape (a sphere unless told) and another alone in a collision world, with or without the exact algorithms.
 struct Meeting {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -21,13 +24,19 @@ struct Meeting {
 
     Meeting(bool exact, float sphereRadius, const btVector3& sphereAt, btCollisionShape& otherShape,
             const btTransform& otherAt, bool otherFirst)
+        : Meeting(exact, nullptr, btTransform(btQuaternion::getIdentity(), sphereAt), otherShape, otherAt, otherFirst,
+                  sphereRadius) {}
+    // `shape` in the sphere's place (the one the contact's normal points toward).
+    Meeting(bool exact, btCollisionShape* shape, const btTransform& at, btCollisionShape& otherShape,
+            const btTransform& otherAt, bool otherFirst, float sphereRadius = 1)
         : sphereShape(sphereRadius) {
         if (exact) {
             physics::UseExactSphereCapsuleContacts(dispatcher);
             physics::UseExactSphereBoxContacts(dispatcher);
+            physics::UseExactCapsuleBoxContacts(dispatcher);
         }
-        sphere.setCollisionShape(&sphereShape);
-        sphere.setWorldTransform(btTransform(btQuaternion::getIdentity(), sphereAt));
+        sphere.setCollisionShape(shape ? shape : &sphereShape);
+        sphere.setWorldTransform(at);
         other.setCollisionShape(&otherShape);
         other.setWorldTransform(otherAt);
         world.addCollisionObject(otherFirst ? &other : &sphere);
@@ -67,6 +76,21 @@ void ExpectNear(const btVector3& a, const btVector3& b, float tolerance, const s
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], tolerance) << what << " [" << i << "]";
 }
 
+// The deepest contacts of the two meetings agree (the exact one may also give a capsule's other end).
+void ExpectSameContact(const Meeting& general, const Meeting& exact, bool touches, bool samePoints,
+                       const std::string& what) {
+    Contact want = ContactOf(general), got = ContactOf(exact);
+    ASSERT_EQ(want.points > 0, touches) << what << ": Bullet's own answer";
+    if (samePoints) {
+        ASSERT_EQ(got.points, want.points) << what;
+    }
+    ASSERT_EQ(got.points > 0, touches) << what;
+    if (!touches) return;
+    EXPECT_NEAR(got.distance, want.distance, 1e-4f) << what;
+    ExpectNear(got.normal, want.normal, 1e-3f, what + ": normal");
+    ExpectNear(got.onOther, want.onOther, 1e-3f, what + ": point");
+}
+
 struct Case {
     const char* what;
     btVector3 sphereAt;
@@ -83,13 +107,7 @@ void ExpectBulletsAnswer(const Case (&cases)[10], btCollisionShape& shape) {
             std::string what = std::string(k.what) + (otherFirst ? ", the sphere second" : ", the sphere first");
             Meeting general(false, k.sphereRadius, k.sphereAt, shape, at, otherFirst);
             Meeting exact(true, k.sphereRadius, k.sphereAt, shape, at, otherFirst);
-            Contact want = ContactOf(general), got = ContactOf(exact);
-            ASSERT_EQ(want.points > 0, k.touches) << what << ": Bullet's own answer";
-            ASSERT_EQ(got.points, want.points) << what;
-            if (!k.touches) continue;
-            EXPECT_NEAR(got.distance, want.distance, 1e-4f) << what;
-            ExpectNear(got.normal, want.normal, 1e-3f, what + ": normal");
-            ExpectNear(got.onOther, want.onOther, 1e-3f, what + ": point");
+            ExpectSameContact(general, exact, k.touches, true, what);
         }
     }
 }
@@ -148,4 +166,65 @@ TEST(ExactContacts, ASphereMeetsABoxAsBulletsGeneralTestFindsIt) {
         {"just beyond the breaking distance", {0, 0, 2.56f}, 0.5f, kLevel, false},
     };
     ExpectBulletsAnswer(cases, box);
+}
+
+// A walker's capsule, posed about its centre, against a box: the same deepest
+// contact as Bullet's test, both ways round, a deep overlap (the axis in the
+// box) among them, where the exact algorithm hands over to Bullet's.
+TEST(ExactContacts, ACapsuleMeetsABoxAsBulletsGeneralTestFindsIt) {
+    btCapsuleShape capsule(kRadius, kStraight);
+    btBoxShape box(btVector3(1, 0.5f, 2));
+    box.setMargin(0);
+    struct CapsuleCase {
+        const char* what;
+        btVector3 at;
+        btQuaternion turn;  // of the capsule
+        bool touches;
+    };
+    const btQuaternion kLeaning(btVector3(0, 0, 1), -0.2f);  // its upper end away from the +x side
+    const CapsuleCase cases[] = {
+        {"standing on the top, a hair apart", {0.3f, 1.405f, 0.5f}, kLevel, true},
+        {"standing sunk into the top", {0.3f, 1.3f, -1}, kLevel, true},
+        {"leaning over an edge", {1.1f, 0.75f, 0.2f}, kTilted, true},
+        {"its lower end against a side", {1.3f, 0.3f, 0.3f}, kLeaning, true},
+        {"turned about a slanted axis, over a corner", {1.2f, 0.9f, 2.1f}, kTurned, true},
+        {"its axis deep in the top", {0.2f, 0.9f, 0.1f}, kLevel, true},
+        {"its tilted axis deep in the box by a side", {0.95f, 0, 0.3f}, kTilted, true},
+        {"apart", {4, 0, 0}, kLevel, false},
+        {"just beyond the breaking distance", {0, 1.46f, 0}, kLevel, false},
+    };
+    for (const CapsuleCase& k : cases) {
+        btTransform at(k.turn, k.at);
+        for (bool boxFirst : {false, true}) {
+            std::string what = std::string(k.what) + (boxFirst ? ", the capsule second" : ", the capsule first");
+            Meeting general(false, &capsule, at, box, btTransform::getIdentity(), boxFirst);
+            Meeting exact(true, &capsule, at, box, btTransform::getIdentity(), boxFirst);
+            ExpectSameContact(general, exact, k.touches, false, what);
+        }
+    }
+}
+
+// A capsule started with its axis deep in a static box (as after a teleport)
+// is pushed out and comes to rest on top, whichever was made first.
+TEST(ExactContacts, ACapsuleStartedDeepInABoxIsPushedOut) {
+    for (bool boxFirst : {false, true}) {
+        TestWorld w{physics_test::kStep};
+        GameObject* walker = nullptr;
+        auto makeBox = [&] { physics_test::Box(w, "Block", {.position = {0, 0, 0}, .size = {6, 1, 6}}); };
+        auto makeWalker = [&] {
+            walker = &physics_test::Place(w, "Walker", {.position = {0.5f, 0.6f, 0.2f}});
+            auto& c = walker->AddComponent<CapsuleCollider>();
+            c.radius = 0.4f;
+            c.height = 2;
+            physics_test::Body(*walker, 70).constraints = RigidbodyConstraints::FreezeRotation;
+        };
+        w.Build([&] {
+            if (boxFirst) makeBox(), makeWalker();
+            else makeWalker(), makeBox();
+        });
+        w.StepSeconds(2);
+        const char* what = boxFirst ? "the box made first" : "the capsule made first";
+        EXPECT_NEAR(walker->transform.Position().y, 0.5f + 1, 0.05f) << what << ": on the top";
+        EXPECT_LT(Vec3::Magnitude(walker->GetComponent<Rigidbody>()->velocity), 0.5f) << what << ": at rest";
+    }
 }

@@ -78,14 +78,11 @@ protected:
     // handed the shapes in the manifold's order, whichever way Bullet gave them.
     void GeneralTest(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                      const btDispatcherInfo& dispatchInfo, btManifoldResult* result) {
-        GeneralTestOf(First(body0, body1), Second(body0, body1), dispatchInfo, result);
-    }
-    // The same, handed the shapes as given.
-    void GeneralTestOf(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
-                       const btDispatcherInfo& dispatchInfo, btManifoldResult* result) {
         static btGjkEpaPenetrationDepthSolver solver;  // keeps no state between calls
-        if (!general_) general_ = std::make_unique<btConvexConvexAlgorithm>(manifold_, info_, body0, body1, &solver, 0, 3);
-        general_->processCollision(body0, body1, dispatchInfo, result);
+        const btCollisionObjectWrapper* first = First(body0, body1);
+        const btCollisionObjectWrapper* second = Second(body0, body1);
+        if (!general_) general_ = std::make_unique<btConvexConvexAlgorithm>(manifold_, info_, first, second, &solver, 0, 3);
+        general_->processCollision(first, second, dispatchInfo, result);
     }
 
     btCollisionAlgorithmConstructionInfo info_;

@@ -47,6 +47,7 @@ struct ShapeKey {
 // Which kinds of contact found components to hear them on a collider's object
 // and its body's (bits by ContactCallback), as of the components added so far.
 struct ReceiverCache {
+    uint64_t anywhereAdded = 0;            // components added anywhere, when last seen to hold
     uint32_t ownAdded = 0, bodyAdded = 0;  // the objects' counts of components added, when looked
     uint8_t known = 0, found = 0;          // looked for; found some
 };
@@ -146,15 +147,18 @@ struct TouchingPair {
     int first = 0, count = 0;
 };
 
-// A contact in progress, between steps.
+using PairKey = std::pair<uint64_t, uint64_t>;
+
+// A contact in progress, between steps. Each side is named by its collider's
+// record (slot and id: the slot holds that id while the collider is switched on).
 struct LivePair {
     Ref<Collider> a, b;
     uint64_t idA = 0, idB = 0;
+    int slotA = -1, slotB = -1;
     bool trigger = false;
     bool announcedA = false, announcedB = false;  // each side has had its Enter
+    PairKey Key() const { return {idA, idB}; }
 };
-
-using PairKey = std::pair<uint64_t, uint64_t>;
 
 // A joint and the constraint made for it, with the two Bullet bodies it joins.
 struct JointEntry {
@@ -218,9 +222,14 @@ struct PhysicsWorld::Impl final : TransformObserver {
     void ReleaseJoint(physics::JointEntry& e);
     void ReleaseJointsOf(const btRigidBody* body);  // before that body goes
 
-    std::map<physics::PairKey, physics::LivePair> live;
+    // The contacts in progress, in key order: each step's touching pairs are
+    // merged into them in one pass.
+    std::vector<physics::LivePair> live;
+    std::vector<physics::LivePair> liveScratch;  // the next list, while a delivery builds it
     std::map<physics::PairKey, physics::LivePair> frozen;  // contacts of parked bodies: no events
-    uint64_t liveErasures = 0;  // counts pairs ended by switching off, so a delivery knows when to look again
+    uint64_t liveEdits = 0;  // counts pairs taken out of or put into `live` by hand, so a delivery knows when to look again
+    void InsertLive(physics::LivePair pair);
+    int FindLive(physics::PairKey key) const;  // its place in `live`, or -1
     std::vector<physics::LivePair> endedPairs;  // ended by switching off, waiting for their Exit
 
     // Registration.
@@ -278,13 +287,17 @@ struct PhysicsWorld::Impl final : TransformObserver {
     std::vector<physics::TouchingPair> GatherContacts();
     void Deliver(const std::vector<physics::TouchingPair>& touching);
     void ReceiversOf(physics::ColliderEntry& e, ContactCallback kind, std::vector<Component*>& out);
+    static bool KnownToHaveNoReceivers(const physics::ColliderEntry& e, ContactCallback kind);
+    std::vector<physics::ContactSample> gathered;  // scratch of GatherContacts: points in Bullet's order
     Collision MakeCollision(Collider& self, Collider& other, const physics::TouchingPair* touch, bool selfIsA) const;
     std::vector<physics::ContactSample> samples;  // the last step's contact points, by pair
 
     // Lookups from Bullet objects.
     int ColliderSlotOf(const btCollisionObject* object, int childIndex) const;
     bool LayersTouch(int a, int b) const { return !(ignoredLayers[a & 31] & (1u << (b & 31))); }
-    bool Registered(const Collider* c, uint64_t id) const;
+    bool Holds(int slot, uint64_t id) const {  // the collider switched on with this id is still in its slot
+        return slot >= 0 && colliders[slot] && colliders[slot]->id == id;
+    }
     bool QueryAccepts(const Collider& c, int layerMask, QueryTriggerInteraction triggers) const;
     RaycastHit MakeHit(int slot, Vector3 point, Vector3 normal, float distance) const;
     bool HintMet(const QueryHint& hint, btVector3 from, btVector3 to, int layerMask,

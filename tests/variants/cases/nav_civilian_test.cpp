@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSurface.h"
@@ -43,12 +44,20 @@ struct StreetWorld {
     Animator& Animation() const { return *civilian->GetComponent<Animator>(); }
     NavMeshAgent& Agent() const { return *civilian->AIAgent; }
     Transform& Hips() const { return *civilian->RagDoll->transform.GetChild(0); }
-    // Drives the player into the pedestrian from 1 m behind, and keeps it leaning there.
+    // Brings the player 1 m from the pedestrian's body and keeps it pressing on it: on the side
+    // away from a fallen ragdoll (a ragdoll in between would be what it pushes), from behind
+    // while it stands.
     void LeanIn(float seconds) {
         Vector3 at = civilian->transform().Position();
-        player->transform.SetPosition(at + Vector3(0, 0, -1));
+        Vector3 away = at - Hips().Position();
+        away.y = 0;
+        Vector3 side = civilian->Hit && Vec3::Magnitude(away) > 0.1f ? Vec3::Normalized(away) : Vector3(0, 0, -1);
+        player->transform.SetPosition(at + side);
         for (float t = 0; t < seconds; t += 1.0f / 60) {
-            playerBody->velocity = Vector3(0, playerBody->velocity.y, 2);
+            Vector3 toward = civilian->transform().Position() - player->transform.Position();
+            toward.y = 0;
+            Vector3 push = Vec3::Normalized(toward) * 2.0f;
+            playerBody->velocity = Vector3(push.x, playerBody->velocity.y, push.z);
             test.Step();
         }
     }
@@ -181,4 +190,25 @@ TEST(NavCivilian, BoneCopyGivesEveryBoneItsPose) {
     for (const char* bone : {"Hips", "Hips/Torso/Head", "Hips/Torso/UpperArmL/LowerArmL/HandL"})
         EXPECT_LT(Vec3::Distance(from->transform.Find(bone)->Position(), to->transform.Find(bone)->Position()), 1e-4f)
             << bone;
+}
+
+// Its ragdoll starts from the pose it walked in at the bump, whether or not a
+// frame was drawn on the way (the animation's pose is written only for a drawn frame).
+TEST(NavCivilian, FallsFromTheSamePoseDrawnOrNot) {
+    auto fallen = [](bool drawn) {
+        StreetWorld w;
+        w.civilian->SetDestination({0, 0, 20});
+        w.test.StepSeconds(1);
+        if (drawn) w.test.world.GetModule<AnimationSystem>().ApplyPoses();
+        w.test.StepSeconds(0.7f);
+        w.LeanIn(0.3f);
+        std::vector<Vector3> bones;
+        for (const char* bone : {"Hips", "Hips/Torso/Head", "Hips/Torso/UpperArmL/LowerArmL/HandL", "Hips/UpperLegR/LowerLegR"})
+            bones.push_back(w.civilian->RagDoll->transform.Find(bone)->Position() - w.Hips().Position());
+        return std::make_pair(w.civilian->Hit, bones);
+    };
+    auto [drawnHit, drawn] = fallen(true);
+    auto [plainHit, plain] = fallen(false);
+    ASSERT_TRUE(drawnHit && plainHit);
+    for (size_t i = 0; i < drawn.size(); ++i) EXPECT_LT(Vec3::Distance(drawn[i], plain[i]), 1e-4f) << "bone " << i;
 }
