@@ -127,8 +127,10 @@ bool Pilot::Eat(const World& world, double now) {
     if (step_ == Step::Flyer && view_.form == Form::Flyer) return false;  // landed first
     if (GameObject* stall = stall_.get()) {
         const Component* point = botread::On(*stall, "FoodStallTrigger");
-        if (!point || botread::Flag(*point, "Once") || view_.health >= kWell) {
-            Debug::Log("Pilot: ate at " + stall->name + " (health " + std::to_string(static_cast<int>(view_.health * 100)) + "%)");
+        const bool served = point && botread::Flag(*point, "Once");
+        if (!point || served || view_.health >= kWell) {
+            Debug::Log("Pilot: " + std::string(served ? "ate at " + stall->name : "well again before " + stall->name) +
+                       " (health " + std::to_string(static_cast<int>(view_.health * 100)) + "%)");
             stall_ = nullptr;
             corners_.clear();
             return false;

@@ -1,4 +1,5 @@
-// A recorded city session replayed headless from a fresh data directory. The session goes across every form, a quest and a
+// A city session recorded in a window under Xvfb, replayed headless from a
+// fresh data directory. The session goes across every form, a quest and a
 // chase: a gun taken from the weapons panel, a bike from its stand ridden to
 // the rickshaw stand, a rickshaw ride, a run as the tiger, a drive in the car;
 // the first call answered, the path line followed to the giver and on to the
@@ -8,7 +9,8 @@
 //
 // It was played by the pilot (--pilot: keys, a controller's sticks and
 // buttons, the mouse on the on-screen buttons, nothing else) and written by
-// --record. A change of the game that moves where
+// --record: 2,911 frames of 0.05 s, 145.6 game s (9.5 wall minutes under
+// Xvfb), whose headless replay left the window's --state byte for byte. A change of the game that moves where
 // these fixed inputs take the robot makes the session miss its moments, and
 // the test says which; record it again with
 //     scripts/record_session.sh
