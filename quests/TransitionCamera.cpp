@@ -5,10 +5,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/CameraClearance.h"
 #include "platform/render/Camera.h"
 
 namespace {
 constexpr float kStartAngle = 150;  // degrees round from the form's back: ahead of it, to its right
+constexpr float kRadius = 0.3f;      // keeps the near plane out of walls
 }
 
 void TransitionCamera::Publish(Publisher<TransitionCamera>& p) {
@@ -33,7 +35,11 @@ void TransitionCamera::LateUpdate() {
     const float turn = hold > 0 ? std::min(elapsed_ / hold, 1.0f) : 1.0f;
     const float heading = form->transform.EulerAngles().y + kStartAngle + OrbitDegrees * turn;
     const Vector3 focus = form->transform.Position() + Vector3(0, Height * 0.6f, 0);
-    const Vector3 place = focus + Quat::Euler(0, heading, 0) * Vector3(0, Height * 0.4f, -Distance);
+    // Pulled in where a wall stands between: it circles close by, so a building
+    // beside the form would otherwise fill the shot.
+    const Vector3 offset = Quat::Euler(0, heading, 0) * Vector3(0, Height * 0.4f, -Distance);
+    const float reach = Vec3::Magnitude(offset);
+    const Vector3 place = focus + offset * (ClearDistance(focus, offset / reach, reach, kRadius, kCameraBlockers, 1.0f) / reach);
     Vector3 position = place;
     Quaternion rotation = Quat::LookRotation(focus - place);
 

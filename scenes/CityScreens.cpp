@@ -63,7 +63,7 @@ void BuildCityScreens(GameManager& hub, Transform& canvas) {
     hub.GameStartPopupClip = AudioClip::Create("GameStartPopup", 3.0f);
     hub.PowerUpWindow = &Popup("PowerUpWindow", canvas, At(0.5f, 0.5f, 0, 0, 1000, 360), "POWER UP!", panel);
     hub.MissionAccomplishedClip = AudioClip::Create("MissionAccomplished", 4.0f);
-    hub.Congratulation = &Popup("Congratulation", canvas, At(0.5f, 1, 0, -200, 1000, 200), "Congratulations!", panel);
+    hub.Congratulation = &Popup("Congratulation", canvas, At(0.5f, 1, 0, -200, 760, 200), "Congratulations!", panel);
 
     // The hint box, closed by its own button.
     Image& hint = ui::Picture("InteractableTutorialWindow", canvas, At(0.5f, 1, 0, -260, 1100, 200), panel, "Panel");

@@ -10,6 +10,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshPath.h"
+#include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 
@@ -33,7 +34,9 @@ constexpr double kRideSeconds = 20;
 constexpr double kArmAgain = 30;
 constexpr double kFlightSeconds = 40;
 constexpr float kCruise = 40;          // metres above the take-off, over the roofs
-constexpr float kLanding = 12;         // within this the flying car comes down
+constexpr float kLanding = 5;          // within this of its landing spot the flying car comes down
+constexpr float kLandInFront = 3;      // the landing spot is this far in front of the target
+constexpr float kLandingSearch = 10;   // and the walkable ground nearest it, within this
 constexpr float kTouchDown = 8;        // and turns back into the robot this high (lower, the flying
                                        // car coming down fast can pass through the street)
 
@@ -76,10 +79,11 @@ void CityPlayer::Keys(InputSystem& input, const steering::Flight& f) {
                                                {KeyCode::K, f.down}};
     for (auto [key, down] : wanted) {
         auto it = std::find(keysDown_.begin(), keysDown_.end(), key);
-        if (down && it == keysDown_.end()) {
-            input.PressKey(key);
-            keysDown_.push_back(key);
-        } else if (!down && it != keysDown_.end()) {
+        if (down) {
+            // Pressed again when the game let it go (the flying controls, hidden for a call, release their keys).
+            if (!input.GetKey(key)) input.PressKey(key);
+            if (it == keysDown_.end()) keysDown_.push_back(key);
+        } else if (it != keysDown_.end()) {
             input.ReleaseKey(key);
             keysDown_.erase(it);
         }
@@ -95,9 +99,28 @@ void CityPlayer::LetGo(InputSystem& input) {
     punching_ = false;
 }
 
-Vector3 CityPlayer::CameraForward() const {
-    const Camera* view = camera_.get();
-    return view ? view->transform().Forward() : Vec3::forward;
+Vector3 CityPlayer::ControlsHeading() const {
+    if (const ThirdPersonCamera* own = camera_.get()) return own->FlatForward();
+    return ControlsRay().direction;
+}
+
+Ray CityPlayer::ControlsRay() const {
+    if (const ThirdPersonCamera* own = camera_.get()) return own->AimRay();
+    if (const Camera* view = shown_.get()) return Ray(view->transform().Position(), view->transform().Forward());
+    return Ray(Vec3::zero, Vec3::forward);
+}
+
+// Where a flight comes down: on the walkable ground a step in front of its target (a service
+// point faces the street; the roof behind it is no place to land), else by the point flown to.
+Vector3 CityPlayer::LandingSpot(const GameObject* target, Vector3 point) {
+    Vector3 want = point;
+    if (target) {
+        Vector3 ahead = target->transform.Forward();
+        ahead.y = 0;
+        want = target->transform.Position() + (Vec3::SqrMagnitude(ahead) > 1e-6f ? Vec3::Normalized(ahead) * kLandInFront : Vec3::zero);
+    }
+    NavMeshHit hit;
+    return NavMesh::SamplePosition(want, hit, kLandingSearch, NavMesh::AllAreas) ? hit.position : want;
 }
 
 bool CityPlayer::BecomeRobot(World& world, double now) { return Click(world, kToRobot, "turns back into the robot", now); }
@@ -118,7 +141,7 @@ Vector3 CityPlayer::Corner(Vector3 at, Vector3 to, double now) {
 }
 
 void CityPlayer::WalkTo(InputSystem& input, Vector3 at, Vector3 to, bool sprint, double now) {
-    steering::Sticks s = steering::OnFoot(at, CameraForward(), Corner(at, to, now));
+    steering::Sticks s = steering::OnFoot(at, ControlsHeading(), Corner(at, to, now));
     if (now < sidestepUntil_) {
         // Stuck: a step to the side of the way, with a jump.
         std::swap(s.vertical, s.horizontal);
@@ -148,9 +171,9 @@ void CityPlayer::Fight(World& world, InputSystem& input, Vector3 at, Vector3 foe
         if (view_.gun > 0 && away < kShotRange) {
             // In range of the gun: near enough to hit, then it stands and fires while the camera is on the foe.
             // The shot goes along the camera's own ray: its sight is put on the foe's chest.
-            const Camera* view = camera_.get();
-            const Vector3 eye = view ? view->transform().Position() : at;
-            const steering::Sight sight = steering::Aim(eye, CameraForward(), foe + Vector3(0, kChest, 0), kAimed);
+            const Ray sightLine = ControlsRay();
+            const steering::Sight sight =
+                steering::Aim(sightLine.origin, sightLine.direction, foe + Vector3(0, kChest, 0), kAimed);
             if (away > kShotFrom) {
                 WalkTo(input, at, foe, false, now);
             } else {
@@ -172,7 +195,7 @@ void CityPlayer::Fight(World& world, InputSystem& input, Vector3 at, Vector3 foe
     }
     Hold(input, "RobotGunFire", false);
     // In reach: face the foe with a light push and punch.
-    steering::Sticks s = steering::OnFoot(at, CameraForward(), foe);
+    steering::Sticks s = steering::OnFoot(at, ControlsHeading(), foe);
     input.SetAxis("Vertical", s.vertical * 0.2f);
     input.SetAxis("Horizontal", s.horizontal * 0.2f);
     input.SetAxis("Horizontal Camera", s.look);
@@ -233,8 +256,6 @@ void CityPlayer::ArmGun(World& world, double now) {
 }
 
 void CityPlayer::Flight(World& world, InputSystem& input, const GameObject& body, double now) {
-    GameObject* target = target_.get();
-    const Vector3 to = target ? target->transform.Position() : point_;
     const Vector3 at = body.transform.Position();
     if (view_.form != Form::Flyer) {
         if (tookOff_) {
@@ -253,9 +274,11 @@ void CityPlayer::Flight(World& world, InputSystem& input, const GameObject& body
             tookOff_ = true;
             ground_ = at.y;
             flightUntil_ = now + kFlightSeconds;
+            landing_ = LandingSpot(target_.get(), point_);
         }
         return;
     }
+    const Vector3 to = landing_;
     moments_.Mark("flying", now + 4);
     const bool near = steering::FlatDistance(at, to) < kLanding;
     if (near || now >= flightUntil_) {

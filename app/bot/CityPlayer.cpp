@@ -7,6 +7,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/packages/thirdperson/ThirdPersonCamera.h"
+#include "platform/packages/thirdperson/ThirdPersonInput.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 
@@ -23,6 +25,7 @@ constexpr float kFoeRange = 25;         // a fight seen from here is taken up
 constexpr float kQuestFightRange = 90;  // the quest's own enemies are sought this far
 constexpr float kPoliceRange = 40;
 constexpr float kFlightLeg = 160;       // a quest target farther than this is flown to
+constexpr float kFlyToATM = 60;         // and an ATM farther than this, once a visit
 constexpr double kQuestWrapUp = 5;      // a finished quest's next index is saved within this; home waits for it
 }  // namespace
 
@@ -88,7 +91,10 @@ void CityPlayer::Think(World& world, InputSystem& input, double now, int wantedP
         return;
     }
     if (!playing_) Debug::Log("Bot: in the city");
-    camera_ = Camera::main();
+    camera_ = nullptr;
+    if (GameObject* body = view_.player.get())
+        if (auto* input = body->GetComponent<ThirdPersonInput>()) camera_ = input->camera;
+    shown_ = Camera::main();
     playing_ = true;
     moments_.Mark("city", now + 3);
     Report(view_);
@@ -221,16 +227,25 @@ CityPlayer::Goal CityPlayer::Choose(World& world, const CityView& v, int wantedP
             Begin(Goal::Charger, charger, "low on energy; heads for the energy charger " + charger->name);
             return goal_;
         }
-    if (!v.onQuest)
-        if (GameObject* atm = eyes_.places.NearestReady(CityPlaces::ATM, at)) {
-            Begin(Goal::ATM, atm, "heads for the ATM " + atm->name);
-            return goal_;
-        }
-    if (!v.onQuest && !rodeBike_)
-        if (GameObject* stand = eyes_.places.NearestReady(CityPlaces::BikeStand, at)) {
+    if (!v.onQuest) {
+        GameObject* atm = eyes_.places.NearestReady(CityPlaces::ATM, at);
+        GameObject* stand = rodeBike_ ? nullptr : eyes_.places.NearestReady(CityPlaces::BikeStand, at);
+        const float toATM = atm ? steering::FlatDistance(at, atm->transform.Position()) : Mathf::Infinity;
+        // The ride first when its stand is the nearer (the walk to a far ATM and back would waste it).
+        if (stand && steering::FlatDistance(at, stand->transform.Position()) < toATM) {
             Begin(Goal::Bike, stand, "walks to the bike stand for a ride");
             return goal_;
         }
+        if (atm && toATM > kFlyToATM && !flown_ && v.form == Form::Robot) {
+            Begin(Goal::Fly, atm,
+                  "the ATM " + atm->name + " is " + std::to_string(static_cast<int>(toATM)) + " m away; flies there");
+            return goal_;
+        }
+        if (atm) {
+            Begin(Goal::ATM, atm, "heads for the ATM " + atm->name);
+            return goal_;
+        }
+    }
     if (!v.onQuest && !flown_ && v.form == Form::Robot) {
         std::uniform_real_distribution<float> angle(0, 2 * Mathf::PI);
         float a = angle(rng_);

@@ -23,9 +23,11 @@
 #include "app/bot/Moments.h"
 #include "app/bot/Steering.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Ray.h"
 #include "platform/input/KeyCode.h"
 
 class Camera;
+class ThirdPersonCamera;
 class InputSystem;
 class World;
 
@@ -65,14 +67,18 @@ private:
     void Keys(InputSystem& input, const steering::Flight& f);
     void LetGo(InputSystem& input);
     Vector3 Corner(Vector3 at, Vector3 to, double now);
-    Vector3 CameraForward() const;
+    // The camera the robot's controls are read against (its own third-person camera, whichever
+    // camera shows): its heading for the stick, its ray for the gun's sight.
+    Vector3 ControlsHeading() const;
+    Ray ControlsRay() const;
     void HomeTrip(World& world, double now);
     void ArmGun(World& world, double now);
 
     std::mt19937 rng_;
     CityEyes eyes_;
     CityView view_;
-    Ref<Camera> camera_;  // the view the stick is read against, looked up when it thinks
+    Ref<ThirdPersonCamera> camera_;  // the robot's own, looked up when it thinks
+    Ref<Camera> shown_;              // the camera shown, for a body without its own
     Goal goal_ = Goal::None;
     Ref<GameObject> target_;
     Vector3 point_{0};          // where a flight or a flight from the police goes
@@ -102,6 +108,8 @@ private:
     double rideUntil_ = 0, flightUntil_ = 0;
     bool tookOff_ = false, flightDone_ = false;
     float ground_ = 0;  // the height the flight took off from
+    Vector3 landing_{0};  // where it comes down
+    static Vector3 LandingSpot(const GameObject* target, Vector3 point);
     // The route to a target off the path line, over the navigation mesh.
     std::vector<Vector3> corners_;
     double nextRoute_ = 0;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/gfx/DrawStats.h"
 
@@ -26,6 +27,9 @@ public:
     virtual ControlMapper* Mapper() { return nullptr; }
     // Hands every device event to `sink` as it is applied; false when the view has no devices.
     virtual bool RecordDevices(std::function<void(const DeviceEvent&)> sink) { return false; }
+    // Puts device events into the view's own devices, as a player's hands would make them, to be
+    // taken (and recorded) with the next PumpEvents; false when the view has no devices.
+    virtual bool Feed(const std::vector<DeviceEvent>& events) { return false; }
     // Draws the frame. With `screenshotPath`, the frame (without the app's
     // overlays) is also written there as a PNG; false and `error` when it could not be.
     virtual bool Draw(World& world, const std::string* screenshotPath, std::string& error) = 0;

@@ -113,7 +113,10 @@ struct Parser {
     bool Check() {
         if (o.seconds && o.frames) return Fail("--seconds and --frames: give one of them, not both");
         if (o.screenshotAt && o.screenshot.empty()) return Fail("--screenshot-at: needs --screenshot FILE");
-        if (!o.record.empty() && o.headless) return Fail("--record: records a window's devices; a headless run has none");
+        if (!o.record.empty() && o.headless && !o.pilot)
+            return Fail("--record: records a window's devices; a headless run has none");
+        if (o.pilot && o.bot) return Fail("--pilot and --bot: one of them plays, not both");
+        if (o.pilot && !o.inputFile.empty()) return Fail("--pilot: plays through the devices itself; not with --input");
         if (!o.record.empty() && !o.inputFile.empty() && o.record == o.inputFile)
             return Fail("--record: would overwrite the --input script " + Quoted(o.inputFile));
         if (o.seconds && *o.seconds / o.step > static_cast<double>(kMaxFrames))
@@ -129,7 +132,7 @@ struct Parser {
     }
 };
 
-const std::set<std::string> kFlags = {"--headless", "--bot", "--version", "--help"};
+const std::set<std::string> kFlags = {"--headless", "--bot", "--pilot", "--version", "--help"};
 const std::set<std::string> kValued = {"--scene",      "--seconds",       "--frames",        "--step",
                                        "--seed",       "--data-dir",      "--remote-config", "--input",
                                        "--screenshot", "--screenshot-at", "--state",      "--record"};
@@ -170,6 +173,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             if (arg == "--headless") result.options.headless = true;
             if (arg == "--bot") result.options.bot = true;
+            if (arg == "--pilot") result.options.pilot = true;
             if (arg == "--version") result.options.version = true;
             if (arg == "--help") result.options.help = true;
             continue;
@@ -196,7 +200,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
 
 std::string UsageText() {
     return R"(usage: robocity [--headless] [--scene INDEX|NAME] [--seconds S | --frames N] [--step SECONDS] [--seed N]
-                [--data-dir DIR] [--remote-config URL] [--input FILE] [--bot]
+                [--data-dir DIR] [--remote-config URL] [--input FILE] [--bot | --pilot]
                 [--screenshot FILE [--screenshot-at SECONDS]] [--state FILE] [--record FILE] [--version] [--help]
 
   --headless            run without a window or an audio device (also when there is no display)
@@ -211,6 +215,8 @@ std::string UsageText() {
   --input FILE          a JSON-lines script of timed input: press, release, axis, key, click, call, load
                         (and the device lines --record writes)
   --bot                 an autopilot that plays through the named controls
+  --pilot               plays one city session through the devices only (a controller, keys, the mouse on
+                        the buttons), for --record: the forms, the first quest and a police chase
   --screenshot FILE     write a PNG of a frame (also without a display)
   --screenshot-at S     the time of that frame (default: the last frame)
   --state FILE          write a JSON snapshot of the scene at the end

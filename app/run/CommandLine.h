@@ -22,6 +22,7 @@ struct RunOptions {
     std::string remoteConfig;
     std::string inputFile;
     bool bot = false;
+    bool pilot = false;  // plays the city session through the devices (for --record)
     std::string screenshot;
     std::optional<double> screenshotAt;  // empty: the last frame
     std::string state;

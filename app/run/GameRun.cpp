@@ -15,9 +15,12 @@
 #include <thread>
 
 #include "app/bot/Bot.h"
+#include "app/devices/ControlMapper.h"
 #include "app/gfx/View.h"
+#include "app/pilot/Pilot.h"
 #include "app/run/LogFile.h"
 #include "app/run/RunStats.h"
+#include "app/run/SessionLog.h"
 #include "app/run/StartChain.h"
 #include "app/run/StateSnapshot.h"
 #include "app/script/DeviceRecorder.h"
@@ -134,6 +137,7 @@ public:
         logFile_ = std::make_unique<LogFile>(services.dataDirectory / "log.txt");
         scope_ = std::make_unique<ServiceScope>(services);
         if (o_.bot) bot_ = std::make_unique<Bot>(o_.seed);
+        if (o_.pilot) pilot_ = std::make_unique<Pilot>();
 
         // Each load is a line of log.txt, so a run's way through the scenes reads from it.
         world_->sceneLoaded.Subscribe([this] {
@@ -177,7 +181,8 @@ private:
         recorder_ = DeviceRecorder::Open(o_.record, error);
         if (!recorder_) return Fail(kExitCannotStart, error);
         DeviceRecorder* recorder = recorder_.get();
-        if (!view_ || !view_->RecordDevices([recorder](const DeviceEvent& e) { recorder->Write(e); }))
+        // Without a window the pilot's hands are the only devices, and it writes them itself.
+        if ((!view_ || !view_->RecordDevices([recorder](const DeviceEvent& e) { recorder->Write(e); })) && !o_.pilot)
             return Fail(kExitCannotStart, "--record: no window opened, so there are no devices to record");
         return kExitDone;
     }
@@ -251,6 +256,7 @@ private:
         while (!Ended(frames)) {
             double now = Time::unscaledTimeAsDouble();
             if (recorder_) recorder_->SetTime(now);
+            if (pilot_) Steer();
             if (view_ && !view_->PumpEvents(*world_)) break;
             if (script_)
                 if (std::string error = script_->RunDue(*world_, now); !error.empty())
@@ -265,6 +271,7 @@ private:
             world_->Frame(step);
             ++frames;
             stats_.AfterFrame(*world_, Time::unscaledTimeAsDouble());
+            sessionLog_.AfterFrame(*world_, Time::unscaledTimeAsDouble());
             if (paced_)
                 std::this_thread::sleep_until(
                     loopStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -282,6 +289,7 @@ private:
                 if (capture && o_.afterScreenshot) o_.afterScreenshot(*world_, *view_);
             }
             if (int code = DrawBotMoment(); code != kExitDone) return code;
+            if (PilotFinished()) break;
             if (quit) {
                 Application::ClearQuitRequest();
                 break;
@@ -290,6 +298,28 @@ private:
         std::signal(SIGINT, SIG_DFL);
         std::signal(SIGTERM, SIG_DFL);
         return kExitDone;
+    }
+
+    // The pilot's hands for this frame: into the window's own devices, which apply and
+    // record them; without a window, applied (and recorded) here the same way.
+    void Steer() {
+        std::vector<DeviceEvent> events = pilot_->Tick(*world_, Time::unscaledTimeAsDouble());
+        if (view_ && view_->Mapper()) {
+            if (!view_->Feed(events)) Debug::LogWarning("Pilot: the window did not take this frame's device events");
+            return;
+        }
+        for (const DeviceEvent& e : events) {
+            ApplyDeviceEvent(*world_, pilotMapper_, e);
+            if (recorder_) recorder_->Write(e);
+        }
+    }
+
+    // A played-out session ends a second later, once its last let-go has reached the game.
+    bool PilotFinished() {
+        if (!pilot_ || !pilot_->Done()) return false;
+        const double now = Time::unscaledTimeAsDouble();
+        if (pilotEnd_ < 0) pilotEnd_ = now + 1;
+        return now >= pilotEnd_;
     }
 
     // With --bot and --screenshot FILE, each moment the bot marks is a picture beside FILE as
@@ -338,9 +368,13 @@ private:
     std::unique_ptr<World> world_;
     std::optional<ScriptPlayer> script_;
     std::unique_ptr<Bot> bot_;
+    std::unique_ptr<Pilot> pilot_;
+    ControlMapper pilotMapper_;
+    double pilotEnd_ = -1;
     std::unique_ptr<View> view_;
     std::unique_ptr<DeviceRecorder> recorder_;
     RunStats stats_;
+    SessionLog sessionLog_;
     bool realTime_ = false;
     bool paced_ = false;
     bool screenshotTaken_ = false;

@@ -60,11 +60,60 @@ KeyCode KeyOf(SDL_Scancode s) {
     }
 }
 
+SDL_Scancode ScancodeOf(KeyCode key) {
+    for (int s = 0; s < SDL_NUM_SCANCODES; ++s)
+        if (KeyOf(static_cast<SDL_Scancode>(s)) == key) return static_cast<SDL_Scancode>(s);
+    return SDL_SCANCODE_UNKNOWN;
+}
+
 // SDL's mouse buttons (1 left, 2 middle, 3 right) as the game numbers them (0 left, 1 right, 2 middle).
 int MouseButtonOf(Uint8 b) {
     return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
 }
 }  // namespace
+
+bool SdlDevices::ToSdlEvent(const DeviceEvent& d, int windowHeight, float pixelScale, SDL_Event& e) {
+    SDL_zero(e);
+    const int x = static_cast<int>(std::lround(d.position.x / pixelScale));
+    const int y = static_cast<int>(std::lround(windowHeight - d.position.y / pixelScale));
+    switch (d.kind) {
+        case DeviceKind::Key:
+            e.type = d.down ? SDL_KEYDOWN : SDL_KEYUP;
+            e.key.keysym.scancode = ScancodeOf(d.key);
+            return e.key.keysym.scancode != SDL_SCANCODE_UNKNOWN;
+        case DeviceKind::MouseMove:
+            // The pointer is put there: no motion to look around with.
+            e.type = SDL_MOUSEMOTION;
+            e.motion.x = x;
+            e.motion.y = y;
+            return true;
+        case DeviceKind::MouseButton:
+            e.type = d.down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.button = d.button == 0 ? SDL_BUTTON_LEFT : d.button == 1 ? SDL_BUTTON_RIGHT : SDL_BUTTON_MIDDLE;
+            e.button.x = x;
+            e.button.y = y;
+            return d.button >= 0 && d.button <= 2;
+        case DeviceKind::PadButton:
+            e.type = d.down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+            e.cbutton.button = static_cast<Uint8>(SDL_GameControllerGetButtonFromString(d.name.c_str()));
+            return e.cbutton.button != static_cast<Uint8>(SDL_CONTROLLER_BUTTON_INVALID);
+        case DeviceKind::PadAxis:
+            e.type = SDL_CONTROLLERAXISMOTION;
+            e.caxis.axis = static_cast<Uint8>(SDL_GameControllerGetAxisFromString(d.name.c_str()));
+            e.caxis.value = static_cast<Sint16>(std::lround(Mathf::Clamp(d.value, -1.0f, 1.0f) * 32767.0f));
+            return e.caxis.axis != static_cast<Uint8>(SDL_CONTROLLER_AXIS_INVALID);
+        case DeviceKind::Scroll:
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.x = static_cast<Sint32>(d.delta.x);
+            e.wheel.y = static_cast<Sint32>(d.delta.y);
+            return true;
+        case DeviceKind::Touch:
+        case DeviceKind::Look:
+        case DeviceKind::ReleaseAll:
+            return false;
+    }
+    return false;
+}
 
 SdlDevices::SdlDevices() {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);

@@ -27,6 +27,9 @@ public:
     void EndEvents(World& world);
 
     ControlMapper& Mapper() { return mapper_; }
+    // The SDL event a device event comes from (Handle turns it back into the same one); false for
+    // an event SDL does not carry (a look, a release of everything).
+    static bool ToSdlEvent(const DeviceEvent& event, int windowHeight, float pixelScale, SDL_Event& out);
     // The Ctrl+click of the debug overlay's picking, once each.
     bool TakePick(Vector2& screenPoint);
     // Hears every device event as it is applied (a recording).

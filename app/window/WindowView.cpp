@@ -80,6 +80,17 @@ public:
         return true;
     }
 
+    bool Feed(const std::vector<DeviceEvent>& events) override {
+        int windowW = 0, windowH = 0;
+        SDL_GetWindowSize(window_, &windowW, &windowH);
+        const float scale = windowW > 0 ? static_cast<float>(width_) / windowW : 1.0f;
+        for (const DeviceEvent& d : events) {
+            SDL_Event e;
+            if (!SdlDevices::ToSdlEvent(d, windowH, scale, e) || SDL_PushEvent(&e) < 0) return false;
+        }
+        return true;
+    }
+
     bool PumpEvents(World& world) override {
         UpdateSize();
         int windowW = 0, windowH = 0;

@@ -5,8 +5,6 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
-Transform& Component::transform() const { return gameObject->transform; }
-
 // Reached only when the class does not define the callback: the world drops it from that pass.
 void Component::Update() {
     class_->skipUpdate = true;

@@ -3,6 +3,7 @@
 // named operations and shown fields with a static Publish (Reflection.h).
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ public:
     static void operator delete(void* p, std::size_t size);
 
     GameObject* gameObject = nullptr;  // the owner; always set once added
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }  // the owner's
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -89,8 +90,10 @@ private:
     friend struct ContactDispatch;
 
     const ClassInfo* class_ = nullptr;
+    Transform* transform_ = nullptr;  // gameObject->transform, kept beside it for the many reads a frame
     bool enabled_ = true;  // what the component asks for; its life state says whether it runs
     LifeState life_ = LifeState::Created;
+    uint32_t lifeSlot_ = 0;  // its copy of life_ in the world's LifeTable
 };
 
 // How the physics layer hands contacts to components.

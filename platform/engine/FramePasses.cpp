@@ -8,15 +8,16 @@ void FramePasses::Add(Component& c, bool awake) {
         waiting_.emplace(&c, order);
         return;
     }
-    if (!c.class_->skipFixedUpdate) fixedUpdaters_.push_back({order, &c});
-    if (!c.class_->skipUpdate) updaters_.push_back({order, &c});
-    if (!c.class_->skipLateUpdate) lateUpdaters_.push_back({order, &c});
+    const Caller caller{order, &c, c.lifeSlot_};
+    if (!c.class_->skipFixedUpdate) fixedUpdaters_.push_back(caller);
+    if (!c.class_->skipUpdate) updaters_.push_back(caller);
+    if (!c.class_->skipLateUpdate) lateUpdaters_.push_back(caller);
 }
 
 void FramePasses::Join(Component& c) {
     auto it = waiting_.find(&c);
     if (it == waiting_.end()) return;
-    joining_.push_back({it->second, &c});
+    joining_.push_back({it->second, &c, c.lifeSlot_});
     waiting_.erase(it);
 }
 
@@ -50,8 +51,8 @@ void FramePasses::Run(std::vector<Caller>& callers) {
     // added wait for their first frame anyway, so the count is taken once.
     const size_t count = callers.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = callers[i].component;
-        if (c->life_ == LifeState::Running) (c->*Callback)();
+        const Caller caller = callers[i];  // a copy: the array may move
+        if (lives_[caller.slot] == LifeState::Running) (caller.component->*Callback)();
     }
     if (marks != ClassInfo::skipMarks)
         std::erase_if(callers, [](const Caller& c) { return c.component->class_->*Skip; });
@@ -62,7 +63,7 @@ void FramePasses::Update() { Run<&ClassInfo::skipUpdate, &Component::Update>(upd
 void FramePasses::LateUpdate() { Run<&ClassInfo::skipLateUpdate, &Component::LateUpdate>(lateUpdaters_); }
 
 void FramePasses::DropDestroyed() {
-    auto gone = [](const Caller& c) { return c.component->Destroyed(); };
+    auto gone = [this](const Caller& c) { return lives_[c.slot] == LifeState::Destroyed; };
     std::erase_if(fixedUpdaters_, gone);
     std::erase_if(updaters_, gone);
     std::erase_if(lateUpdaters_, gone);

@@ -4,16 +4,21 @@
 // destroyed components are skipped until the store's next sweep drops them.
 // A component added on an object that has never been active waits outside the
 // passes, so a scene's hidden branches cost nothing a frame, and takes its
-// place among the callers when it first wakes.
+// place among the callers when it first wakes. Whether a caller runs is read
+// from the world's LifeTable, so the sleeping ones are passed over without
+// reading their memory.
 #pragma once
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/LifeTable.h"
 
 class FramePasses {
 public:
+    explicit FramePasses(const LifeTable& lives) : lives_(lives) {}
+
     void Add(Component& c, bool awake);  // not awake: it waits for Join
     void Join(Component& c);             // woken: into the passes, at its place
     void FixedUpdate();
@@ -25,11 +30,13 @@ private:
     struct Caller {
         uint64_t order;  // of adding
         Component* component;
+        uint32_t slot;  // in the life table
     };
     template <bool ClassInfo::*Skip, void (Component::*Callback)()>
     void Run(std::vector<Caller>& callers);
     void TakeJoiners();
 
+    const LifeTable& lives_;
     std::vector<Caller> fixedUpdaters_, updaters_, lateUpdaters_;
     std::unordered_map<Component*, uint64_t> waiting_;  // added on objects not yet active
     std::vector<Caller> joining_;                       // woken since the last pass

@@ -22,6 +22,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> c, const ClassInfo& info) {
     Component& ref = *c;
     ref.gameObject = this;
+    ref.transform_ = &transform;
     ref.class_ = &info;
     components_.push_back(std::move(c));
     ++componentsAdded_;

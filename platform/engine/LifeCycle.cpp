@@ -8,10 +8,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 
-void LifeCycleQueues::ForgetDestroyed() {
-    auto gone = [](Component* c) { return c->Destroyed(); };
-    std::erase_if(pendingStart, gone);
-    std::erase_if(pendingWake, gone);
+void LifeCycleQueues::ForgetDestroyed(const LifeTable& lives) {
+    std::erase_if(pendingStart, [&](const Starting& s) { return lives[s.slot] == LifeState::Destroyed; });
+    std::erase_if(pendingWake, [](Component* c) { return c->Destroyed(); });
 }
 
 namespace {
@@ -24,7 +23,13 @@ std::vector<Component*> ComponentsOf(const GameObject& o) {
 }
 }  // namespace
 
+void World::SetLife(Component& c, LifeState state) {
+    c.life_ = state;
+    lives_.Set(c.lifeSlot_, state);
+}
+
 void World::OnAttached(Component& c) {
+    c.lifeSlot_ = lives_.Take(c.life_);
     store_.Add(c);
     passes_.Add(c, c.gameObject->ActiveInHierarchy());
     if (!c.gameObject->ActiveInHierarchy()) return;  // wakes when first activated
@@ -37,17 +42,17 @@ void World::OnAttached(Component& c) {
 void World::Wake(Component& c) {
     if (c.life_ != LifeState::Created) return;
     passes_.Join(c);
-    c.life_ = LifeState::Awake;
+    SetLife(c, LifeState::Awake);
     c.Awake();
-    queues_.pendingStart.push_back(&c);
+    queues_.pendingStart.push_back({&c, c.lifeSlot_});
     if (c.enabled_ && !c.Destroyed() && c.gameObject->ActiveInHierarchy()) Activate(c);
 }
 
 void World::Activate(Component& c) {
     if (c.life_ == LifeState::Awake)
-        c.life_ = LifeState::Enabled;
+        SetLife(c, LifeState::Enabled);
     else if (c.life_ == LifeState::Paused)
-        c.life_ = LifeState::Running;
+        SetLife(c, LifeState::Running);
     else
         return;
     c.OnEnable();
@@ -55,23 +60,26 @@ void World::Activate(Component& c) {
 
 void World::Deactivate(Component& c) {
     if (c.life_ == LifeState::Enabled)
-        c.life_ = LifeState::Awake;
+        SetLife(c, LifeState::Awake);
     else if (c.life_ == LifeState::Running)
-        c.life_ = LifeState::Paused;
+        SetLife(c, LifeState::Paused);
     else
         return;
     c.OnDisable();
 }
 
+// The waiting ones' states are read from the life table: the many components
+// that stay disabled (a civilian's gunman parts) cost a byte each a frame.
 void World::RunStarts() {
-    std::vector<Component*> batch;
+    std::vector<LifeCycleQueues::Starting> batch;
     batch.swap(queues_.pendingStart);
-    for (Component* c : batch) {
-        if (c->life_ == LifeState::Awake) {
-            queues_.pendingStart.push_back(c);  // starts when it is first enabled on an active object
-        } else if (c->life_ == LifeState::Enabled) {
-            c->life_ = LifeState::Running;
-            c->Start();
+    for (const LifeCycleQueues::Starting& s : batch) {
+        const LifeState state = lives_[s.slot];
+        if (state == LifeState::Awake) {
+            queues_.pendingStart.push_back(s);  // starts when it is first enabled on an active object
+        } else if (state == LifeState::Enabled) {
+            SetLife(*s.component, LifeState::Running);
+            s.component->Start();
         }
     }
 }
@@ -166,7 +174,7 @@ void World::DestroyComponentNow(Component& c) {
     Deactivate(c);
     if (c.life_ != LifeState::Created) c.OnDestroy();
     scheduler_.Forget(c);
-    c.life_ = LifeState::Destroyed;
+    SetLife(c, LifeState::Destroyed);
     c.MarkDestroyed();
     store_.ComponentDestroyed(c);
     queues_.destroyedAny = true;

@@ -5,6 +5,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/engine/LifeTable.h"
 #include "platform/engine/Object.h"
 
 class Component;
@@ -17,12 +18,16 @@ struct LifeCycleQueues {
         double due;
     };
     std::vector<Component*> pendingWake;
-    std::vector<Component*> pendingStart;
+    struct Starting {
+        Component* component;
+        uint32_t slot;  // in the life table: the wait reads its state there
+    };
+    std::vector<Starting> pendingStart;
     std::vector<GameObject*> destroyObjects;
     std::vector<Component*> destroyComponents;
     std::vector<DelayedDestroy> delayedDestroy;
     bool destroyedAny = false;  // since the last compaction
 
     // Drops the destroyed from the waiting lists.
-    void ForgetDestroyed();
+    void ForgetDestroyed(const LifeTable& lives);
 };

@@ -1,12 +1,33 @@
 // The base of everything a scene holds (objects and components) and the weak
 // reference to it: a Ref reads as empty once its target is destroyed.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
+// The alive tokens of every object share blocks, in the order the objects are
+// made (Object.cpp): a Ref's check reads a token beside those of the object's
+// neighbours instead of one scattered heap allocation each. Main thread only.
+namespace alive_tokens {
+void* Allocate(std::size_t bytes);
+void Free(void* p, std::size_t bytes);
+
+template <class T>
+struct Allocator {
+    using value_type = T;
+    Allocator() = default;
+    template <class U>
+    Allocator(const Allocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(Allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) { Free(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const Allocator<U>&) const { return true; }
+};
+}  // namespace alive_tokens
+
 class Object {
 public:
-    Object() : alive_(std::make_shared<char>(0)) {}
+    Object() : alive_(std::allocate_shared<char>(alive_tokens::Allocator<char>{}, 0)) {}
     virtual ~Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

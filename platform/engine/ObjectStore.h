@@ -34,6 +34,13 @@ public:
     // exact (the object list, each object's components). True when the lists that may hold
     // destroyed entries are due for a sweep (always when `everything`).
     bool Compact(bool everything);
+    // Each component the next Sweep frees (every destroyed one).
+    template <class F>
+    void ForEachSwept(F visit) const {
+        for (const auto& c : deadComponents_) visit(*c);
+        for (const auto& o : deadObjects_)
+            for (const auto& c : o->components_) visit(*c);
+    }
     // After the caller lists dropped their destroyed entries: frees every destroyed
     // component, then every destroyed object.
     void Sweep();

@@ -94,9 +94,10 @@ void World::ForEachModule(void (Module::*call)()) {
 void World::Compact(bool everything) {
     if (!queues_.destroyedAny && !everything) return;
     queues_.destroyedAny = false;
-    queues_.ForgetDestroyed();
+    queues_.ForgetDestroyed(lives_);
     if (store_.Compact(everything)) {
         passes_.DropDestroyed();
+        store_.ForEachSwept([&](const Component& c) { lives_.Free(c.lifeSlot_); });
         store_.Sweep();
     }
 }

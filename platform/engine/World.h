@@ -31,6 +31,7 @@
 #include "platform/engine/FramePasses.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LifeCycle.h"
+#include "platform/engine/LifeTable.h"
 #include "platform/engine/Module.h"
 #include "platform/engine/ModuleList.h"
 #include "platform/engine/ModuleOrder.h"
@@ -144,6 +145,7 @@ private:
     void Compact(bool everything = false);
 
     // Life cycle (LifeCycle.cpp).
+    void SetLife(Component& c, LifeState state);  // the component's and the table's copy
     void OnAttached(Component& c);
     void Wake(Component& c);
     void Activate(Component& c);
@@ -163,7 +165,8 @@ private:
     Random::Generator random_;
     ObjectStore store_;
     LifeCycleQueues queues_;
-    FramePasses passes_;
+    LifeTable lives_;
+    FramePasses passes_{lives_};
     Scheduler scheduler_;
     ModuleList modules_;
     SceneLoads scenes_;

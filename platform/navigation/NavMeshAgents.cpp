@@ -11,7 +11,7 @@
 using namespace navigation;
 
 namespace {
-constexpr int kMaxAgents = 1024;
+constexpr int kMaxAgents = 1024;  // the most the crowd takes; it starts smaller and grows (NavMeshWorld::Impl::crowdRoom)
 constexpr int kMaxCorners = 32;
 constexpr float kMovedByHand = 0.01f;  // metres between where we put an object and where it is
 
@@ -24,7 +24,7 @@ void NavMeshWorld::Impl::ResetCrowd() {
         if (e) Unplace(*e);
     crowd.reset(dtAllocCrowd());
     crowdFilters.clear();
-    if (!crowd->init(kMaxAgents, std::max(2.0f, settings.agentRadius * 4), mesh.get())) {
+    if (!crowd->init(crowdRoom, std::max(2.0f, settings.agentRadius * 4), mesh.get())) {
         Debug::LogError("Navigation crowd could not start");
         crowd.reset();
         return;
@@ -80,6 +80,15 @@ bool NavMeshWorld::Impl::Place(AgentEntry& e, Vector3 at) {
     if (!Nearest(feet, settings.queryExtents, Filter(a.areaMask), ref, point)) return false;
     dtCrowdAgentParams params = ParamsOf(a);
     e.crowdIndex = crowd->addAgent(Ptr(point), &params);
+    if (e.crowdIndex < 0 && crowdRoom < kMaxAgents) {
+        // Full: a crowd with room for every agent switched on takes them all again,
+        // keeping their destinations, and this one stands where it was asked to.
+        int registered = static_cast<int>(agents.size() - freeAgents.size());
+        do crowdRoom = std::min(crowdRoom * 2, kMaxAgents);
+        while (crowdRoom < registered && crowdRoom < kMaxAgents);
+        ResetCrowd();
+        return Place(e, at);
+    }
     if (e.crowdIndex < 0) {
         if (!crowdFullReported) Debug::LogError("Navigation crowd is full: " + std::to_string(kMaxAgents) + " agents");
         crowdFullReported = true;

@@ -16,6 +16,7 @@ struct NavMeshBuildSettings {
     int tileSize = 256;        // cells along a tile's side
     // How far from the mesh a path's start, target or an agent may be and still be placed on it.
     Vector3 queryExtents{2, 4, 2};
+    bool operator==(const NavMeshBuildSettings&) const = default;
 };
 
 struct NavMeshBuildSource {
@@ -24,6 +25,7 @@ struct NavMeshBuildSource {
     int area = NavMeshAreas::Walkable;
     // A closed volume (a building block): nothing is walkable inside it, only on top.
     bool solid = false;
+    bool operator==(const NavMeshBuildSource&) const = default;
 
     // A box as twelve triangles, world space, marked solid.
     static NavMeshBuildSource Box(Vector3 center, Vector3 size, Quaternion rotation, int area);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "forms/BikeInstitate.h"
+#include "forms/CutSceneShot.h"
 #include "forms/RickshawInstitate.h"
 #include "platform/packages/targetindicator/IndicatorTarget.h"
 #include "platform/render/Camera.h"
@@ -103,10 +104,8 @@ void BuildBikeCutScene(GameManager& hub) {
     if (!hub.BikePlayer) return;
     GameObject& cut = GameObject::Create("BikeCutScene", &hub.BikePlayer->transform);
     GameObject& shot = GameObject::Create("BikeCutSceneCamera", &cut.transform);
-    Vector3 from{3.5f, 1.8f, 3.5f};
-    shot.transform.SetLocalPosition(from);
-    shot.transform.SetLocalRotation(Quat::LookRotation(Vector3(0, 0.8f, 0) - from));
     shot.AddComponent<Camera>().depth = 5;
+    shot.AddComponent<CutSceneShot>().Target = hub.BikePlayer;
     GameObject& caption = ui::Canvas("BikeCutSceneCaption", 15, &cut.transform);
     ui::Picture("CaptionBox", caption.transform, At(0.5f, 0, 0, 60, 1500, 160), Color(0, 0, 0, 0.7f), "Panel");
     ui::Label("CaptionText", caption.transform, At(0.5f, 0, 0, 80, 1400, 120),

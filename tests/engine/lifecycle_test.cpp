@@ -221,6 +221,8 @@ namespace {
 class Ticker : public Component {
 public:
     int updates = 0;
+    int starts = 0;
+    void Start() override { ++starts; }
     void Update() override { ++updates; }
 };
 
@@ -270,5 +272,56 @@ TEST(Destruction, SurvivorsKeepTheirOrderAndTheirCalls) {
         for (Ticker* t : survivors) ASSERT_EQ(t->updates, 3);
         EXPECT_TRUE(found.empty() || found.front() == survivors.front());
     }
+}
+
+// The frame passes read each component's state from a table whose places are
+// given again once the destroyed are freed: the components made after a sweep
+// run, wait or stay disabled by their own state, and those made before keep theirs.
+TEST(Destruction, ComponentsMadeAfterASweepRunByTheirOwnState) {
+    TestWorld w;
+    std::vector<Ticker*> old;
+    for (int i = 0; i < 1000; ++i) old.push_back(&w.Create("old" + std::to_string(i)).AddComponent<Ticker>());
+    Ticker& paused = *old[1];    // started, then disabled
+    Ticker& waiting = *old[3];   // disabled before its first frame: waits to start
+    waiting.SetEnabled(false);
+    w.Step();
+    paused.SetEnabled(false);
+    for (int i = 100; i < 800; ++i) Destroy(*old[i]->gameObject);  // enough for a sweep
+    w.Step();
+    ASSERT_EQ(w.world.ComponentCount(), 300u);
+
+    std::vector<Ticker*> running, disabled;
+    for (int i = 0; i < 700; ++i) {
+        Ticker& t = w.Create("new" + std::to_string(i)).AddComponent<Ticker>();
+        if (i % 2) {
+            t.SetEnabled(false);
+            disabled.push_back(&t);
+        } else {
+            running.push_back(&t);
+        }
+    }
+    old.clear();  // the destroyed are freed: take the survivors from the world
+    for (auto& o : w.world.Objects())
+        if (o->name.starts_with("old")) old.push_back(o->GetComponent<Ticker>());
+    ASSERT_EQ(old.size(), 300u);
+    for (Ticker* t : old) t->updates = 0;
+    w.Step(3);
+    for (Ticker* t : running) ASSERT_EQ(t->updates, 3);
+    for (Ticker* t : disabled) ASSERT_EQ(t->updates + t->starts, 0);
+    for (Ticker* t : old) {
+        const int expected = (t == &paused || t == &waiting) ? 0 : 3;
+        ASSERT_EQ(t->updates, expected) << t->gameObject->name;
+    }
+    EXPECT_EQ(waiting.starts, 0);
+    waiting.SetEnabled(true);
+    paused.SetEnabled(true);
+    disabled.front()->SetEnabled(true);
+    w.Step();
+    EXPECT_EQ(waiting.starts, 1);
+    EXPECT_EQ(waiting.updates, 1);
+    EXPECT_EQ(paused.starts, 1) << "started once, before it was paused";
+    EXPECT_EQ(paused.updates, 1);
+    EXPECT_EQ(disabled.front()->starts, 1);
+    EXPECT_EQ(disabled.front()->updates, 1);
 }
 }  // namespace

@@ -172,3 +172,25 @@ TEST(Agents, ANewMeshPlacesAgentsAlreadyOn) {
     EXPECT_FALSE(a.isOnNavMesh());
     EXPECT_FALSE(a.SetDestination({15, 0, 15}));
 }
+
+// More agents than the crowd first has room for: it makes room, and every agent
+// stands on the mesh; one sent off before keeps walking to its destination, and
+// the one warped onto the mesh when it was full stands where it was warped to.
+TEST(Agents, TheCrowdMakesRoomForMoreAgents) {
+    Block b;
+    NavMeshAgent& first = Agent(b.w, {-18, 0, -18});
+    ASSERT_TRUE(first.SetDestination({18, 0, -18}));
+    std::vector<NavMeshAgent*> all{&first};
+    for (float z : {7.0f, 10.0f, 13.0f, 16.0f})
+        for (float x = -18; x <= 18; x += 3) all.push_back(&Agent(b.w, {x, 0, z}));
+    for (float x = -15; x <= 15; x += 3) all.push_back(&Agent(b.w, {x, 0, 19}));
+    ASSERT_EQ(all.size(), 64u) << "as many as the crowd first has room for";
+    NavMeshAgent& warped = Agent(b.w, {100, 0, 100});
+    ASSERT_FALSE(warped.isOnNavMesh());
+    EXPECT_TRUE(warped.Warp({0, 0, -10}));
+    EXPECT_LT(Flat(warped.transform().Position(), {0, 0, -10}), 0.1f);
+    for (size_t i = 0; i < all.size(); ++i) EXPECT_TRUE(all[i]->isOnNavMesh()) << "agent " << i;
+    ASSERT_TRUE(first.hasPath()) << "its destination kept";
+    ASSERT_TRUE(b.w.StepUntil([&] { return Flat(first.transform().Position(), {18, 0, -18}) < 0.5f; }, 60 * 30));
+    EXPECT_FALSE(b.w.log.Contains("Navigation crowd is full"));
+}

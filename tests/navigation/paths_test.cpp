@@ -220,3 +220,50 @@ TEST(Paths, AreaNames) {
     EXPECT_EQ(NavMesh::GetAreaFromName("Lava"), -1);
     EXPECT_EQ(NavMeshAreas::NameOf(NavMeshAreas::Sidewalk), "Sidewalk");
 }
+
+// A scene loaded again builds the mesh it had from the tiles it kept; any change
+// of the sources or the settings builds anew. Small tiles, so the path crosses
+// tiles and needs the links a mesh makes between them.
+TEST(Paths, ABuildOfTheSameInputGivesTheSameMeshAndAChangedInputANewOne) {
+    NavMeshBuildSettings small;
+    small.tileSize = 32;
+    NavMeshBuildSettings wide = small;
+    wide.agentRadius = 1.5f;
+    std::vector<NavMeshBuildSource> moved = {Quad(-20, -20, 20, 20),
+                                             NavMeshBuildSource::Box({0, 5, 12}, {10, 10, 10}, Quat::identity, 0)};
+    struct Built {
+        NavMeshBuildReport report;
+        std::vector<Vector3> corners;
+    };
+    auto build = [](const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& settings) {
+        TestWorld w;  // a world of its own, as a scene load has
+        Built b{Nav(w).Build(sources, settings), {}};
+        NavMeshPath path;
+        if (NavMesh::CalculatePath({-15, 0, 0}, {15, 0, 0}, NavMesh::AllAreas, path)) b.corners = path.corners;
+        return b;
+    };
+    Built first = build(GroundWithBuilding(), small);
+    ASSERT_TRUE(first.report.ok);
+    ASSERT_GT(first.report.tiles, 1);
+    ASSERT_GE(first.corners.size(), 3u) << "round the building";
+
+    struct Case {
+        const char* what;
+        std::vector<NavMeshBuildSource> sources;
+        NavMeshBuildSettings settings;
+        bool same;
+    };
+    for (const Case& c : {Case{"the same input again", GroundWithBuilding(), small, true},
+                          Case{"the building moved off the line", moved, small, false},
+                          Case{"a wider agent", GroundWithBuilding(), wide, false},
+                          Case{"the first input once more", GroundWithBuilding(), small, true}}) {
+        Built again = build(c.sources, c.settings);
+        ASSERT_TRUE(again.report.ok) << c.what;
+        EXPECT_EQ(again.corners == first.corners, c.same) << c.what;
+        if (c.same) {
+            EXPECT_EQ(again.report.tiles, first.report.tiles) << c.what;
+            EXPECT_EQ(again.report.polygons, first.report.polygons) << c.what;
+        }
+    }
+    EXPECT_EQ(build(moved, small).corners.size(), 2u) << "the line is clear once the building stands aside";
+}

@@ -1,5 +1,6 @@
 // The tiled build: triangles are sorted into square tiles, each tile is built
 // by Recast on its own (in parallel), and the tiles join one Detour mesh in tile order.
+// The last mesh made is given again, from copies of its tiles, to a build of the same input.
 #include "platform/navigation/internal/NavMeshBuilder.h"
 
 #include <DetourNavMeshBuilder.h>
@@ -201,11 +202,55 @@ int Log2Ceil(int v) {
     while ((1 << bits) < v) ++bits;
     return bits;
 }
+
+// The last mesh built, kept for the process with what it was built from: the
+// city is built again from the same seed at each of its loads, and the same
+// sources and settings make the same tiles. The tiles are kept as they were
+// made, before a mesh links them.
+struct LastBuild {
+    std::vector<NavMeshBuildSource> sources;
+    NavMeshBuildSettings settings;
+    dtNavMeshParams params{};
+    std::vector<std::vector<unsigned char>> tiles;  // in the order they joined the mesh
+    NavMeshBuildReport report;
+    bool kept = false;
+
+    bool Matches(const std::vector<NavMeshBuildSource>& s, const NavMeshBuildSettings& st) const {
+        return kept && settings == st && sources == s;
+    }
+
+    // A fresh mesh of copies of the kept tiles, added in the same order: the same mesh as the build made.
+    NavMeshPtr Assemble() const {
+        NavMeshPtr mesh(dtAllocNavMesh());
+        if (!dtStatusSucceed(mesh->init(&params))) return nullptr;
+        for (const auto& tile : tiles) {
+            auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+            std::copy(tile.begin(), tile.end(), data);
+            if (!dtStatusSucceed(mesh->addTile(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+                dtFree(data);
+                return nullptr;
+            }
+        }
+        return mesh;
+    }
+};
+
+LastBuild& Last() {
+    static LastBuild last;
+    return last;
+}
 }  // namespace
 
 NavMeshPtr BuildTiledMesh(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& s,
                           NavMeshBuildReport& report) {
     report = {};
+    LastBuild& last = Last();
+    if (last.Matches(sources, s))
+        if (NavMeshPtr mesh = last.Assemble()) {
+            report = last.report;
+            return mesh;
+        }
+    last.kept = false;
     Input in = Gather(sources, s);
     if (!in.walkable) {
         Debug::LogWarning("Navigation mesh not built: the scene has no walkable surface");
@@ -277,9 +322,12 @@ NavMeshPtr BuildTiledMesh(const std::vector<NavMeshBuildSource>& sources, const 
     params.maxTiles = 1 << tileBits;
     params.maxPolys = 1 << polyBits;
     bool ok = dtStatusSucceed(mesh->init(&params));
+    std::vector<std::vector<unsigned char>> made;
     for (TileData& t : tiles) {
         if (!t.data) continue;
+        std::vector<unsigned char> copy(t.data, t.data + t.size);  // the mesh writes its links into the tile
         if (ok && dtStatusSucceed(mesh->addTile(t.data, t.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            made.push_back(std::move(copy));
             ++report.tiles;
             const dtMeshHeader* header = reinterpret_cast<const dtMeshHeader*>(t.data);
             report.polygons += header->polyCount;
@@ -294,6 +342,7 @@ NavMeshPtr BuildTiledMesh(const std::vector<NavMeshBuildSource>& sources, const 
     report.ok = true;
     report.boundsMin = g.min;
     report.boundsMax = g.max;
+    last = {sources, s, params, std::move(made), report, true};
     return mesh;
 }
 

@@ -45,6 +45,9 @@ struct NavMeshWorld::Impl {
     std::map<int, int> crowdFilters;  // area mask -> the crowd's filter index
     std::vector<Ref<NavMeshSurface>> pendingBuilds;
     bool crowdFullReported = false;
+    // The agents the crowd has room for. Detour walks every slot at each update,
+    // so it starts with what a scene needs and doubles when full, up to its limit.
+    int crowdRoom = 64;
 
     dtQueryFilter Filter(int areaMask) const;
     // The mesh point nearest `p` within the settings' extents.

@@ -7,7 +7,7 @@
 // are no walls: a walker stopped behind the car leaves the camera where it is.
 #pragma once
 #include "platform/engine/Component.h"
-#include "platform/physics/Layers.h"
+#include "platform/physics/CameraClearance.h"
 
 class VehicleCamera : public Component {
 public:
@@ -21,10 +21,7 @@ public:
     float collisionRadius = 0.4f;  // keeps the near plane out of walls
     float returnSpeed = 6;         // metres a second back out once the way is clear
     // What pulls the camera in: everything but the player, the people and the vehicles about it.
-    int collisionLayers = ~(LayerMask::Of(Layers::Player) | LayerMask::Of(Layers::IgnoreRaycast) |
-                            LayerMask::Of(Layers::NPC) | LayerMask::Of(Layers::Enemy) |
-                            LayerMask::Of(Layers::Vehicle) | LayerMask::Of(Layers::CarSensor) |
-                            LayerMask::Of(Layers::Projectile));
+    int collisionLayers = kCameraBlockers;
 
     // Run-time.
     float currentYaw = 0;     // degrees: the heading it looks along

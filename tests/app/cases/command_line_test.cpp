@@ -103,6 +103,8 @@ TEST(CommandLine, FaultsNameTheArgument) {
         {{"--headless", "--record", "r.jsonl"}, "--record: records a window's devices; a headless run has none"},
         {{"--record", "s.jsonl", "--input", "s.jsonl"}, "--record: would overwrite the --input script 's.jsonl'"},
         {{"--record", ""}, "--record: expected a script file to write"},
+        {{"--pilot", "--bot"}, "--pilot and --bot: one of them plays, not both"},
+        {{"--pilot", "--input", "s.jsonl"}, "--pilot: plays through the devices itself; not with --input"},
         {{"--frames", "60", "--screenshot", "a.png", "--screenshot-at", "1.5"},
          "--screenshot-at: 1.500000 s is after the end of the run (1.000000 s)"},
         {{"--scene", ""}, "--scene: expected a build index or a scene name"},

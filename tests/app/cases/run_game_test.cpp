@@ -57,6 +57,19 @@ void SeedStore(const GameRun& run, int coins) {
     store->Save();
 }
 
+// The bot in the city from a store of an earlier visit, with the remote data `data` (the
+// first call's time) served from a loopback server, for `seconds` at 0.05 s frames.
+void BotInTheCity(GameRun& run, const std::string& data, int seconds, int seed) {
+    LoopbackServer server;
+    server.Routes().Get("/config", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(nlohmann::json{{"RemoteConfigData", data}}.dump(), "application/json");
+    });
+    ASSERT_TRUE(server.Start());
+    SeedStore(run, 0);
+    run.Go({"--scene", "5", "--seconds", std::to_string(seconds), "--step", "0.05", "--bot", "--seed",
+            std::to_string(seed), "--remote-config", server.Url("http", "/config")});
+}
+
 // A fresh data directory: the intro plays to its end, the menu follows, and the first play goes to the tutorial.
 TEST(RunGame, TheStartChainReachesTheMenuAndTheFirstPlayGoesToTheTutorial) {
     GameRun run;
@@ -249,16 +262,8 @@ TEST(RunGame, TheBotBuysWhatItCanAffordInTheMenuOrPlaysTheBestItOwns) {
 // on to the fight, which it wins with its gun, and the quest is completed.
 // The call comes early here (the remote data say so), so the run stays short.
 TEST(RunGame, TheBotFollowsTheQuestPathToTheGiverWinsTheFightAndCompletesTheQuest) {
-    const std::string data = R"({"PlayerHealth":100,"FirstCallTime":6,"SecondCallTime":60,"SecretModeTimer":600})";
-    LoopbackServer server;
-    server.Routes().Get("/config", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content(nlohmann::json{{"RemoteConfigData", data}}.dump(), "application/json");
-    });
-    ASSERT_TRUE(server.Start());
     GameRun run;
-    SeedStore(run, 0);
-    run.Go({"--scene", "5", "--seconds", "90", "--step", "0.05", "--bot", "--seed", "4", "--remote-config",
-            server.Url("http", "/config")});
+    BotInTheCity(run, R"({"PlayerHealth":100,"FirstCallTime":6,"SecondCallTime":60,"SecretModeTimer":600})", 90, 4);
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     std::vector<std::string> events = AnalyticsNames(run.data());
     EXPECT_TRUE(Before(events, "ATMAccessed", "Quest1AcceptCall")) << ::testing::PrintToString(events);
@@ -272,6 +277,28 @@ TEST(RunGame, TheBotFollowsTheQuestPathToTheGiverWinsTheFightAndCompletesTheQues
                              "Bot: fights the quest's enemy", "Bot: quest 1 completed; quest 2 comes next"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
     EXPECT_GE(StoredInt(run.data(), "Coins").value_or(0), 100) << "what the ATM paid is saved";
+}
+
+// With no call due, the bot's first visit rides a bike from the stand by the
+// start (nearer than the next ATM), then flies to the far ATM and comes down
+// in the street before it, and is paid there.
+TEST(RunGame, TheBotRidesABikeThenFliesToAFarATMAndLandsInFrontOfIt) {
+    GameRun run;
+    BotInTheCity(run, R"({"PlayerHealth":100,"FirstCallTime":600,"SecondCallTime":600,"SecretModeTimer":600})", 60, 3);
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    std::string log = ReadText((run.data() / "log.txt").string());
+    size_t at = 0;
+    for (const char* line : {"Bot: walks to the bike stand for a ride", "Bot: rides a bike from the stand (BikeRideIn)",
+                             "Bot: gets off the bike (GetOffBike)", "m away; flies there",
+                             "Bot: turns into the flying car (RobotToFlyingCar)",
+                             "Bot: lands and turns back into the robot (FlyingCarToRobot)", "Bot: heads for the ATM ATM2",
+                             "Bot: coins 100 -> 200"}) {
+        size_t found = log.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "in order: " << line;
+        at = found;
+    }
+    EXPECT_EQ(log.find("FailedRestartButton"), std::string::npos) << "it came through the flight";
+    EXPECT_EQ(StoredInt(run.data(), "Coins"), 200) << "both ATMs paid";
 }
 
 // The headless demo: from a fresh data directory the bot watches the intro,
