@@ -25,7 +25,8 @@ constexpr double kSpecialInterval = 4;
 constexpr float kShotRange = 30;       // the gun is fired at a foe this near
 constexpr float kShotFrom = 12;        // and fired from this near, standing
 constexpr float kAimed = 3;            // degrees off the camera's aim within which it fires
-constexpr float kChest = 1.2f;         // metres above a foe's feet the sight is put  // a special move between the punches, while the energy lasts
+constexpr float kWalkingPitch = 8;     // degrees below the horizon the camera looks while walking
+constexpr float kChest = 1.2f;         // metres above a foe's feet the sight is put
 constexpr double kProgressInterval = 2.0;
 constexpr float kProgress = 0.8f;      // metres a check must show, or the bot is stuck
 constexpr int kStuckTries = 4;         // side steps before it flies over instead
@@ -152,6 +153,8 @@ void CityPlayer::WalkTo(InputSystem& input, Vector3 at, Vector3 to, bool sprint,
     input.SetAxis("Vertical", s.vertical);
     input.SetAxis("Horizontal", s.horizontal);
     input.SetAxis("Horizontal Camera", s.look);
+    // The view level down the way again (a sight put on a foe below leaves it looking down).
+    input.SetAxis("Vertical Camera", steering::Level(ControlsRay().direction, kWalkingPitch));
     Hold(input, "Sprint", sprint);
     Hold(input, "Run", sprint);
 }

@@ -81,7 +81,7 @@ void CityPlayer::Think(World& world, InputSystem& input, double now, int wantedP
         if (playing_) {
             LetGo(input);
             // A new visit: its own ride and flight.
-            rodeBike_ = flown_ = false;
+            rodeBike_ = flown_ = troubleMade_ = troubling_ = false;
             homeStep_ = 0;
             goal_ = Goal::None;
             lastCoins_ = lastQuest_ = -1;
@@ -222,6 +222,17 @@ CityPlayer::Goal CityPlayer::Choose(World& world, const CityView& v, int wantedP
     }
     // A walk to the stand is seen through: an ATM ready again on the way waits.
     if (!v.onQuest && goal_ == Goal::Bike && target_ && !rodeBike_) return goal_;
+    // Once a visit, with the ride and the flight done, it wrecks cars of the traffic until the
+    // police come for it (fought or run from above); an ATM ready again on the way waits.
+    if (v.stars > 0) troubleMade_ = true;
+    if (!v.onQuest && !troubleMade_ && (troubling_ || (rodeBike_ && flown_ && v.form == Form::Robot))) {
+        troubling_ = false;
+        if (GameObject* car = NearestFoe(world, "TrafficCar", at, kFoeRange)) {
+            troubling_ = true;
+            Begin(Goal::Fight, car, "wrecks the traffic car " + car->name + "; the police will come");
+            return goal_;
+        }
+    }
     if (!v.onQuest && v.energy < kLowEnergy)
         if (GameObject* charger = eyes_.places.NearestReady(CityPlaces::Charger, at)) {
             Begin(Goal::Charger, charger, "low on energy; heads for the energy charger " + charger->name);

@@ -4,7 +4,8 @@
 // the quest, along
 // the path line to its target, and its fight; the police when wanted (fought
 // while healthy, run from while hurt); the energy charger when low; the
-// ATMs; a bike ride and a flight once a visit; a fight with whoever is near.
+// ATMs; a bike ride and a flight once a visit, then a traffic car wrecked for
+// the police to come; a fight with whoever is near.
 // With nothing to do it leaves the controls to the bot's own roaming.
 //
 // It steers as a player's inputs would: the stick toward the next corner of
@@ -102,6 +103,8 @@ private:
 
     // This visit of the city.
     bool rodeBike_ = false, flown_ = false;
+    bool troubleMade_ = false;  // wanted once this visit
+    bool troubling_ = false;    // wrecking traffic for the police to come
     bool armDone_ = false;
     double armAgainAt_ = 0;
     int armStep_ = 0, armTries_ = 0;

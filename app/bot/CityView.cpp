@@ -120,7 +120,7 @@ namespace {
 // The body a tagged part belongs to: the nearest object up its parents that has health.
 // Null for a tagged thing without any (a marker), and for a body that is down.
 GameObject* Body(GameObject& part) {
-    static constexpr const char* kHealth[] = {"EnemyHealth", "PoliceCarHealth", "FlyingTankHealth"};
+    static constexpr const char* kHealth[] = {"EnemyHealth", "PoliceCarHealth", "FlyingTankHealth", "TrafficCarHealth"};
     for (Transform* t = &part.transform; t; t = t->Parent())
         for (const char* cls : kHealth)
             if (const Component* health = botread::On(*t->gameObject, cls))

@@ -12,6 +12,8 @@ constexpr float kAltitudeBand = 3;     // metres of give around the cruising hei
 constexpr float kAimFullTurn = 20;     // degrees off the sight at which the camera turns at full speed
 
 Vector3 Flat(Vector3 v) { return Vector3(v.x, 0, v.z); }
+// Degrees below the horizon.
+float PitchOf(Vector3 forward) { return std::asin(Mathf::Clamp(-Vec3::Normalized(forward).y, -1.0f, 1.0f)) * Mathf::Rad2Deg; }
 }  // namespace
 
 float FlatDistance(Vector3 a, Vector3 b) { return Vec3::Magnitude(Flat(b - a)); }
@@ -48,12 +50,14 @@ Sight Aim(Vector3 eye, Vector3 forward, Vector3 target, float within) {
     if (flat < 1e-3f) return s;
     const float yaw = TurnTo(eye, forward, target);
     const float wantPitch = std::atan2(eye.y - target.y, flat) * Mathf::Rad2Deg;
-    const float pitch = std::asin(Mathf::Clamp(-Vec3::Normalized(forward).y, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    const float pitch = PitchOf(forward);
     s.look = Mathf::Clamp(yaw / kAimFullTurn, -1.0f, 1.0f);
     s.tilt = Mathf::Clamp((wantPitch - pitch) / kAimFullTurn, -1.0f, 1.0f);
     s.on = std::abs(yaw) < within && std::abs(wantPitch - pitch) < within;
     return s;
 }
+
+float Level(Vector3 forward, float pitch) { return Mathf::Clamp((pitch - PitchOf(forward)) / kAimFullTurn, -1.0f, 1.0f); }
 
 Flight Flying(Vector3 at, Vector3 forward, Vector3 to, float ground, float cruise) {
     Flight f;

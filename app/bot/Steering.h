@@ -33,6 +33,9 @@ struct Sight {
 };
 Sight Aim(Vector3 eye, Vector3 forward, Vector3 target, float within);
 
+// The tilt ("Vertical Camera") that brings a camera looking along `forward` to `pitch` degrees below the horizon.
+float Level(Vector3 forward, float pitch);
+
 struct Flight {
     bool forward = false, turnLeft = false, turnRight = false, up = false, down = false;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace alive_tokens {
+#if !defined(__SANITIZE_ADDRESS__)
 namespace {
 constexpr std::size_t kSlot = 32;
 constexpr std::size_t kBlockBytes = 64 * 1024;
@@ -26,6 +27,7 @@ Pool& State() {
     return *pool;
 }
 }  // namespace
+#endif
 
 void* Allocate(std::size_t bytes) {
 #if defined(__SANITIZE_ADDRESS__)

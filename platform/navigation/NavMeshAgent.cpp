@@ -18,6 +18,16 @@ void NavMeshAgent::ResetPath() {
 
 bool NavMeshAgent::Warp(Vector3 position) { return world_ && world_->Warp(*this, position); }
 
+float NavMeshAgent::remainingDistance() const {
+    if (world_) world_->WalkCorners(*this);
+    return remainingDistance_;
+}
+
+Vector3 NavMeshAgent::steeringTarget() const {
+    if (world_) world_->WalkCorners(*this);
+    return steeringTarget_;
+}
+
 void NavMeshAgent::Publish(Publisher<NavMeshAgent>& p) {
     p.Field("speed", &NavMeshAgent::speed)
         .Field("angularSpeed", &NavMeshAgent::angularSpeed)

@@ -38,12 +38,12 @@ public:
     bool hasPath() const { return hasPath_; }
     bool pathPending() const { return false; }  // paths are planned at once
     // Along the path; infinity while the path's end is beyond its known corners, 0 with no path.
-    float remainingDistance() const { return remainingDistance_; }
+    float remainingDistance() const;
     Vector3 velocity() const { return velocity_; }
     Vector3 desiredVelocity() const { return desiredVelocity_; }
     bool isOnNavMesh() const { return onNavMesh_; }
     // The next point of the path it steers for (its own position without a path).
-    Vector3 steeringTarget() const { return steeringTarget_; }
+    Vector3 steeringTarget() const;
 
     static void Publish(Publisher<NavMeshAgent>&);
 
@@ -56,8 +56,10 @@ private:
     NavMeshWorld* world_ = nullptr;  // set while registered
     int32_t slot_ = -1;
     Vector3 destination_{0};
-    Vector3 velocity_{0}, desiredVelocity_{0}, steeringTarget_{0};
-    float remainingDistance_ = 0;
+    Vector3 velocity_{0}, desiredVelocity_{0};
+    // Worked out from the path's corners when first read after the crowd moved it.
+    mutable Vector3 steeringTarget_{0};
+    mutable float remainingDistance_ = 0;
     bool hasPath_ = false;
     bool onNavMesh_ = false;
 };

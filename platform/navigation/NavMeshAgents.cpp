@@ -14,6 +14,7 @@ namespace {
 constexpr int kMaxAgents = 1024;  // the most the crowd takes; it starts smaller and grows (NavMeshWorld::Impl::crowdRoom)
 constexpr int kMaxCorners = 32;
 constexpr float kMovedByHand = 0.01f;  // metres between where we put an object and where it is
+constexpr float kEndSlack = 0.05f;     // metres: the path's last corner and its end differ by rounding only
 
 const float* Ptr(const Vector3& v) { return &v.x; }
 Vector3 FromArray(const float* p) { return {p[0], p[1], p[2]}; }
@@ -56,7 +57,8 @@ dtCrowdAgentParams NavMeshWorld::Impl::ParamsOf(const NavMeshAgent& a) {
     // Held: stopped by hand, or near enough that braking now stops it at its stopping distance.
     float speedNow = glm::length(a.velocity_);
     float braking = a.stoppingDistance > 0 && a.acceleration > 0 ? speedNow * speedNow / (2 * a.acceleration) : 0;
-    bool held = a.isStopped || (a.hasPath_ && a.remainingDistance_ <= a.stoppingDistance + braking);
+    float holdWithin = a.stoppingDistance + braking;
+    bool held = a.isStopped || (a.hasPath_ && !FarFromEnd(a, holdWithin) && a.remainingDistance() <= holdWithin);
     p.maxSpeed = held ? 0.0f : std::max(a.speed, 0.0f);
     p.collisionQueryRange = p.radius * 12;
     p.pathOptimizationRange = p.radius * 30;
@@ -113,6 +115,7 @@ bool NavMeshWorld::Impl::Place(AgentEntry& e, Vector3 at) {
 }
 
 void NavMeshWorld::Impl::Unplace(AgentEntry& e) {
+    WalkCorners(e);
     if (e.crowdIndex >= 0 && crowd) crowd->removeAgent(e.crowdIndex);
     e.crowdIndex = -1;
     e.agent->onNavMesh_ = false;
@@ -156,6 +159,7 @@ bool NavMeshWorld::SetDestination(NavMeshAgent& agent, Vector3 target) {
     dtPolyRef ref;
     Vector3 point;
     if (!s.Nearest(target, s.settings.queryExtents, s.Filter(agent.areaMask), ref, point)) return false;
+    s.WalkCorners(e);
     if (!s.crowd->requestMoveTarget(e.crowdIndex, ref, Ptr(point))) return false;
     agent.destination_ = point;
     agent.hasPath_ = true;
@@ -167,6 +171,7 @@ bool NavMeshWorld::SetDestination(NavMeshAgent& agent, Vector3 target) {
 void NavMeshWorld::ResetPath(NavMeshAgent& agent) {
     if (agent.world_ != this || agent.slot_ < 0) return;
     AgentEntry& e = *impl_->agents[agent.slot_];
+    impl_->WalkCorners(e);
     if (e.crowdIndex >= 0) impl_->crowd->resetMoveTarget(e.crowdIndex);
     e.wantsTarget = false;
     agent.hasPath_ = false;
@@ -197,6 +202,7 @@ void NavMeshWorld::MoveAgents(float step) {
         }
         if (!a.updatePosition || Vec3::Distance(here, e.written) > kMovedByHand) {
             // Moved by something else: the agent goes where its object is, keeping its destination.
+            s.WalkCorners(e);
             dtCrowdAgent* ag = s.crowd->getEditableAgent(e.crowdIndex);
             Vector3 feet = here - Vec3::up * a.baseOffset;
             const dtQueryFilter* filter = s.crowd->getFilter(ag->params.queryFilterType);
@@ -231,8 +237,9 @@ void NavMeshWorld::Impl::ReadBack(AgentEntry& e, float step) {
         Quaternion facing = Quat::LookRotation(flat);
         a.transform().SetRotation(Quat::RotateTowards(a.transform().Rotation(), facing, a.angularSpeed * step));
     }
-    // The distance left, along the corners of its corridor.
+    // The distance left, along the corners of its corridor: walked when read (WalkCorners).
     a.steeringTarget_ = position;
+    e.cornersDue = false;
     if (!a.hasPath_ || ag->targetState == DT_CROWDAGENT_TARGET_NONE || ag->targetState == DT_CROWDAGENT_TARGET_FAILED) {
         if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED) a.hasPath_ = e.wantsTarget = false;
         a.remainingDistance_ = 0;
@@ -242,6 +249,20 @@ void NavMeshWorld::Impl::ReadBack(AgentEntry& e, float step) {
         a.remainingDistance_ = Mathf::Infinity;  // still planning
         return;
     }
+    e.cornersDue = true;
+}
+
+void NavMeshWorld::WalkCorners(const NavMeshAgent& agent) const {
+    if (agent.world_ != this || agent.slot_ < 0) return;
+    impl_->WalkCorners(*impl_->agents[agent.slot_]);
+}
+
+void NavMeshWorld::Impl::WalkCorners(AgentEntry& e) {
+    if (!e.cornersDue) return;
+    e.cornersDue = false;
+    NavMeshAgent& a = *e.agent;
+    dtCrowdAgent* ag = crowd->getEditableAgent(e.crowdIndex);
+    Vector3 position = FromArray(ag->npos);
     float verts[kMaxCorners * 3];
     unsigned char flags[kMaxCorners];
     dtPolyRef refs[kMaxCorners];
@@ -258,4 +279,17 @@ void NavMeshWorld::Impl::ReadBack(AgentEntry& e, float step) {
     if (n == 0) remaining = Vec3::Distance(position, FromArray(ag->targetPos));
     a.remainingDistance_ = (reachesEnd || n == 0) ? remaining : Mathf::Infinity;
     if (n > 0) a.steeringTarget_ = FromArray(&verts[0]);
+}
+
+// Whether an agent whose corners are not walked yet is surely further than
+// `within` from the end of its path: the path is no shorter than the straight
+// line to its end (the corridor's target, or the crowd's when no corner is left).
+bool NavMeshWorld::Impl::FarFromEnd(const NavMeshAgent& a, float within) const {
+    const AgentEntry& e = *agents[a.slot_];
+    if (!e.cornersDue) return false;
+    const dtCrowdAgent* ag = crowd->getAgent(e.crowdIndex);
+    Vector3 at = FromArray(ag->npos);
+    float straight = std::min(Vec3::Distance(at, FromArray(ag->corridor.getTarget())),
+                              Vec3::Distance(at, FromArray(ag->targetPos)));
+    return straight > within + kEndSlack;
 }

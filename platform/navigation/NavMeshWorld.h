@@ -47,6 +47,9 @@ public:
     void ResetPath(NavMeshAgent& agent);
     bool Warp(NavMeshAgent& agent, Vector3 position);
     void RequestBuild(NavMeshSurface& surface);
+    // The agent's remaining distance and steering target, from its path's corners
+    // as the crowd last left them: worked out only when read.
+    void WalkCorners(const NavMeshAgent& agent) const;
 
     // Moves the agents by `step` seconds.
     void MoveAgents(float step);

@@ -29,6 +29,7 @@ struct AgentEntry {
     Vector3 triedAt{Mathf::Infinity};
     Vector3 written{Mathf::Infinity};  // where the world last put the object
     bool wantsTarget = false;          // keeps its destination across re-placements
+    bool cornersDue = false;           // moved by the crowd along a planned path: corners not yet walked
 };
 }  // namespace navigation
 
@@ -60,6 +61,8 @@ struct NavMeshWorld::Impl {
     bool Place(navigation::AgentEntry& e, Vector3 at);
     void Unplace(navigation::AgentEntry& e);
     void ReadBack(navigation::AgentEntry& e, float step);
+    void WalkCorners(navigation::AgentEntry& e);  // before anything changes the agent's corridor
+    bool FarFromEnd(const NavMeshAgent& a, float within) const;
     void BuildPending();
     void ResetCrowd();
 };

@@ -72,6 +72,20 @@ TEST(BotSteering, TheSightTurnsAndTiltsTheCameraOntoTheTarget) {
     }
 }
 
+TEST(BotSteering, LevellingTiltsTheCameraBackToItsWalkingPitch) {
+    struct Case {
+        const char* what;
+        float pitch;  // degrees below the horizon it looks now
+        float tilt;
+    };
+    for (const Case& c : {Case{"at the walking pitch", 8, 0}, Case{"a little high", 3, 0.25f},
+                          Case{"looking at its feet", 60, -1}, Case{"up at the sky", -30, 1}}) {
+        const float down = c.pitch * Mathf::Deg2Rad;
+        const Vector3 forward{0, -std::sin(down), std::cos(down)};
+        EXPECT_NEAR(steering::Level(forward, 8), c.tilt, 1e-3f) << c.what << " (positive looks down)";
+    }
+}
+
 TEST(BotSteering, TheFlyingCarClimbsTurnsAndThenGoes) {
     struct Case {
         const char* what;

@@ -257,8 +257,9 @@ TEST(RunGame, TheBotBuysWhatItCanAffordInTheMenuOrPlaysTheBestItOwns) {
     }
 }
 
-// In the city the bot takes the quest the way a player would: an ATM while
-// the first call is on its way, then along the path line to the quest giver,
+// In the city the bot takes the quest the way a player would: a ride from the
+// bike stand by the start (past the ATM, which pays) while the first call is on
+// its way, then along the path line to the quest giver,
 // on to the fight, which it wins with its gun, and the quest is completed.
 // The call comes early here (the remote data say so), so the run stays short.
 TEST(RunGame, TheBotFollowsTheQuestPathToTheGiverWinsTheFightAndCompletesTheQuest) {
@@ -272,7 +273,7 @@ TEST(RunGame, TheBotFollowsTheQuestPathToTheGiverWinsTheFightAndCompletesTheQues
     EXPECT_TRUE(Before(events, "Quest1FightEnd", "Quest1Complete")) << ::testing::PrintToString(events);
     EXPECT_EQ(StoredInt(run.data(), "CurrentQuest"), 1) << "the next quest is saved";
     std::string log = ReadText((run.data() / "log.txt").string());
-    for (const char* line : {"Bot: heads for the ATM", "Bot: follows the path line to QuestStarterObject",
+    for (const char* line : {"Bot: rides a bike from the stand", "Bot: follows the path line to QuestStarterObject",
                              "Bot: clicks QuestGiverDialogNext", "Bot: follows the path line to QuestObject",
                              "Bot: fights the quest's enemy", "Bot: quest 1 completed; quest 2 comes next"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
@@ -281,10 +282,11 @@ TEST(RunGame, TheBotFollowsTheQuestPathToTheGiverWinsTheFightAndCompletesTheQues
 
 // With no call due, the bot's first visit rides a bike from the stand by the
 // start (nearer than the next ATM), then flies to the far ATM and comes down
-// in the street before it, and is paid there.
-TEST(RunGame, TheBotRidesABikeThenFliesToAFarATMAndLandsInFrontOfIt) {
+// in the street before it, is paid there, and wrecks traffic until the police
+// come for it.
+TEST(RunGame, TheBotRidesABikeFliesToAFarATMAndBringsThePolice) {
     GameRun run;
-    BotInTheCity(run, R"({"PlayerHealth":100,"FirstCallTime":600,"SecondCallTime":600,"SecretModeTimer":600})", 60, 3);
+    BotInTheCity(run, R"({"PlayerHealth":100,"FirstCallTime":600,"SecondCallTime":600,"SecretModeTimer":600})", 90, 3);
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     std::string log = ReadText((run.data() / "log.txt").string());
     size_t at = 0;
@@ -292,13 +294,13 @@ TEST(RunGame, TheBotRidesABikeThenFliesToAFarATMAndLandsInFrontOfIt) {
                              "Bot: gets off the bike (GetOffBike)", "m away; flies there",
                              "Bot: turns into the flying car (RobotToFlyingCar)",
                              "Bot: lands and turns back into the robot (FlyingCarToRobot)", "Bot: heads for the ATM ATM2",
-                             "Bot: coins 100 -> 200"}) {
+                             "Bot: coins 100 -> 200", "; the police will come", "Bot: wanted ("}) {
         size_t found = log.find(line, at);
         ASSERT_NE(found, std::string::npos) << "in order: " << line;
         at = found;
     }
     EXPECT_EQ(log.find("FailedRestartButton"), std::string::npos) << "it came through the flight";
-    EXPECT_EQ(StoredInt(run.data(), "Coins"), 200) << "both ATMs paid";
+    EXPECT_GE(StoredInt(run.data(), "Coins").value_or(0), 200) << "both ATMs paid";
 }
 
 // The headless demo: from a fresh data directory the bot watches the intro,
