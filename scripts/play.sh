@@ -3,8 +3,8 @@
 # there is a display, otherwise a headless demo in which the bot plays the
 # whole game for a few game minutes from a fresh data directory (the intro,
 # the menu, the guided tutorial, then the city: calls and quests along the
-# path line, fights, ATMs, food stalls and chargers, a bike ride, a flight, a
-# trip home to buy what it earned) and leaves a picture of each moment, a
+# path line, fights, ATMs, food stalls and chargers, a bike ride, a flight, the
+# police, a trip home to buy what it earned) and leaves a picture of each moment, a
 # state snapshot and its log in out/.
 # Usage: scripts/play.sh [robocity options, for the window run]
 set -euo pipefail

@@ -39,6 +39,9 @@ struct MobRun {
 };
 }  // namespace
 
+// The robot sets off at 5 s, past the kerb before a taxi knocks the parked car
+// there across its street (at about 10 s): it walks the street unhindered and
+// comes within the second mob's district, which shows that mob patrolling.
 TEST(MobEndToEnd, AHurtGangsterAndItsPartnerChaseAndShootTheRobot) {
     MobRun run("mob_fight.jsonl", "32");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
