@@ -10,6 +10,10 @@
 
 using namespace physics;
 
+namespace {
+constexpr float kBoxLookAhead = 0.5f;  // of a moving box's half size
+}  // namespace
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
     auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
     auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
@@ -35,6 +39,10 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);  // static colliders update their boxes when they move
     broadphase.m_fupdates = 0;  // the tree of what stands is not re-balanced a share at every step
+    // A moving box is given room ahead, half its size the way it last moved, so
+    // that a walker's or a car's box is moved in the tree (and its pairs looked
+    // for) every few steps rather than at nearly every one.
+    broadphase.m_prediction = kBoxLookAhead;
     UseExactCapsuleBoxContacts(dispatcher);
     UseExactSphereCapsuleContacts(dispatcher);
     UseExactSphereBoxContacts(dispatcher);

@@ -5,12 +5,13 @@
 // the first call answered, the path line followed to the giver and on to the
 // fight, the fight won, quest 1 completed (its next index saved); a flight in
 // the flying car; then the robot hits people until it is wanted, and drives
-// off in the car from the police cars that come.
+// off in the car from the police cars that come (stopping to eat when hurt).
 //
 // It was played by the pilot (--pilot: keys, a controller's sticks and
 // buttons, the mouse on the on-screen buttons, nothing else) and written by
-// --record: 2,911 frames of 0.05 s, 145.6 game s (9.5 wall minutes under
-// Xvfb), whose headless replay left the window's --state byte for byte. A change of the game that moves where
+// --record: 3,484 frames of 0.05 s, 174.2 game s (about 13 wall minutes under
+// Xvfb on a shared machine), whose headless replay left the window's --state
+// byte for byte. A change of the game that moves where
 // these fixed inputs take the robot makes the session miss its moments, and
 // the test says which; record it again with
 //     scripts/record_session.sh
@@ -31,8 +32,8 @@
 #include "tests/app/cases/E2eSupport.h"
 
 namespace {
-constexpr int kFrames = 2911;  // the recording's length, as --record printed it
-constexpr double kDrawAt = 92;  // a frame drawn on the way: the quest's fight
+constexpr int kFrames = 3484;  // the recording's length, as --record printed it
+constexpr double kDrawAt = 95;  // a frame drawn on the way: the quest's fight
 
 const std::vector<std::string> kReplay = {"--headless", "--scene", "5", "--seed", "1", "--step", "0.05",
                                           "--frames", std::to_string(kFrames), "--input",
