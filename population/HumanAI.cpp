@@ -45,15 +45,16 @@ void HumanAI::OnDisable() {
 }
 
 // Asked every frame: the search of the parent's components runs only when
-// the kept one is gone or belongs to another object.
+// the kept one is gone or was found on another parent.
 CivilianHealth* HumanAI::Health() const {
-    Transform* parent = transform().Parent();
+    const Transform* parent = transform().Parent();
     if (!parent) return nullptr;
-    CivilianHealth* kept = health_.get();
-    if (kept && kept->gameObject == parent->gameObject) return kept;
-    kept = parent->gameObject->GetComponent<CivilianHealth>();
-    health_ = kept;
-    return kept;
+    if (parent == healthOf_)
+        if (CivilianHealth* kept = health_.get()) return kept;
+    CivilianHealth* found = parent->gameObject->GetComponent<CivilianHealth>();
+    health_ = found;
+    healthOf_ = parent;
+    return found;
 }
 
 void HumanAI::Update() {

@@ -46,6 +46,7 @@ protected:
 private:
     CivilianHealth* Health() const;
     mutable Ref<CivilianHealth> health_;  // found on the parent, kept while it stays the parent's
+    mutable const Transform* healthOf_ = nullptr;  // the parent it was found on
     void TurnBack();
     void EnterGunmanMode();
 };

@@ -128,22 +128,23 @@ private:
     void FireEventsBetween(const AnimatorState& state, float from, float to, bool includeFrom);
     void Init();
 
+    // What a step reads comes first, side by side: a city steps a thousand animators a frame.
+    const AnimatorController* initialisedFor_ = nullptr;
     std::vector<Value> params_;  // one a parameter of the controller, in its order
-
-    std::string state_;
-    int stateIndex_ = -1;  // state_ in the controller's states (-1: none)
+    int stateIndex_ = -1;        // state_ in the controller's states (-1: none)
     float stateTime_ = 0;
     bool freshEntry_ = true;  // events at the entry time still fire
-    std::map<std::string, int> entries_;
-    int entryCount_ = 0;  // every entry into any state, so an event can tell a jump happened
-    mutable std::set<std::string> reported_;
-    const AnimatorController* initialisedFor_ = nullptr;
-
+    bool poseDirty_ = true;
     // The blend out of the previous state.
-    std::string previousState_;
     int previousIndex_ = -1;
     float previousTime_ = 0;
     float blendTime_ = 0, blendDuration_ = 0;
+    std::string state_;
+    std::string previousState_;
+
+    std::map<std::string, int> entries_;
+    int entryCount_ = 0;  // every entry into any state, so an event can tell a jump happened
+    mutable std::set<std::string> reported_;
 
     // The parts the clips move, with the pose they were built in.
     struct Part {
@@ -156,5 +157,4 @@ private:
     std::map<const AnimationClip*, std::vector<int>> bindings_;
     std::vector<Quaternion> rotations_, previousRotations_;  // scratch, reused each write
     std::vector<Vector3> offsets_, previousOffsets_;
-    bool poseDirty_ = true;
 };

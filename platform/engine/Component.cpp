@@ -2,8 +2,12 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Slabs.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+
+void* Component::operator new(std::size_t size) { return slabs::Allocate(size); }
+void Component::operator delete(void* p, std::size_t size) { slabs::Free(p, size); }
 
 // Reached only when the class does not define the callback: the world drops it from that pass.
 void Component::Update() {

@@ -21,7 +21,7 @@ struct Collision; // physics
 class Component : public Object {
 public:
     // Components of a size share slabs, so a frame pass walks memory in order
-    // (see ComponentAllocator.cpp).
+    // (see Slabs.h).
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size);
 

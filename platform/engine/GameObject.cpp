@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include "platform/engine/ComponentsAdded.h"
+#include "platform/engine/Slabs.h"
 #include "platform/engine/World.h"
 
 namespace {
@@ -12,6 +13,9 @@ uint64_t ComponentsAddedAnywhere() { return componentsAddedAnywhere; }
 GameObject::GameObject(World& world, std::string n) : name(std::move(n)), transform(*this), world_(&world) {}
 
 GameObject::~GameObject() = default;
+
+void* GameObject::operator new(std::size_t size) { return slabs::Allocate(size); }
+void GameObject::operator delete(void* p, std::size_t size) { slabs::Free(p, size); }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;

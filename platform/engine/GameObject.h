@@ -15,6 +15,9 @@ class GameObject : public Object {
 public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
+    // Objects share slabs with the engine's other records, in the order they are made (Slabs.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 
     std::string name;
     std::string tag = "Untagged";

@@ -5,21 +5,20 @@
 #include <memory>
 #include <string>
 
-// The alive tokens of every object share blocks, in the order the objects are
-// made (Object.cpp): a Ref's check reads a token beside those of the object's
-// neighbours instead of one scattered heap allocation each. Main thread only.
-namespace alive_tokens {
-void* Allocate(std::size_t bytes);
-void Free(void* p, std::size_t bytes);
+#include "platform/engine/Slabs.h"
 
+// The alive tokens of every object come from the engine's slabs, in the order
+// the objects are made: a Ref's check reads a token beside those of the
+// object's neighbours instead of one scattered heap allocation each.
+namespace alive_tokens {
 template <class T>
 struct Allocator {
     using value_type = T;
     Allocator() = default;
     template <class U>
     Allocator(const Allocator<U>&) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(Allocate(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) { Free(p, n * sizeof(T)); }
+    T* allocate(std::size_t n) { return static_cast<T*>(slabs::Allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) { slabs::Free(p, n * sizeof(T)); }
     template <class U>
     bool operator==(const Allocator<U>&) const { return true; }
 };

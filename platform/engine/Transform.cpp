@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Slabs.h"
 #include "platform/engine/World.h"
 
 glm::mat4 Transform::LocalMatrix() const {
@@ -21,18 +22,22 @@ namespace {
 uint64_t changeClock = 0;
 }  // namespace
 
-uint64_t Transform::Version() const {
-    uint64_t v = changedAt_;
+uint64_t Transform::StampAbove() const {
+    uint64_t v = 0;
     for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->changedAt_);
     return v;
 }
 
+// A transform on a watched branch hears every change above it (TellObservers),
+// so the stamp it noted is the chain's latest; elsewhere the chain is read.
+uint64_t Transform::Version() const { return std::max(changedAt_, watched_ > 0 ? heardAt_ : StampAbove()); }
+
 void Transform::MarkChanged() {
     changedAt_ = ++changeClock;
-    if (watched_ > 0) TellObservers();
+    if (watched_ > 0) TellObservers(changedAt_);
 }
 
-void Transform::TellObservers() {
+void Transform::TellObservers(uint64_t stamp) {
     if (observer_ && !reported_) {
         reported_ = true;
         observer_->TransformChanged(*this);
@@ -44,7 +49,8 @@ void Transform::TellObservers() {
         if (below <= 0) break;
         if (child->watched_ <= 0) continue;
         below -= child->watched_;
-        child->TellObservers();
+        child->heardAt_ = stamp;
+        child->TellObservers(stamp);
     }
 }
 
@@ -57,7 +63,11 @@ void Transform::SetObserver(TransformObserver* observer, int key) {
 }
 
 void Transform::AddWatched(int delta) {
-    for (Transform* t = this; t; t = t->parent_) t->watched_ += delta;
+    for (Transform* t = this; t; t = t->parent_) {
+        // Newly on a watched branch: it has heard nothing yet, so it reads the chain once.
+        if (t->watched_ <= 0 && t->watched_ + delta > 0) t->heardAt_ = t->StampAbove();
+        t->watched_ += delta;
+    }
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -78,6 +88,9 @@ void Transform::SetLocalScale(Vector3 s) {
     localScale_ = s;
     MarkChanged();
 }
+
+void* Transform::WorldCache::operator new(std::size_t size) { return slabs::Allocate(size); }
+void Transform::WorldCache::operator delete(void* p, std::size_t size) { slabs::Free(p, size); }
 
 Transform::WorldCache& Transform::Cache() const {
     if (!world_) world_ = std::make_unique<WorldCache>();

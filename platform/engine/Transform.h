@@ -11,7 +11,10 @@
 // A change costs the same however many transforms hang below: Version() is
 // read up the parent chain (the latest change stamp on it), and the change
 // goes down only into branches that hold a watched transform. A walking
-// body's limbs and an animated joint's children are not visited.
+// body's limbs and an animated joint's children are not visited. The
+// transforms on those branches note the stamp of each change above them as it
+// passes, so their Version() reads no parent: the physics world asks it of
+// every body and collider at each step.
 //
 // The world pose (rotation, scale, matrix and its inverse) is kept with the
 // Version() it was made at and made again only once the version moved on: a
@@ -19,6 +22,7 @@
 // one product the first time. The cached values are the very numbers the
 // chain gives.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -115,12 +119,16 @@ private:
     void ApplyRotation(Quaternion q, Space space);
     glm::mat4 LocalMatrix() const;
     void MarkChanged();  // this transform and its subtree
-    void TellObservers();  // of this subtree, for a change just made
+    void TellObservers(uint64_t stamp);  // of this subtree, for the change just made with this stamp
     void AddWatched(int delta);  // to this transform and those above it
+    uint64_t StampAbove() const;  // the latest change stamp of the transforms above, read up the chain
     // The world pose cache: each part is good while its stamp equals Version().
     // Made at the first read, so the many transforms nobody reads (a headless
     // body's limbs) carry only the pointer.
     struct WorldCache {
+        // From the engine's slabs (Slabs.h): the poses a frame reads sit side by side.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* p, std::size_t size);
         static constexpr uint64_t kNever = ~uint64_t{0};  // no version reads this
         glm::mat4 matrix{1}, inverse{1};
         Quaternion rotation{1, 0, 0, 0};
@@ -137,6 +145,7 @@ private:
     TransformObserver* observer_ = nullptr;
     int observerKey_ = 0;
     int watched_ = 0;        // transforms with an observer in this subtree, itself included
+    uint64_t heardAt_ = 0;   // while watched_ > 0: the latest change stamp above, noted as it passes
     bool reported_ = false;  // the observer has heard of a change not yet acknowledged
     mutable std::unique_ptr<WorldCache> world_;
     WorldCache& Cache() const;

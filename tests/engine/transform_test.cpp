@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -151,56 +152,81 @@ WorldPose ChainOf(const Transform& t) {
     return {up.matrix * local, up.rotation * t.LocalRotation(), up.scale * t.LocalScale()};
 }
 
+// Unwatched, and with observers at several places (a transform on a watched branch takes
+// its version from the changes it heard pass, not from the chain): the same numbers each time.
 TEST(Transform, KeptWorldPoseFollowsEveryChangeUpTheChain) {
-    TestWorld w;
-    auto& city = w.Create("city");
-    auto& walker = w.Create("walker", &city.transform);
-    auto& body = w.Create("body", &walker.transform);
-    auto& hand = w.Create("hand", &body.transform);
-    auto& other = w.Create("other");
-    other.transform.SetPositionAndRotation({-4, 1, 2}, Quat::Euler({0, 30, 0}));
-    body.transform.SetLocalPosition({0, 1, 0.25f});
-    hand.transform.SetLocalPosition({0.3f, -0.2f, 0});
-    std::vector<Transform*> all = {&city.transform, &walker.transform, &body.transform, &hand.transform,
-                                   &other.transform};
-    struct Case {
+    struct Watch {
         const char* what;
-        std::function<void()> change;
+        std::vector<std::string> names;
     };
-    std::vector<Case> cases = {
-        {"first read", [] {}},
-        {"the walker steps and turns",
-         [&] { walker.transform.SetPositionAndRotation({3, 0, 7}, Quat::Euler({0, 47, 0})); }},
-        {"the city root moves", [&] { city.transform.SetPosition({100, 2, -50}); }},
-        {"the city root turns", [&] { city.transform.SetEulerAngles({0, 12, 0}); }},
-        {"the body is scaled", [&] { body.transform.SetLocalScale({1.1f, 0.9f, 1.1f}); }},
-        {"the hand bends", [&] { hand.transform.SetLocalEulerAngles({40, 0, 10}); }},
-        {"the body moves under another parent", [&] { body.transform.SetParent(&other.transform); }},
-        {"its old parent's moves no longer reach it", [&] { walker.transform.SetPosition({9, 9, 9}); }},
-        {"its new parent's do", [&] { other.transform.SetPosition({5, 5, 5}); }},
-        {"taken off to the root, local pose kept", [&] { body.transform.SetParent(nullptr, false); }},
-        {"set in world space under a turned parent", [&] {
-             hand.transform.SetParent(&walker.transform, false);
-             hand.transform.SetPosition({1, 2, 3});
-             hand.transform.SetRotation(Quat::Euler({0, 90, 0}));
-         }},
-    };
-    for (const Case& c : cases) {
-        c.change();
-        // Read twice: the second read comes from what the first one kept.
-        for (int read = 0; read < 2; ++read)
-            for (const Transform* t : all) {
-                const WorldPose want = ChainOf(*t);
-                const std::string at = std::string(c.what) + ": " + t->gameObject->name;
-                EXPECT_EQ(t->LocalToWorldMatrix(), want.matrix) << at;
-                EXPECT_EQ(t->WorldToLocalMatrix(), glm::inverse(want.matrix)) << at;
-                EXPECT_EQ(t->Rotation(), want.rotation) << at;
-                EXPECT_EQ(t->LossyScale(), want.scale) << at;
-                EXPECT_EQ(t->Position(), t->Parent() ? Vector3(ChainOf(*t->Parent()).matrix *
-                                                               glm::vec4(t->LocalPosition(), 1.0f))
-                                                     : t->LocalPosition())
-                    << at;
-            }
+    for (const Watch& watch : {Watch{"nothing watched", {}}, Watch{"the hand watched", {"hand"}},
+                               Watch{"the body and the other root watched", {"body", "other"}},
+                               Watch{"the city root and the hand watched", {"city", "hand"}}}) {
+        SCOPED_TRACE(watch.what);
+        TestWorld w;
+        auto& city = w.Create("city");
+        auto& walker = w.Create("walker", &city.transform);
+        auto& body = w.Create("body", &walker.transform);
+        auto& hand = w.Create("hand", &body.transform);
+        auto& other = w.Create("other");
+        other.transform.SetPositionAndRotation({-4, 1, 2}, Quat::Euler({0, 30, 0}));
+        body.transform.SetLocalPosition({0, 1, 0.25f});
+        hand.transform.SetLocalPosition({0.3f, -0.2f, 0});
+        std::vector<Transform*> all = {&city.transform, &walker.transform, &body.transform, &hand.transform,
+                                       &other.transform};
+        CountingObserver observer;
+        for (Transform* t : all)
+            if (std::find(watch.names.begin(), watch.names.end(), t->gameObject->name) != watch.names.end())
+                t->SetObserver(&observer);
+        struct Case {
+            const char* what;
+            std::function<void()> change;
+        };
+        std::vector<Case> cases = {
+            {"first read", [] {}},
+            {"the walker steps and turns",
+             [&] { walker.transform.SetPositionAndRotation({3, 0, 7}, Quat::Euler({0, 47, 0})); }},
+            {"the city root moves", [&] { city.transform.SetPosition({100, 2, -50}); }},
+            {"the city root turns", [&] { city.transform.SetEulerAngles({0, 12, 0}); }},
+            {"the body is scaled", [&] { body.transform.SetLocalScale({1.1f, 0.9f, 1.1f}); }},
+            {"the hand bends", [&] { hand.transform.SetLocalEulerAngles({40, 0, 10}); }},
+            {"the body moves under another parent", [&] { body.transform.SetParent(&other.transform); }},
+            {"its old parent's moves no longer reach it", [&] { walker.transform.SetPosition({9, 9, 9}); }},
+            {"its new parent's do", [&] { other.transform.SetPosition({5, 5, 5}); }},
+            {"taken off to the root, local pose kept", [&] { body.transform.SetParent(nullptr, false); }},
+            {"set in world space under a turned parent", [&] {
+                 hand.transform.SetParent(&walker.transform, false);
+                 hand.transform.SetPosition({1, 2, 3});
+                 hand.transform.SetRotation(Quat::Euler({0, 90, 0}));
+             }},
+            {"the walker steps again", [&] { walker.transform.SetPosition({4, 0, 8}); }},
+            {"the city moves, then the walker comes under watch", [&] {
+                 city.transform.SetPosition({50, 0, 0});
+                 walker.transform.SetObserver(&observer);
+             }},
+            {"the city moves under the watched walker", [&] { city.transform.SetPosition({60, 0, 0}); }},
+            {"the walker leaves the watch, then the city turns", [&] {
+                 walker.transform.SetObserver(nullptr);
+                 city.transform.SetEulerAngles({0, 80, 0});
+             }},
+        };
+        for (const Case& c : cases) {
+            c.change();
+            // Read twice: the second read comes from what the first one kept.
+            for (int read = 0; read < 2; ++read)
+                for (const Transform* t : all) {
+                    const WorldPose want = ChainOf(*t);
+                    const std::string at = std::string(c.what) + ": " + t->gameObject->name;
+                    EXPECT_EQ(t->LocalToWorldMatrix(), want.matrix) << at;
+                    EXPECT_EQ(t->WorldToLocalMatrix(), glm::inverse(want.matrix)) << at;
+                    EXPECT_EQ(t->Rotation(), want.rotation) << at;
+                    EXPECT_EQ(t->LossyScale(), want.scale) << at;
+                    EXPECT_EQ(t->Position(), t->Parent() ? Vector3(ChainOf(*t->Parent()).matrix *
+                                                                   glm::vec4(t->LocalPosition(), 1.0f))
+                                                         : t->LocalPosition())
+                        << at;
+                }
+        }
     }
 }
 

@@ -1,12 +1,11 @@
-// Slab allocation of components: one free list per 16-byte size class, filled
-// from 64 KiB slabs. Components are created and destroyed on the main thread
-// only. Sanitizer builds run this same allocator and poison every free slot,
-// so a use after free is still reported.
+// Slab allocation (see Slabs.h): one free list per 16-byte size class, filled
+// from 64 KiB slabs. Sanitizer builds run this same allocator and poison every
+// free slot, so a use after free is still reported.
+#include "platform/engine/Slabs.h"
+
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-#include "platform/engine/Component.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -19,7 +18,7 @@
 
 namespace {
 constexpr std::size_t kGranule = 16;
-constexpr std::size_t kLargest = 2048;  // bigger components use the heap
+constexpr std::size_t kLargest = 2048;  // bigger records use the heap
 constexpr std::size_t kSlabBytes = 64 * 1024;
 constexpr std::size_t kLineBytes = 64;  // slabs start on a cache line, so a 64-byte component fills exactly one
 
@@ -40,8 +39,8 @@ struct Slabs {
 };
 
 Slabs& State() {
-    static Slabs* slabs = new Slabs;  // never freed: components may outlive static destruction order
-    return *slabs;
+    static Slabs* state = new Slabs;  // never freed: records may outlive static destruction order
+    return *state;
 }
 
 std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
@@ -52,7 +51,7 @@ constexpr std::size_t RoundUp(std::size_t bytes, std::size_t alignment) {
 }
 }  // namespace
 
-void* Component::operator new(std::size_t size) {
+void* slabs::Allocate(std::size_t size) {
     if (size <= kLargest) {
         SizeClass& sc = State().classes[ClassOf(size)];
         std::size_t stride = ClassOf(size) * kGranule;
@@ -80,7 +79,7 @@ void* Component::operator new(std::size_t size) {
     return p;
 }
 
-void Component::operator delete(void* p, std::size_t size) {
+void slabs::Free(void* p, std::size_t size) {
     if (!p) return;
     if (size <= kLargest) {
         SizeClass& sc = State().classes[ClassOf(size)];
