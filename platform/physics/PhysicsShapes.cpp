@@ -51,14 +51,14 @@ std::unique_ptr<btCollisionShape> PhysicsWorld::Impl::MakeShape(ColliderEntry& e
             if (thinnest < 2 * kBoxMargin) box->setMargin(thinnest * 0.5f);
             return box;
         }
-        case Collider::ShapeKind::Sphere: return std::make_unique<btSphereShape>(std::max(k.dims.x, kMinExtent));
+        case Collider::ShapeKind::Sphere: return std::make_unique<InBlocks<btSphereShape>>(std::max(k.dims.x, kMinExtent));
         case Collider::ShapeKind::Capsule: {
             float radius = std::max(k.dims.x, kMinExtent);
             float between = std::max(k.dims.y - 2 * radius, 0.0f);  // the straight part between the caps
             switch (static_cast<int>(k.dims.z)) {
-                case 0: return std::make_unique<btCapsuleShapeX>(radius, between);
-                case 2: return std::make_unique<btCapsuleShapeZ>(radius, between);
-                default: return std::make_unique<btCapsuleShape>(radius, between);
+                case 0: return std::make_unique<InBlocks<btCapsuleShapeX>>(radius, between);
+                case 2: return std::make_unique<InBlocks<btCapsuleShapeZ>>(radius, between);
+                default: return std::make_unique<InBlocks<btCapsuleShape>>(radius, between);
             }
         }
         case Collider::ShapeKind::Mesh: {

@@ -446,7 +446,7 @@ void PhysicsWorld::Impl::RebuildBody(int slot) {
     float mass = std::max(rb.mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
     shape->calculateLocalInertia(mass, inertia);
-    if (!b.body) b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
+    if (!b.body) b.body = std::make_unique<InBlocks<btRigidBody>>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
     b.body->setCollisionShape(shape);
     b.compound = std::move(compound);  // the old compound goes only now that the body no longer uses it
     int flags = btCollisionObject::CF_DYNAMIC_OBJECT;

@@ -1,4 +1,5 @@
-// The world's records of colliders and bodies are allocated from blocks, one
+// The world's records of colliders and bodies (and Bullet's bodies and simple
+// shapes, below) are allocated from blocks, one
 // kind to a block, in the order they are made: the step's loops over every
 // body and every moved collider then read memory in order instead of one
 // scattered heap allocation after another. Main thread only. Sanitizer builds
@@ -59,6 +60,17 @@ private:
         static Pool* pool = new Pool;
         return *pool;
     }
+};
+
+// A Bullet object (a body, a shape) from the same blocks, one type to a block:
+// Bullet's own loops over its bodies, and the narrowphase reading their
+// shapes, then read memory in the order the objects were made as well.
+template <class T>
+class InBlocks final : public T, public Pooled<InBlocks<T>> {
+public:
+    using T::T;
+    using Pooled<InBlocks<T>>::operator new;
+    using Pooled<InBlocks<T>>::operator delete;
 };
 
 }  // namespace physics
