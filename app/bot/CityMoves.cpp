@@ -9,14 +9,12 @@
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/navigation/NavMesh.h"
-#include "platform/navigation/NavMeshPath.h"
 #include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 
 namespace {
 constexpr double kClickPause = 0.6;    // between two buttons, as a player finds the next
-constexpr double kRouteInterval = 0.5; // the route over the mesh is asked for again this often
 constexpr float kCornerReach = 1.5f;   // a corner this near is passed
 constexpr float kSprintFrom = 12;      // farther than this the robot sprints
 constexpr float kPunchReach = 2.2f;
@@ -129,16 +127,7 @@ bool CityPlayer::BecomeRobot(World& world, double now) { return Click(world, kTo
 // The next corner toward `to`: the path line's own on a quest, else a route over the mesh.
 Vector3 CityPlayer::Corner(Vector3 at, Vector3 to, double now) {
     if (goal_ == Goal::Quest && view_.path.size() >= 2) return view_.path[steering::NextCorner(view_.path, at, kCornerReach)];
-    if (now >= nextRoute_) {
-        nextRoute_ = now + kRouteInterval;
-        NavMeshPath route;
-        if (NavMesh::CalculatePath(at, to, NavMesh::AllAreas, route) && route.corners.size() >= 2)
-            corners_ = route.corners;
-        else
-            corners_.clear();  // off the mesh: straight on
-    }
-    if (corners_.size() >= 2) return corners_[steering::NextCorner(corners_, at, kCornerReach)];
-    return to;
+    return route_.Corner(at, to, now, kCornerReach);
 }
 
 void CityPlayer::WalkTo(InputSystem& input, Vector3 at, Vector3 to, bool sprint, double now) {

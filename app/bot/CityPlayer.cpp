@@ -133,8 +133,7 @@ void CityPlayer::Begin(Goal goal, GameObject* target, const std::string& why) {
     targetName_ = target ? target->name : "";
     stuck_ = 0;
     nextProgressCheck_ = 0;
-    corners_.clear();
-    nextRoute_ = 0;
+    route_.Reset();
     if (goal == Goal::Fly) {
         flightDone_ = false;
         tookOff_ = false;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/bot/CityView.h"
+#include "app/bot/MeshRoute.h"
 #include "app/bot/Moments.h"
 #include "app/bot/Steering.h"
 #include "platform/engine/Object.h"
@@ -114,8 +115,7 @@ private:
     Vector3 landing_{0};  // where it comes down
     static Vector3 LandingSpot(const GameObject* target, Vector3 point);
     // The route to a target off the path line, over the navigation mesh.
-    std::vector<Vector3> corners_;
-    double nextRoute_ = 0;
+    steering::MeshRoute route_;
     int homeStep_ = 0;
     std::vector<KeyCode> keysDown_;
     std::set<std::string> buttonsDown_;

@@ -9,8 +9,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
-#include "platform/navigation/NavMesh.h"
-#include "platform/navigation/NavMeshPath.h"
 #include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "platform/packages/thirdperson/ThirdPersonInput.h"
 #include "platform/render/Camera.h"
@@ -18,7 +16,6 @@
 namespace {
 constexpr double kScreenCheck = 0.5;   // a popup is read before it is answered
 constexpr double kClickPause = 0.6;    // between two buttons, as a hand finds the next
-constexpr double kRouteEvery = 0.5;
 constexpr float kCornerReach = 1.5f;
 constexpr float kSprintFrom = 12;
 constexpr double kRideSeconds = 12;
@@ -100,8 +97,7 @@ void Pilot::Next(Step step, const std::string& why) {
     stepSince_ = now_;
     formTaken_ = false;
     armStep_ = 0;
-    corners_.clear();
-    nextRoute_ = 0;
+    route_.Reset();
     hands_.LetGo();
     if (step == Step::Done) Debug::Log("Pilot: the session is played out");
 }
@@ -132,7 +128,7 @@ bool Pilot::Eat(const World& world, double now) {
             Debug::Log("Pilot: " + std::string(served ? "ate at " + stall->name : "well again before " + stall->name) +
                        " (health " + std::to_string(static_cast<int>(view_.health * 100)) + "%)");
             stall_ = nullptr;
-            corners_.clear();
+            route_.Drop();
             return false;
         }
     } else {
@@ -140,8 +136,7 @@ bool Pilot::Eat(const World& world, double now) {
         GameObject* nearest = eyes_.places.NearestReady(CityPlaces::FoodStall, view_.player->transform.Position());
         if (!nearest) return false;
         stall_ = nearest;
-        corners_.clear();
-        nextRoute_ = 0;
+        route_.Reset();
         Debug::Log("Pilot: hurt (health " + std::to_string(static_cast<int>(view_.health * 100)) + "%); heads for " +
                    nearest->name);
     }
@@ -226,26 +221,13 @@ Vector3 Pilot::CameraForward(const World& world) const {
     return main ? main->transform().Forward() : Vec3::forward;
 }
 
-Vector3 Pilot::Corner(Vector3 at, Vector3 to, double now) {
-    if (now >= nextRoute_) {
-        nextRoute_ = now + kRouteEvery;
-        NavMeshPath route;
-        if (NavMesh::CalculatePath(at, to, NavMesh::AllAreas, route) && route.corners.size() >= 2)
-            corners_ = route.corners;
-        else
-            corners_.clear();
-    }
-    if (corners_.size() >= 2) return corners_[steering::NextCorner(corners_, at, kCornerReach)];
-    return to;
-}
-
 void Pilot::WalkTo(const World& world, Vector3 to, bool sprint, double now) {
     const Vector3 at = view_.player->transform.Position();
     Vector3 corner = to;
     if (step_ == Step::Quest && !stall_ && view_.path.size() >= 2)
         corner = view_.path[steering::NextCorner(view_.path, at, kCornerReach)];
     else
-        corner = Corner(at, to, now);
+        corner = route_.Corner(at, to, now, kCornerReach);
     steering::Sticks s = steering::OnFoot(at, CameraForward(world), corner);
     CheckProgress(at, now);
     if (now < sidestepUntil_) {

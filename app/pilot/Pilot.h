@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/bot/CityView.h"
+#include "app/bot/MeshRoute.h"
 #include "app/devices/DeviceEvent.h"
 #include "app/pilot/PilotHands.h"
 #include "platform/engine/Object.h"
@@ -61,7 +62,6 @@ private:
     void DriveTo(Vector3 to);
     void Fight(const World& world, Vector3 foe, double now);
     Vector3 CameraForward(const World& world) const;
-    Vector3 Corner(Vector3 at, Vector3 to, double now);
 
     PilotHands hands_;
     CityEyes eyes_;
@@ -76,8 +76,7 @@ private:
     int armStep_ = 0;
     double nextTap_ = 0;
     bool tapDown_ = false;
-    std::vector<Vector3> corners_;
-    double nextRoute_ = 0;
+    steering::MeshRoute route_;
     Ref<GameObject> victim_;
     Ref<GameObject> stall_;
     int gunTries_ = 0;
